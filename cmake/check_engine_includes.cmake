@@ -1,0 +1,17 @@
+# Fails the build when engine code includes a host header or calls the C file and clock
+# functions: the engine talks to the host only through the platform interfaces.
+set(FORBIDDEN_INCLUDE "#[ \t]*include[ \t]*[<\"](SDL[^>\"]*|unistd\\.h|fcntl\\.h|termios\\.h|sys/[^>\"]*|netinet/[^>\"]*|arpa/[^>\"]*|netdb\\.h|pty\\.h|poll\\.h|ctime|time\\.h|chrono|thread|fstream|filesystem|cstdio|stdio\\.h|iostream|png\\.h|zlib\\.h|signal\\.h|csignal|dirent\\.h|windows\\.h)[>\"]")
+file(STRINGS ${LIST} FILES)
+set(bad "")
+foreach(file ${FILES})
+  if(EXISTS ${file} AND NOT IS_DIRECTORY ${file})
+    file(STRINGS ${file} lines REGEX "${FORBIDDEN_INCLUDE}")
+    foreach(line ${lines})
+      string(APPEND bad "\n  ${file}: ${line}")
+    endforeach()
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "Engine code includes host headers:${bad}")
+endif()
+file(WRITE ${STAMP} "ok\n")

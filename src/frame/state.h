@@ -1,0 +1,124 @@
+// The station's whole state: one object created once at start-up with fixed capacities, made of
+// one part per owner. Every operation takes it as `State&`.
+#pragma once
+
+#include <string>
+
+#include "decode/intake_state.h"
+#include "map/map_state.h"
+#include "platform/platform.h"
+#include "sensors/sensor_state.h"
+#include "stations/tables.h"
+#include "transmit/transmit_state.h"
+
+namespace zeko {
+
+constexpr const char* VERSION_TEXT = "3.06";
+constexpr double FIRST_TX_DELAY = 2;
+
+// Switches hold -1 for on and 0 for off; any non-zero value counts as on.
+constexpr int ON = -1;
+constexpr int OFF = 0;
+inline bool isOn(double value) { return value != 0; }
+
+// Chosen once at start-up from the video kind; read by all drawing code.
+struct Geometry {
+  std::string videoKind = "EGA";
+  int mapCentreY = 200;
+  double yScale = 1;
+  double rowScale = 1;
+  int rowHeight = 14;
+  int ROW23_TOP = 22 * 14;
+  int ROW24_TOP = 23 * 14;
+  int ROW25_TOP = 24 * 14;
+  int ROW24_BOTTOM = 24 * 14 - 1;
+  int ROW25_BOTTOM = 25 * 14 - 1;
+  // Frame and panel lines of the map screen and control panel.
+  int rows2 = 28, rows3 = 42, rows4 = 56, rows5 = 70, rows3Plus4 = 46;
+  int rows18 = 252, rows19 = 266, rows21 = 294;
+  // Base line of the incoming-message window.
+  int msgWindowBase = 22 * 14;
+  int cgaFallback = 0;
+
+  // Derives rowHeight and the pixel lines from rowScale.
+  void derive();
+};
+
+// The operator's settings: start values fixed at start-up, some changed by the configuration
+// file and by keys.
+struct Settings {
+  int dupeFilterOff = 0;
+  int featureRoads = ON, featureWater = ON, featureBorders = ON, featureCalls = ON,
+      featureLabels = ON, featureHeadings = ON;
+  int beaconsOnly = ON;
+  int xmtOn = ON;
+  int uplinkOn = ON;
+  std::string viaPath = "RELAY";
+  int showAllStations = ON;
+  int hfBand = 0;
+  int drOn = ON;
+  int dfLinesOn = ON;
+  int foregroundColour = 15;
+  int backgroundColour = 0;
+  int fileSavingOn = ON;
+  int LIST_PAGE_LINES = 16;
+  double cwSpeed = 15;
+  double sensorReadPeriod = 60;
+  double sensorPosPeriod = 300;
+  std::string linkKind = "TNC";
+
+  // From the configuration file or the questionnaire.
+  int tncPresent = 0;
+  int gpsPort = 0;
+  int wxPort = 0;
+  int dfPort = 0;
+  int satnavLink = 0;
+  int utcClock = 0;
+  std::string tncPortName = "COM1:";
+  std::string tncBaud = "9600";
+  std::string sensorPortName = "COM2:";
+  std::string sensorBaud = "4800";
+  std::string configFileName = "\\CFIG214.ZEK";
+};
+
+// Working values of the start-up, the main loop and the error trap.
+struct FrameState {
+  std::string currentScreen = "OTHR";
+  std::string lastCommandKey;
+  std::string fileName;  // the current work file name, printed by the error trap
+  int lastErrorNumber = 0;
+  double nmeaFixPendingSince = 0;
+  double lastGpsRead = 0;
+  double lastWxDfRead = 0;
+  int startupQueriesLeft = 0;
+  int hfFactor = 1;
+  std::string satnavLine;
+  int ownPositionUnset = 0;
+  int alarmTriggered = 0;
+  // Time stamps, rebuilt by every housekeeping run.
+  std::string dayTimeStamp = "010000";
+  std::string dayTimeStampSp = "010000 ";
+  std::string entryTimeStamp = "@010000";
+  int stampDay = 1, stampHour = 0, stampMinute = 0;
+};
+
+struct State {
+  explicit State(Platform& host) : platform(host) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  Platform& platform;
+  Geometry geometry;
+  Settings settings;
+  FrameState frame;
+  Tables tables;
+  IntakeState intake;
+  MapState map;
+  TransmitState transmit;
+  SensorState sensors;
+
+  // The clock as the program reads it: seconds since midnight with hundredths.
+  double timer() { return platform.clock.seconds(); }
+};
+
+}  // namespace zeko

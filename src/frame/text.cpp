@@ -1,0 +1,161 @@
+// Text and number helpers shared by every subsystem.
+#include "frame/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace zeko {
+
+std::string mid(std::string_view text, int start, int length) {
+  if (start < 1) start = 1;
+  const auto from = static_cast<std::size_t>(start - 1);
+  if (from >= text.size() || length == 0) return {};
+  if (length < 0) return std::string(text.substr(from));
+  return std::string(text.substr(from, static_cast<std::size_t>(length)));
+}
+
+std::string left(std::string_view text, int length) {
+  if (length <= 0) return {};
+  return std::string(text.substr(0, static_cast<std::size_t>(length)));
+}
+
+std::string right(std::string_view text, int length) {
+  if (length <= 0) return {};
+  const auto n = static_cast<std::size_t>(length);
+  if (n >= text.size()) return std::string(text);
+  return std::string(text.substr(text.size() - n));
+}
+
+int instr(std::string_view text, std::string_view what, int start) {
+  if (start < 1) start = 1;
+  const auto from = static_cast<std::size_t>(start - 1);
+  if (from > text.size()) return 0;
+  if (what.empty()) return from < text.size() ? start : 0;
+  const auto at = text.find(what, from);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+void setMid(std::string& text, int start, std::string_view with) {
+  if (start < 1) return;
+  const auto from = static_cast<std::size_t>(start - 1);
+  for (std::size_t i = 0; i < with.size() && from + i < text.size(); ++i) text[from + i] = with[i];
+}
+
+std::string ltrim(std::string_view text) {
+  const auto at = text.find_first_not_of(' ');
+  return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
+}
+
+std::string rtrim(std::string_view text) {
+  const auto at = text.find_last_not_of(' ');
+  return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at + 1));
+}
+
+std::string trim(std::string_view text) { return ltrim(rtrim(text)); }
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::string padTo(std::string_view text, int width) {
+  std::string out(text.substr(0, std::min(text.size(), static_cast<std::size_t>(width))));
+  out.resize(static_cast<std::size_t>(width), ' ');
+  return out;
+}
+
+std::string spaces(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
+
+namespace {
+
+// Digits and decimal exponent of the shortest form (at most 7 digits) that reads back as the
+// same single-precision value.
+void shortestDigits(float value, std::string& digits, int& exponent) {
+  char buffer[32];
+  std::string_view text;
+  for (int precision = 1; precision <= 7; ++precision) {
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, precision - 1);
+    text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    float back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (back == value) break;
+  }
+  // text is d.ddde[+-]xx
+  const auto e = text.find('e');
+  for (char c : text.substr(0, e))
+    if (c >= '0' && c <= '9') digits += c;
+  exponent = static_cast<int>(readNumber(text.substr(e + 1)));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+}  // namespace
+
+std::string numText(double number) {
+  const float value = static_cast<float>(number);
+  if (value == 0.0f || std::isnan(value)) return " 0";
+  std::string sign = value < 0 ? "-" : " ";
+  if (std::isinf(value)) return sign + "INF";
+  std::string digits;
+  int exponent = 0;
+  shortestDigits(std::fabs(value), digits, exponent);
+  const int count = static_cast<int>(digits.size());
+  std::string body;
+  if (exponent >= 7 || exponent < -7) {
+    body = digits.substr(0, 1);
+    if (count > 1) body += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    body += std::string(exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") +
+            std::to_string(magnitude);
+  } else if (exponent < 0) {
+    body = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (count <= exponent + 1) {
+    body = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+  } else {
+    body = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  return sign + body;
+}
+
+std::string numTextTrim(double value) {
+  std::string text = numText(value);
+  return text[0] == ' ' ? text.substr(1) : text;
+}
+
+double readNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::size_t end = i;
+  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+  bool anyDigit = false;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end, anyDigit = true;
+  if (end < text.size() && text[end] == '.') {
+    ++end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end, anyDigit = true;
+  }
+  if (!anyDigit) return 0;
+  if (end < text.size() && (text[end] == 'E' || text[end] == 'e' || text[end] == 'D' ||
+                            text[end] == 'd')) {
+    std::size_t e = end + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < text.size() && text[e] >= '0' && text[e] <= '9') {
+      while (e < text.size() && text[e] >= '0' && text[e] <= '9') ++e;
+      end = e;
+    }
+  }
+  std::string number(text.substr(i, end - i));
+  for (char& c : number)
+    if (c == 'D' || c == 'd') c = 'E';
+  if (number[0] == '+') number.erase(0, 1);
+  double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  return value;
+}
+
+double intPart(double value) { return std::floor(value); }
+
+}  // namespace zeko

@@ -1,0 +1,42 @@
+// Text and number helpers every subsystem uses: 1-based position helpers for the fixed-column
+// records, the number text of the whole program, and the forgiving number reader.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zeko {
+
+// Characters `start` (1-based) to `start + length - 1`, cut at the end of the text; with no
+// length, to the end. A start past the end gives the empty text.
+std::string mid(std::string_view text, int start, int length = -1);
+std::string left(std::string_view text, int length);
+std::string right(std::string_view text, int length);
+// 1-based position of `what` in `text` searching from `start`; 0 when absent. An empty `what`
+// is found at `start` when start lies within the text.
+int instr(std::string_view text, std::string_view what, int start = 1);
+// Replaces characters from `start` (1-based) with `with`, never changing the text's length.
+void setMid(std::string& text, int start, std::string_view with);
+
+std::string ltrim(std::string_view text);
+std::string rtrim(std::string_view text);
+std::string trim(std::string_view text);
+std::string upper(std::string_view text);
+// Blank-padded on the right and cut to exactly `width` characters.
+std::string padTo(std::string_view text, int width);
+std::string spaces(int count);
+
+// The number text of a single-precision value: its shortest decimal form of at most seven
+// significant digits, no leading zero before the point, a leading blank or minus; no exponent
+// for ordinary values ("  .75" is " .75", 12.5 is " 12.5", -3 is "-3").
+std::string numText(double value);
+// numText without the leading blank of a positive value.
+std::string numTextTrim(double value);
+// Reads a number the forgiving way: leading blanks skipped, the rest after the number ignored,
+// no number gives 0.
+double readNumber(std::string_view text);
+
+// The largest whole number not above the value.
+double intPart(double value);
+
+}  // namespace zeko

@@ -1,0 +1,33 @@
+// The numbered run-time errors of the station. Host failures are raised as one exception type
+// carrying the number; the error trap decides whether to retry, skip or end.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zeko {
+
+// The numbers the error trap acts on.
+enum ErrorNumber : int {
+  ERR_SYNTAX = 2,
+  ERR_ILLEGAL_FUNCTION = 5,
+  ERR_BAD_FILE_NUMBER = 52,
+  ERR_FILE_NOT_FOUND = 53,
+  ERR_DEVICE_IO = 57,
+  ERR_INPUT_PAST_END = 62,
+  ERR_BAD_FILE_NAME = 64,
+  ERR_BUFFER_OVERFLOW = 69,
+};
+
+class ZekoError : public std::runtime_error {
+ public:
+  explicit ZekoError(int number, const std::string& what = {})
+      : std::runtime_error(what.empty() ? "error " + std::to_string(number) : what),
+        number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+}  // namespace zeko

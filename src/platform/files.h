@@ -1,0 +1,27 @@
+// Text files in the station's two directories. A name starting with "\" lies in the root
+// directory, any other in the current (data) directory. Names match case-insensitively.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeko {
+
+class Files {
+ public:
+  virtual ~Files() = default;
+  // The whole file. Raises ZekoError 53 when it does not exist, 64 for a name that is not a
+  // plain file name of one of the two directories.
+  virtual std::string read(std::string_view name) = 0;
+  virtual bool exists(std::string_view name) = 0;
+  // Replaces the file whole: a failure leaves the previous contents in place.
+  virtual void write(std::string_view name, std::string_view contents) = 0;
+  virtual void append(std::string_view name, std::string_view contents) = 0;
+  // Raises ZekoError 53 when it does not exist.
+  virtual void remove(std::string_view name) = 0;
+  // The names in the directory of the pattern matching it ("*.BK", "\CFIG214.*").
+  virtual std::vector<std::string> list(std::string_view pattern) = 0;
+};
+
+}  // namespace zeko

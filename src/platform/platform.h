@@ -1,0 +1,39 @@
+// The services a back end gives the station: screen, keyboard, serial ports, clock, speaker,
+// files, random source and command line, and the poll that every wait of the program calls.
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/serial.h"
+#include "platform/speaker.h"
+
+namespace zeko {
+
+// Called once per main-loop pass and inside every wait (a key, a line, a pause). The window
+// back end presents the screen, pumps window events and sleeps until a byte, a key or the next
+// hundredth is due; the headless back end advances simulated time by at most 0.01 s and lets
+// its script act.
+class EventPump {
+ public:
+  virtual ~EventPump() = default;
+  virtual void poll() = 0;
+};
+
+struct Platform {
+  Screen& screen;
+  Keyboard& keyboard;
+  SerialPorts& ports;
+  Clock& clock;
+  Speaker& speaker;
+  Files& files;
+  Random& random;
+  EventPump& pump;
+  std::string commandLine;
+};
+
+}  // namespace zeko

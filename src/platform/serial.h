@@ -1,0 +1,31 @@
+// A serial channel (COM1: the TNC, COM2: the sensor): bytes waiting, read, write. Back ends are
+// real serial devices, TCP, a pseudo-terminal, the built-in TNC simulator and in-memory channels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zeko {
+
+class SerialChannel {
+ public:
+  virtual ~SerialChannel() = default;
+  // Bytes in the receive buffer now. Raises ZekoError 57 when the device has gone away.
+  virtual int bytesWaiting() = 0;
+  // Up to n bytes from the receive buffer, without waiting (fewer when fewer are waiting).
+  virtual std::string read(int n) = 0;
+  // Sends the text as it stands. Raises ZekoError 57 when the device has gone away.
+  virtual void write(std::string_view text) = 0;
+};
+
+// Opens the channels the program names by device text ("COM1:9600,N,8,1,CS0,DS0,CD0").
+class SerialPorts {
+ public:
+  virtual ~SerialPorts() = default;
+  // Raises ZekoError 57 (device cannot be opened) or 52/64 (a port name it does not know).
+  virtual std::unique_ptr<SerialChannel> open(std::string_view deviceText,
+                                              int receiveBufferBytes) = 0;
+};
+
+}  // namespace zeko

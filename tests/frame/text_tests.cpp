@@ -1,0 +1,52 @@
+// The text and number helpers: positions, padding and the number text of the program.
+#include "frame/text.h"
+
+#include <gtest/gtest.h>
+
+namespace zeko {
+namespace {
+
+TEST(Text, PositionHelpersAreOneBasedAndCutAtTheEnd) {
+  EXPECT_EQ(mid("ABCDEF", 2, 3), "BCD");
+  EXPECT_EQ(mid("ABCDEF", 5), "EF");
+  EXPECT_EQ(mid("ABCDEF", 7, 2), "");
+  EXPECT_EQ(mid("ABCDEF", 5, 10), "EF");
+  EXPECT_EQ(left("ABC", 5), "ABC");
+  EXPECT_EQ(right("ABCDEF", 2), "EF");
+  EXPECT_EQ(instr("W3ABC>ZEKO:hello", ">"), 6);
+  EXPECT_EQ(instr("A:B:C", ":", 3), 4);
+  EXPECT_EQ(instr("ABC", "X"), 0);
+  std::string record = "ABCDEF";
+  setMid(record, 5, "XYZ");
+  EXPECT_EQ(record, "ABCDXY");
+  EXPECT_EQ(padTo("AB", 4), "AB  ");
+  EXPECT_EQ(padTo("ABCDE", 3), "ABC");
+}
+
+TEST(Text, NumberTextIsShortestSingleForm) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, " 0"},        {0.75, " .75"},       {-0.75, "-.75"},    {12.5, " 12.5"},
+      {-3, "-3"},       {750, " 750"},        {0.1, " .1"},       {39.123456, " 39.12346"},
+      {1234567, " 1234567"}, {0.001, " .001"}, {1e7, " 1E+07"},   {76.5333, " 76.5333"},
+      {60, " 60"},      {2.0 / 3.0, " .6666667"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numText(c.value), c.text) << c.value;
+  EXPECT_EQ(numTextTrim(0.5), ".5");
+}
+
+TEST(Text, ReadNumberIsForgiving) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"  42", 42},     {"12.5abc", 12.5}, {"abc", 0},     {"", 0},       {"-.5", -0.5},
+      {"1E3", 1000},    {"+7", 7},         {" 9600,N", 9600}, {"3.", 3},  {"1E", 1},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace zeko
