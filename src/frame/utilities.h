@@ -1,0 +1,32 @@
+// The screen and time utilities every command uses: the boxed prompt on text row 23, the
+// status line on row 25, the wait for one key and the pause. Every wait polls the platform.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/state.h"
+
+namespace zeko {
+
+// 79 blanks on row 23 and the cyan box around it; the cursor waits at row 23, column 2.
+void openPrompt(State& s);
+// Blanks row 23 and erases the box in the map background colour.
+void closePrompt(State& s);
+// One key, upper-cased, within 15 seconds; Enter and a time-out give the empty text.
+std::string waitKey(State& s);
+// 80 blanks on row 25.
+void clearStatusLine(State& s);
+// The text on row 25 from `column`, cut to 80 - column characters; row 25 is blanked first
+// when the column is not 1. Nothing is written while the packet view, the map borders or a
+// hooked station hold row 25.
+void showStatus(State& s, int column, std::string_view text);
+// Waits until the clock has advanced by the seconds given (fractions allowed); a reading that
+// falls below the start (midnight) restarts the wait.
+void delaySeconds(State& s, double seconds);
+// Text at row and column, staying on the line.
+void printAt(State& s, int row, int column, std::string_view text);
+// One pass of polling the platform (present the screen, pump events, let time pass).
+void pollPlatform(State& s);
+
+}  // namespace zeko
