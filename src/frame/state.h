@@ -2,6 +2,7 @@
 // one part per owner. Every operation takes it as `State&`.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "decode/intake_state.h"
@@ -102,6 +103,12 @@ struct FrameState {
   int stampDay = 1, stampHour = 0, stampMinute = 0;
 };
 
+// The two serial channels: 1 the TNC, 2 the sensor. Null while not open.
+struct Channels {
+  std::unique_ptr<SerialChannel> tnc;     // channel 1
+  std::unique_ptr<SerialChannel> sensor;  // channel 2
+};
+
 struct State {
   explicit State(Platform& host) : platform(host) {}
   State(const State&) = delete;
@@ -116,6 +123,7 @@ struct State {
   MapState map;
   TransmitState transmit;
   SensorState sensors;
+  Channels channels;
 
   // The clock as the program reads it: seconds since midnight with hundredths.
   double timer() { return platform.clock.seconds(); }
