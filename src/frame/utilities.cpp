@@ -1,0 +1,67 @@
+// The boxed prompt, the status line, the key wait and the pause shared by every command.
+#include "frame/utilities.h"
+
+#include "frame/text.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr double KEY_WAIT_SECONDS = 15;
+
+void promptBox(State& s, int colour) {
+  const Geometry& g = s.geometry;
+  s.platform.screen.box(0, g.ROW23_TOP - 1, 639, g.ROW24_TOP, colour);
+}
+
+}  // namespace
+
+void pollPlatform(State& s) { s.platform.pump.poll(); }
+
+void printAt(State& s, int row, int column, std::string_view text) {
+  s.platform.screen.locate(row, column);
+  s.platform.screen.print(text);
+}
+
+void openPrompt(State& s) {
+  printAt(s, 23, 1, spaces(79));
+  promptBox(s, 11);
+  s.platform.screen.locate(23, 2);
+}
+
+void closePrompt(State& s) {
+  printAt(s, 23, 1, spaces(80));
+  promptBox(s, s.settings.backgroundColour);
+}
+
+std::string waitKey(State& s) {
+  const double start = s.timer();
+  for (;;) {
+    std::string key = s.platform.keyboard.inkey();
+    if (!key.empty()) return key == "\r" ? std::string() : upper(key);
+    // Past midnight the reading lies below the start: then only a key ends the wait.
+    const double now = s.timer();
+    if (now >= start && now - start > KEY_WAIT_SECONDS) return {};
+    pollPlatform(s);
+  }
+}
+
+void clearStatusLine(State& s) { printAt(s, 25, 1, spaces(80)); }
+
+void showStatus(State& s, int column, std::string_view text) {
+  if (isOn(s.intake.viewOn) || isOn(s.map.bordersOn) || isOn(s.tables.hooked)) return;
+  if (column != 1) clearStatusLine(s);
+  printAt(s, 25, column, left(text, 80 - column));
+}
+
+void delaySeconds(State& s, double seconds) {
+  double start = s.timer();
+  for (;;) {
+    const double now = s.timer();
+    if (now < start) start = now;
+    if (now - start >= seconds) return;
+    pollPlatform(s);
+  }
+}
+
+}  // namespace zeko

@@ -1,0 +1,16 @@
+// Reading the sensor on channel 2: GPS/LORAN, navigation link, weather station, direction
+// finder.
+#pragma once
+
+#include "frame/state.h"
+
+namespace zeko {
+
+void readGps(State& s);
+void readSatnavLine(State& s);
+void readWeatherStation(State& s);
+void readDirectionFinder(State& s);
+// Cancels a beam heading older than three hours.
+void cancelOldBeamHeading(State& s);
+
+}  // namespace zeko

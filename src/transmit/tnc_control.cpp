@@ -1,0 +1,9 @@
+// Setting up the TNC and the terminal modes.
+#include "transmit/tnc_control.h"
+
+namespace zeko {
+
+// The TNC initialisation sequence is sent here once TNC control is built.
+void initTnc(State&, const std::string&) {}
+
+}  // namespace zeko
