@@ -74,7 +74,7 @@ struct Settings {
   int wxPort = 0;
   int dfPort = 0;
   int satnavLink = 0;
-  int utcClock = 0;
+  int clockIsZulu = 0;  // the PC clock runs on UTC
   std::string tncPortName = "COM1:";
   std::string tncBaud = "9600";
   std::string sensorPortName = "COM2:";
@@ -100,7 +100,7 @@ struct FrameState {
   std::string dayTimeStamp = "010000";
   std::string dayTimeStampSp = "010000 ";
   std::string entryTimeStamp = "@010000";
-  int stampDay = 1, stampHour = 0, stampMinute = 0;
+  int clockDay = 1, clockHour = 0, clockMinute = 0;
 };
 
 // The two serial channels: 1 the TNC, 2 the sensor. Null while not open.
