@@ -23,7 +23,18 @@ constexpr char ALT_Q = 16, ALT_W = 17, ALT_E = 18, ALT_R = 19, ALT_T = 20, ALT_Y
                ALT_F = 33, ALT_G = 34, ALT_H = 35, ALT_J = 36, ALT_K = 37, ALT_L = 38,
                ALT_Z = 44, ALT_X = 45, ALT_C = 46, ALT_V = 47, ALT_B = 48, ALT_N = 49,
                ALT_M = 50;
+// Alt-A .. Alt-Z in the order of the alphabet.
+constexpr char ALT_LETTER[26] = {ALT_A, ALT_B, ALT_C, ALT_D, ALT_E, ALT_F, ALT_G, ALT_H, ALT_I,
+                                 ALT_J, ALT_K, ALT_L, ALT_M, ALT_N, ALT_O, ALT_P, ALT_Q, ALT_R,
+                                 ALT_S, ALT_T, ALT_U, ALT_V, ALT_W, ALT_X, ALT_Y, ALT_Z};
 }  // namespace scan
+
+// Shift with an arrow, Home or End gives the keypad's digit, as with NumLock off.
+constexpr char SHIFT_UP = '8', SHIFT_DOWN = '2', SHIFT_LEFT = '4', SHIFT_RIGHT = '6',
+               SHIFT_HOME = '7', SHIFT_END = '1';
+
+// The key text of a key that has no character: character 0, then the scan code.
+inline std::string extendedKey(char scanCode) { return std::string(1, '\0') + scanCode; }
 
 class Keyboard {
  public:
