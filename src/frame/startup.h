@@ -1,6 +1,9 @@
 // Start-up and the main loop: the station's spine.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "frame/state.h"
 
 namespace zeko {
@@ -15,6 +18,10 @@ struct ProgramExit {
 void startUp(State& s);
 // The start-up sequence alone, up to the entry into the main loop.
 void startUpSequence(State& s);
+// The configuration file named by the command line: "/XXX" anywhere selects extension XXX.
+std::string configFileNameFrom(std::string_view commandLine);
+// The periodic step run on whole-second clock readings.
+void housekeeping(State& s);
 // One pass of the main loop (housekeeping, pending fix, packets, key, sensor channel).
 void mainLoopPass(State& s);
 

@@ -69,6 +69,7 @@ struct Settings {
   std::string linkKind = "TNC";
 
   // From the configuration file or the questionnaire.
+  std::string myCall;
   int tncPresent = 0;
   int gpsPort = 0;
   int wxPort = 0;
