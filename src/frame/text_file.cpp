@@ -1,0 +1,96 @@
+// Reading a text file the way the program always has.
+#include "frame/text_file.h"
+
+#include "frame/text.h"
+#include "platform/error.h"
+
+namespace zeko {
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+TextFileReader::TextFileReader(std::string contents) : text_(std::move(contents)) {
+  // A DOS end-of-file mark ends the text.
+  const auto eof = text_.find('\x1a');
+  if (eof != std::string::npos) text_.resize(eof);
+}
+
+bool TextFileReader::atEnd() const { return at_ >= text_.size(); }
+
+std::string TextFileReader::lineInput() {
+  if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);
+  const std::size_t start = at_;
+  while (at_ < text_.size() && !isLineEnd(text_[at_])) ++at_;
+  std::string line = text_.substr(start, at_ - start);
+  if (at_ < text_.size() && text_[at_] == '\r') ++at_;
+  if (at_ < text_.size() && text_[at_] == '\n') ++at_;
+  return line;
+}
+
+void TextFileReader::skipBlanks() {
+  while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
+}
+
+// Steps over what ends a field: blanks, then one comma or one line end.
+void TextFileReader::endField() {
+  skipBlanks();
+  if (at_ >= text_.size()) return;
+  if (text_[at_] == ',') {
+    ++at_;
+  } else if (text_[at_] == '\r') {
+    ++at_;
+    if (at_ < text_.size() && text_[at_] == '\n') ++at_;
+  } else if (text_[at_] == '\n') {
+    ++at_;
+  }
+}
+
+std::string TextFileReader::inputField() {
+  // Blank lines between fields are passed over, as a sequential read does.
+  while (!atEnd()) {
+    skipBlanks();
+    if (at_ < text_.size() && isLineEnd(text_[at_])) {
+      ++at_;
+      continue;
+    }
+    break;
+  }
+  if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);
+  std::string field;
+  if (text_[at_] == '"') {
+    const std::size_t start = ++at_;
+    while (at_ < text_.size() && text_[at_] != '"' && !isLineEnd(text_[at_])) ++at_;
+    field = text_.substr(start, at_ - start);
+    if (at_ < text_.size() && text_[at_] == '"') ++at_;
+  } else {
+    const std::size_t start = at_;
+    while (at_ < text_.size() && text_[at_] != ',' && !isLineEnd(text_[at_])) ++at_;
+    field = rtrim(text_.substr(start, at_ - start));
+  }
+  endField();
+  return field;
+}
+
+double TextFileReader::inputNumber() {
+  while (!atEnd()) {
+    skipBlanks();
+    if (at_ < text_.size() && isLineEnd(text_[at_])) {
+      ++at_;
+      continue;
+    }
+    break;
+  }
+  if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);
+  const std::size_t start = at_;
+  while (at_ < text_.size() && text_[at_] != ',' && text_[at_] != ' ' && text_[at_] != '\t' &&
+         !isLineEnd(text_[at_]))
+    ++at_;
+  const double value = readNumber(text_.substr(start, at_ - start));
+  endField();
+  return value;
+}
+
+}  // namespace zeko

@@ -1,0 +1,31 @@
+// Reading a text file the way the program always has: whole lines, comma-separated fields and
+// numbers, raising error 62 when a read runs past the end.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zeko {
+
+class TextFileReader {
+ public:
+  explicit TextFileReader(std::string contents);
+
+  bool atEnd() const;
+  // The rest of the current line, without its line end (CR LF or LF).
+  std::string lineInput();
+  // One field: leading blanks skipped; a quoted field runs to its closing quote, any other to
+  // the next comma or line end, trailing blanks dropped. A comma leaves the rest of the line
+  // for the next field.
+  std::string inputField();
+  // One number: a field read the forgiving way; a blank also ends it.
+  double inputNumber();
+
+ private:
+  void skipBlanks();
+  void endField();
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace zeko
