@@ -1,0 +1,46 @@
+// Reading text files: lines, fields, numbers and the end of the file.
+#include "frame/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+
+namespace zeko {
+namespace {
+
+TEST(TextFileReader, ReadsLinesFieldsAndNumbersAcrossLineEnds) {
+  TextFileReader reader("W3XYZ-9   rest, of line\r\nCOM1:\r\n-1 \r\n 39.5 , -76.25\n\"a, b\" ,x\n");
+  EXPECT_EQ(reader.lineInput(), "W3XYZ-9   rest, of line");
+  EXPECT_EQ(reader.inputField(), "COM1:");
+  EXPECT_EQ(reader.inputNumber(), -1);
+  EXPECT_EQ(reader.inputNumber(), 39.5);
+  EXPECT_EQ(reader.inputNumber(), -76.25);
+  EXPECT_EQ(reader.inputField(), "a, b");
+  EXPECT_EQ(reader.inputField(), "x");
+  EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(TextFileReader, ReadingPastTheEndRaisesError62) {
+  TextFileReader reader("only\r\n");
+  EXPECT_EQ(reader.lineInput(), "only");
+  for (auto read : {+[](TextFileReader& r) { r.lineInput(); },
+                    +[](TextFileReader& r) { r.inputField(); },
+                    +[](TextFileReader& r) { r.inputNumber(); }}) {
+    try {
+      read(reader);
+      ADD_FAILURE() << "no error past the end";
+    } catch (const ZekoError& e) {
+      EXPECT_EQ(e.number(), ERR_INPUT_PAST_END);
+    }
+  }
+}
+
+TEST(TextFileReader, JunkInANumberLineReadsAsZeroAndAnEndMarkEndsTheFile) {
+  TextFileReader reader("junk\r\n12abc\r\n\x1a garbage");
+  EXPECT_EQ(reader.inputNumber(), 0);
+  EXPECT_EQ(reader.inputNumber(), 12);
+  EXPECT_TRUE(reader.atEnd());
+}
+
+}  // namespace
+}  // namespace zeko
