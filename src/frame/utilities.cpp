@@ -46,6 +46,37 @@ std::string waitKey(State& s) {
   }
 }
 
+std::string inputLine(State& s) {
+  Screen& screen = s.platform.screen;
+  std::string line;
+  for (;;) {
+    const std::string key = s.platform.keyboard.inkey();
+    if (key.empty()) {
+      pollPlatform(s);
+      continue;
+    }
+    if (key.size() != 1) continue;
+    const char c = key[0];
+    if (c == '\r') return line;
+    if (c == '\b') {
+      if (line.empty()) continue;
+      line.pop_back();
+      const int column = screen.cursorCol();
+      if (column > 1) {
+        screen.locate(screen.cursorRow(), column - 1);
+        screen.print(" ");
+        screen.locate(screen.cursorRow(), column - 1);
+      }
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 32) continue;
+    // The line stays within the row it started on.
+    if (screen.cursorCol() >= Screen::COLS) continue;
+    line += c;
+    screen.print(key);
+  }
+}
+
 void clearStatusLine(State& s) { printAt(s, 25, 1, spaces(80)); }
 
 void showStatus(State& s, int column, std::string_view text) {

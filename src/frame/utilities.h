@@ -13,6 +13,9 @@ namespace zeko {
 void openPrompt(State& s);
 // Blanks row 23 and erases the box in the map background colour.
 void closePrompt(State& s);
+// One line typed by the operator at the cursor, echoed as typed, ended by Enter; Backspace
+// takes back the last character. Waits as long as it takes.
+std::string inputLine(State& s);
 // One key, upper-cased, within 15 seconds; Enter and a time-out give the empty text.
 std::string waitKey(State& s);
 // 80 blanks on row 25.
