@@ -11,6 +11,9 @@
 
 namespace zeko {
 
+// The two-colour 640x200 mode shows every non-zero colour as white: the framebuffer stores 15
+// for it (and every colour given in that mode, including the text shadow and the border of a
+// fill, becomes 0 or 15), so a front end presents all three modes through one palette.
 enum class VideoMode { EGA_640X350, CGA_640X200_16, CGA_640X200_2 };
 
 // A console font in code-page-437 order: 256 glyphs, 8 pixels wide, `height` rows each, the
@@ -29,15 +32,21 @@ class Screen {
 
   Screen();
 
-  // Fonts for 14-pixel (EGA) and 8-pixel (CGA) rows.
+  // Fonts for 14-pixel (EGA) and 8-pixel (CGA) rows. Without a font, text cells show only
+  // their background (the shadow still holds the characters).
   void setFonts(Font font14, Font font8);
-  // What the attached adapter cannot show; setMode of such a mode raises ZekoError 5.
+  // What the attached adapter cannot show; setMode of such a mode raises ZekoError 5. Refusing
+  // the 16-colour 640x200 mode leaves the two-colour one, which every adapter has.
   void refuseModes(bool refuseEga, bool refuseCga16);
-  // Switches mode and clears the screen. Raises ZekoError 5 when the adapter refuses it.
+  // Switches mode, sets white on black and clears the screen. Raises ZekoError 5 when the
+  // adapter refuses it.
   void setMode(VideoMode mode);
   VideoMode mode() const { return mode_; }
   int height() const { return height_; }
   int rowHeight() const { return rowHeight_; }
+  // Vertical radius of a circle per horizontal pixel of radius: (4/3) * (height / 640), so a
+  // circle is round on a 4:3 monitor (0.729 on EGA, 0.417 on the 640x200 modes).
+  double aspect() const { return aspect_; }
 
   // Colours for the text that follows (a background below 0 keeps the current one).
   void colour(int foreground, int background = -1);
@@ -46,8 +55,11 @@ class Screen {
   // Clears framebuffer and text grid to the background colour; the cursor goes to 1, 1.
   void cls();
 
-  // Text cursor, 1-based. print stays on the line (wrapping past column 80); printLine ends it.
-  // A line end past row 24 scrolls rows 1-24; row 25 never scrolls.
+  // Text cursor, 1-based; locate clamps to the grid. print stays on the line; printLine ends
+  // it. Control characters are shown as their glyphs, never obeyed. A character printed past
+  // column 80 first ends the line, so 80 characters fill a row without leaving it (the cursor
+  // stays at column 80 until the next character). A line end on row 24 or 25 scrolls rows
+  // 1-24 up one row and leaves the cursor at the start of row 24: row 25 never moves.
   void locate(int row, int col);
   void print(std::string_view text);
   void printLine(std::string_view text = {});
@@ -61,18 +73,21 @@ class Screen {
   // Row `row` as 80 CP437 characters.
   std::string rowText(int row) const;
 
-  // Graphics; everything clips at the screen edge.
+  // Graphics in pixel coordinates, y growing downwards; everything clips at the screen edge.
   void pset(int x, int y, int colour);
   int point(int x, int y) const;  // -1 off screen
+  // Both end points included. The style's bits, top bit first, say which pixels along the
+  // line are drawn (one bit per pixel, repeating every 16); the others are left as they are.
   void line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = SOLID);
   void box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = SOLID);
   void fillBox(int x1, int y1, int x2, int y2, int colour);
-  // Radius in horizontal pixels; the vertical radius follows the pixel aspect of the mode so a
-  // circle looks round on a 4:3 monitor.
+  // Radius in horizontal pixels; the vertical radius is radius * aspect().
   void circle(double x, double y, double radius, int colour);
-  // Counter-clockwise from angle a to b in radians (through 0 when a > b).
+  // Counter-clockwise from angle a to b in radians, 0 pointing right and pi/2 up on the
+  // monitor (through 0 when a > b).
   void arc(double x, double y, double radius, int colour, double a, double b);
-  // Flood fill from (x, y) with `fill` up to pixels of colour `border`.
+  // Flood fill from (x, y) with `fill` over every colour up to pixels of colour `border`
+  // (4-connected). Nothing happens when (x, y) is off screen or already the border colour.
   void paint(int x, int y, int fill, int border);
 
   // Colour numbers, WIDTH x height(), row by row.
@@ -81,14 +96,23 @@ class Screen {
   std::uint64_t changes() const { return changes_; }
 
  private:
-  // implementation state; see screen.cpp
+  int shown(int colour) const;
+  void drawCell(int row, int col, unsigned char c);
+  void lineEnd();
+  void scrollUp();
+  void blankShadowRow(int row);
+  void ellipse(double x, double y, double radius, int colour, bool whole, double a, double b);
+
   VideoMode mode_ = VideoMode::EGA_640X350;
   int height_ = 350;
   int rowHeight_ = 14;
+  double aspect_ = 0;
   int foreground_ = 15;
   int background_ = 0;
   int row_ = 1;
   int col_ = 1;
+  // The last print filled column 80; the next character starts a new line.
+  bool wrapPending_ = false;
   bool refuseEga_ = false;
   bool refuseCga16_ = false;
   std::uint64_t changes_ = 0;
@@ -98,9 +122,15 @@ class Screen {
   std::array<std::array<unsigned char, COLS>, ROWS> chars_{};
   std::array<std::array<std::uint8_t, COLS>, ROWS> fg_{};
   std::array<std::array<std::uint8_t, COLS>, ROWS> bg_{};
+  // Flood-fill work space, kept between fills: a pixel is reached when its stamp equals the
+  // current fill's number, so no fill has to clear the whole map first.
+  std::vector<std::uint32_t> fillStamp_;
+  std::uint32_t fillNumber_ = 0;
+  std::vector<std::uint32_t> fillSeeds_;
 };
 
-// The Unicode code point of a CP437 character (0..255), control codes as their glyphs.
+// The Unicode code point of a CP437 character (0..255), control codes as their glyphs
+// (1 is U+263A, 127 U+2302); 0 is a blank and 255 the no-break space.
 char32_t cp437ToUnicode(unsigned char c);
 // UTF-8 text of CP437 characters.
 std::string cp437ToUtf8(std::string_view text);

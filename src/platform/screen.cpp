@@ -1,0 +1,383 @@
+// The screen: text cells with their shadow, the text cursor with wrap and scroll, and the
+// drawing primitives (styled lines, boxes, circles and arcs with the pixel aspect, flood fill),
+// all clipped at the edge of the framebuffer.
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/error.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr int CELL_WIDTH = 8;
+// The rows that scroll; row 25 is the station's status line and stays where it is.
+constexpr int SCROLL_ROWS = 24;
+constexpr double TWO_PI = 2 * std::numbers::pi;
+
+// The pixel a coordinate falls on, as a wide integer so that no far-off point overflows.
+std::int64_t pixelOf(double v) {
+  if (!(v > -1e15 && v < 1e15)) return v > 0 ? INT64_MAX / 4 : INT64_MIN / 4;
+  return static_cast<std::int64_t>(std::floor(v + 0.5));
+}
+
+// a / b rounded up, for b > 0.
+__int128 ceilDiv(__int128 a, __int128 b) {
+  return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+}  // namespace
+
+Screen::Screen() {
+  setMode(VideoMode::EGA_640X350);
+}
+
+void Screen::setFonts(Font font14, Font font8) {
+  font14_ = std::move(font14);
+  font8_ = std::move(font8);
+  ++changes_;
+}
+
+void Screen::refuseModes(bool refuseEga, bool refuseCga16) {
+  refuseEga_ = refuseEga;
+  refuseCga16_ = refuseCga16;
+}
+
+void Screen::setMode(VideoMode mode) {
+  if ((mode == VideoMode::EGA_640X350 && refuseEga_) ||
+      (mode == VideoMode::CGA_640X200_16 && refuseCga16_)) {
+    throw ZekoError(ERR_ILLEGAL_FUNCTION, "Illegal function call");
+  }
+  mode_ = mode;
+  height_ = mode == VideoMode::EGA_640X350 ? 350 : 200;
+  rowHeight_ = height_ / ROWS;
+  aspect_ = 4.0 / 3.0 * height_ / WIDTH;
+  pixels_.assign(static_cast<std::size_t>(WIDTH) * height_, 0);
+  fillStamp_.clear();
+  foreground_ = 15;
+  background_ = 0;
+  cls();
+}
+
+int Screen::shown(int colour) const {
+  int c = colour & 15;
+  if (mode_ == VideoMode::CGA_640X200_2 && c != 0) c = 15;
+  return c;
+}
+
+void Screen::colour(int foreground, int background) {
+  foreground_ = shown(foreground);
+  if (background >= 0) background_ = shown(background);
+}
+
+void Screen::cls() {
+  std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(background_));
+  for (int r = 1; r <= ROWS; ++r) blankShadowRow(r);
+  row_ = 1;
+  col_ = 1;
+  wrapPending_ = false;
+  ++changes_;
+}
+
+void Screen::blankShadowRow(int row) {
+  chars_[row - 1].fill(' ');
+  fg_[row - 1].fill(static_cast<std::uint8_t>(foreground_));
+  bg_[row - 1].fill(static_cast<std::uint8_t>(background_));
+}
+
+// ---- text ----
+
+void Screen::locate(int row, int col) {
+  row_ = std::clamp(row, 1, ROWS);
+  col_ = std::clamp(col, 1, COLS);
+  wrapPending_ = false;
+}
+
+void Screen::drawCell(int row, int col, unsigned char c) {
+  chars_[row - 1][col - 1] = c;
+  fg_[row - 1][col - 1] = static_cast<std::uint8_t>(foreground_);
+  bg_[row - 1][col - 1] = static_cast<std::uint8_t>(background_);
+  const Font& font = rowHeight_ == 14 ? font14_ : font8_;
+  const bool hasGlyphs =
+      font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
+  const std::uint8_t* glyph = hasGlyphs ? font.glyphs.data() + c * font.height : nullptr;
+  const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
+  const auto fg = static_cast<std::uint8_t>(foreground_);
+  const auto bg = static_cast<std::uint8_t>(background_);
+  std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(row - 1) * rowHeight_ * WIDTH +
+                    (col - 1) * CELL_WIDTH;
+  for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
+    const unsigned bits = y < glyphRows ? glyph[y] : 0;
+    for (int x = 0; x < CELL_WIDTH; ++x) p[x] = (bits & (0x80u >> x)) ? fg : bg;
+  }
+}
+
+void Screen::print(std::string_view text) {
+  for (unsigned char c : text) {
+    if (wrapPending_) lineEnd();
+    drawCell(row_, col_, c);
+    if (col_ < COLS) {
+      ++col_;
+    } else {
+      wrapPending_ = true;
+    }
+  }
+  if (!text.empty()) ++changes_;
+}
+
+void Screen::printLine(std::string_view text) {
+  print(text);
+  lineEnd();
+  ++changes_;
+}
+
+void Screen::lineEnd() {
+  wrapPending_ = false;
+  col_ = 1;
+  if (row_ < SCROLL_ROWS) {
+    ++row_;
+  } else {
+    scrollUp();
+    row_ = SCROLL_ROWS;
+  }
+}
+
+void Screen::scrollUp() {
+  const std::size_t rowBytes = static_cast<std::size_t>(rowHeight_) * WIDTH;
+  std::memmove(pixels_.data(), pixels_.data() + rowBytes, rowBytes * (SCROLL_ROWS - 1));
+  std::fill_n(pixels_.data() + rowBytes * (SCROLL_ROWS - 1), rowBytes,
+              static_cast<std::uint8_t>(background_));
+  for (int r = 1; r < SCROLL_ROWS; ++r) {
+    chars_[r - 1] = chars_[r];
+    fg_[r - 1] = fg_[r];
+    bg_[r - 1] = bg_[r];
+  }
+  blankShadowRow(SCROLL_ROWS);
+}
+
+unsigned char Screen::charAt(int row, int col) const {
+  return chars_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+}
+
+int Screen::foregroundAt(int row, int col) const {
+  return fg_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+}
+
+int Screen::backgroundAt(int row, int col) const {
+  return bg_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+}
+
+std::string Screen::rowText(int row) const {
+  const auto& cells = chars_[std::clamp(row, 1, ROWS) - 1];
+  return std::string(cells.begin(), cells.end());
+}
+
+// ---- graphics ----
+
+void Screen::pset(int x, int y, int colour) {
+  if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * WIDTH + x] = static_cast<std::uint8_t>(shown(colour));
+  ++changes_;
+}
+
+int Screen::point(int x, int y) const {
+  if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return -1;
+  return pixels_[static_cast<std::size_t>(y) * WIDTH + x];
+}
+
+// Step i of n along the major axis moves the minor coordinate by floor((2*i*m + n) / (2*n))
+// (m = minor extent): Bresenham's line, walked from the end with the smaller major coordinate
+// so that a line and its reverse light the same pixels (an erase by redrawing in colour 0
+// leaves nothing behind). The style still counts from (x1, y1). Clipping computes the first
+// and last step on screen from that formula, so a line from far off screen costs no more than
+// its visible part and its style pattern stays in step with the end point it starts from.
+void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+  ++changes_;
+  const auto c = static_cast<std::uint8_t>(shown(colour));
+  const bool xMajor =
+      std::abs(static_cast<std::int64_t>(x2) - x1) >= std::abs(static_cast<std::int64_t>(y2) - y1);
+  std::int64_t majorStart = xMajor ? x1 : y1;
+  std::int64_t majorEnd = xMajor ? x2 : y2;
+  std::int64_t minorStart = xMajor ? y1 : x1;
+  std::int64_t minorEnd = xMajor ? y2 : x2;
+  const bool reversed = majorEnd < majorStart;
+  if (reversed) {
+    std::swap(majorStart, majorEnd);
+    std::swap(minorStart, minorEnd);
+  }
+  const std::int64_t n = majorEnd - majorStart;
+  const std::int64_t m = std::abs(minorEnd - minorStart);
+  const int minorStep = minorEnd >= minorStart ? 1 : -1;
+  const std::int64_t majorLimit = (xMajor ? WIDTH : height_) - 1;
+  const std::int64_t minorLimit = (xMajor ? height_ : WIDTH) - 1;
+
+  // Steps whose major coordinate is on screen.
+  std::int64_t first = std::max<std::int64_t>(0, -majorStart);
+  std::int64_t last = std::min(n, majorLimit - majorStart);
+  if (first > last) return;
+
+  // Steps whose minor offset k keeps the minor coordinate on screen: kLow <= k <= kHigh.
+  std::int64_t kLow = minorStep > 0 ? -minorStart : minorStart - minorLimit;
+  std::int64_t kHigh = minorStep > 0 ? minorLimit - minorStart : minorStart;
+  kLow = std::max<std::int64_t>(kLow, 0);
+  kHigh = std::min(kHigh, m);
+  if (kLow > kHigh) return;
+  if (m > 0) {
+    const __int128 twoN = 2 * static_cast<__int128>(n);
+    const __int128 twoM = 2 * static_cast<__int128>(m);
+    first = std::max<std::int64_t>(first, ceilDiv(twoN * kLow - n, twoM));
+    last = std::min<std::int64_t>(last, ceilDiv(twoN * kHigh + n, twoM) - 1);
+    if (first > last) return;
+  }
+
+  // Walk from the first visible step; the remainder carries Bresenham's error term.
+  const std::int64_t twoN = 2 * n;
+  const std::int64_t twoM = 2 * m;
+  const __int128 start = static_cast<__int128>(first) * twoM + n;
+  const std::int64_t k = n > 0 ? static_cast<std::int64_t>(start / twoN) : 0;
+  std::int64_t rest = n > 0 ? static_cast<std::int64_t>(start % twoN) : 0;
+  const std::int64_t majorStride = xMajor ? 1 : WIDTH;
+  const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
+  const std::int64_t majorAt = majorStart + first;
+  const std::int64_t minorAt = minorStart + minorStep * k;
+  std::int64_t at = xMajor ? minorAt * WIDTH + majorAt : majorAt * WIDTH + minorAt;
+  std::uint8_t* px = pixels_.data();
+  for (std::int64_t i = first; i <= last; ++i) {
+    const std::int64_t bit = reversed ? n - i : i;
+    if (style == SOLID || (style >> (15 - (bit & 15))) & 1) px[at] = c;
+    at += majorStride;
+    rest += twoM;
+    if (rest >= twoN) {
+      rest -= twoN;
+      at += minorStride;
+    }
+  }
+}
+
+void Screen::box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+  line(x1, y1, x2, y1, colour, style);
+  line(x1, y2, x2, y2, colour, style);
+  line(x1, y1, x1, y2, colour, style);
+  line(x2, y1, x2, y2, colour, style);
+}
+
+void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
+  ++changes_;
+  const int left = std::max(std::min(x1, x2), 0);
+  const int right = std::min(std::max(x1, x2), WIDTH - 1);
+  const int top = std::max(std::min(y1, y2), 0);
+  const int bottom = std::min(std::max(y1, y2), height_ - 1);
+  if (left > right || top > bottom) return;
+  const auto c = static_cast<std::uint8_t>(shown(colour));
+  for (int y = top; y <= bottom; ++y) {
+    std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * WIDTH + left, right - left + 1, c);
+  }
+}
+
+void Screen::circle(double x, double y, double radius, int colour) {
+  ellipse(x, y, radius, colour, true, 0, 0);
+}
+
+void Screen::arc(double x, double y, double radius, int colour, double a, double b) {
+  ellipse(x, y, radius, colour, false, a, b);
+}
+
+// The outline is sampled twice, once per pixel column and once per pixel row, so it has no
+// gaps however flat the aspect makes it. Only the columns and rows on screen are visited.
+void Screen::ellipse(double x, double y, double radius, int colour, bool whole, double a,
+                     double b) {
+  ++changes_;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return;
+  const auto c = static_cast<std::uint8_t>(shown(colour));
+  const double rx = std::abs(radius);
+  const double ry = rx * aspect_;
+  double sweep = b - a;
+  if (sweep < 0) sweep += TWO_PI;
+  whole = whole || sweep >= TWO_PI;
+  // Angle of an outline point on the monitor, y up, as the unit circle it is drawn from.
+  auto onArc = [&](double ux, double uy) {
+    if (whole) return true;
+    double t = std::atan2(uy, ux) - a;
+    t -= TWO_PI * std::floor(t / TWO_PI);
+    return t <= sweep + 1e-9 || t >= TWO_PI - 1e-9;
+  };
+  auto plot = [&](double px, double py) {
+    const std::int64_t ix = pixelOf(px);
+    const std::int64_t iy = pixelOf(py);
+    if (ix < 0 || ix >= WIDTH || iy < 0 || iy >= height_) return;
+    pixels_[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+  };
+  if (rx < 0.5) {
+    plot(x, y);
+    return;
+  }
+  const double colFrom = std::max(std::ceil(x - rx), 0.0);
+  const double colTo = std::min(std::floor(x + rx), WIDTH - 1.0);
+  for (double px = colFrom; px <= colTo; ++px) {
+    const double ux = (px - x) / rx;
+    const double uy = std::sqrt(std::max(0.0, 1 - ux * ux));
+    if (onArc(ux, uy)) plot(px, y - uy * ry);
+    if (onArc(ux, -uy)) plot(px, y + uy * ry);
+  }
+  const double rowFrom = std::max(std::ceil(y - ry), 0.0);
+  const double rowTo = std::min(std::floor(y + ry), height_ - 1.0);
+  for (double py = rowFrom; py <= rowTo; ++py) {
+    const double uy = (y - py) / ry;
+    const double ux = std::sqrt(std::max(0.0, 1 - uy * uy));
+    if (onArc(ux, uy)) plot(x + ux * rx, py);
+    if (onArc(-ux, uy)) plot(x - ux * rx, py);
+  }
+}
+
+// Scan-line fill with an explicit list of seeds: each seed grows into the longest run of its
+// row not yet reached and not of the border colour, and leaves seeds for the runs above and
+// below. A pixel already of the fill colour is filled over like any other, as on the PC.
+void Screen::paint(int x, int y, int fill, int border) {
+  ++changes_;
+  if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
+  const auto f = static_cast<std::uint8_t>(shown(fill));
+  const auto edge = static_cast<std::uint8_t>(shown(border));
+  if (point(x, y) == edge) return;
+  const std::size_t size = static_cast<std::size_t>(WIDTH) * height_;
+  if (fillStamp_.size() != size || ++fillNumber_ == 0) {
+    fillStamp_.assign(size, 0);
+    fillNumber_ = 1;
+  }
+  const std::uint32_t stamp = fillNumber_;
+  std::uint8_t* px = pixels_.data();
+  std::uint32_t* reached = fillStamp_.data();
+  auto open = [&](std::size_t i) { return px[i] != edge && reached[i] != stamp; };
+  fillSeeds_.clear();
+  fillSeeds_.push_back(static_cast<std::uint32_t>(y) * WIDTH + x);
+  while (!fillSeeds_.empty()) {
+    const std::size_t seed = fillSeeds_.back();
+    fillSeeds_.pop_back();
+    if (!open(seed)) continue;
+    const std::size_t rowStart = seed - seed % WIDTH;
+    std::size_t from = seed;
+    std::size_t to = seed;
+    while (from > rowStart && open(from - 1)) --from;
+    while (to + 1 < rowStart + WIDTH && open(to + 1)) ++to;
+    for (std::size_t i = from; i <= to; ++i) {
+      px[i] = f;
+      reached[i] = stamp;
+    }
+    for (int dir : {-1, 1}) {
+      if (dir < 0 && rowStart == 0) continue;
+      if (dir > 0 && rowStart + WIDTH >= size) continue;
+      const std::size_t offset = dir < 0 ? from - WIDTH : from + WIDTH;
+      bool inRun = false;
+      for (std::size_t i = offset; i <= offset + (to - from); ++i) {
+        const bool isOpen = open(i);
+        if (isOpen && !inRun) fillSeeds_.push_back(static_cast<std::uint32_t>(i));
+        inRun = isOpen;
+      }
+    }
+  }
+}
+
+}  // namespace zeko
