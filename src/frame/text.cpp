@@ -121,6 +121,8 @@ std::string numText(double number) {
   return sign + body;
 }
 
+std::string numPrint(double value) { return numText(value) + " "; }
+
 std::string numTextTrim(double value) {
   std::string text = numText(value);
   return text[0] == ' ' ? text.substr(1) : text;

@@ -30,6 +30,8 @@ std::string spaces(int count);
 // significant digits, no leading zero before the point, a leading blank or minus; no exponent
 // for ordinary values ("  .75" is " .75", 12.5 is " 12.5", -3 is "-3").
 std::string numText(double value);
+// A number as the screen and files print it: numText and a trailing blank.
+std::string numPrint(double value);
 // numText without the leading blank of a positive value.
 std::string numTextTrim(double value);
 // Reads a number the forgiving way: leading blanks skipped, the rest after the number ignored,

@@ -2,7 +2,9 @@
 // files, random source and command line, and the poll that every wait of the program calls.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -34,6 +36,8 @@ struct Platform {
   Random& random;
   EventPump& pump;
   std::string commandLine;
+  // Where the fatal dump is copied, so that a crash in a window leaves a trace (stderr).
+  std::function<void(std::string_view)> fatalLog = [](std::string_view) {};
 };
 
 }  // namespace zeko

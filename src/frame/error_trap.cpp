@@ -1,0 +1,111 @@
+// The error trap of the whole program.
+#include "frame/error_trap.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "frame/startup.h"
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "platform/error.h"
+
+namespace zeko {
+
+namespace {
+
+// Numbers for host failures that carry none of their own.
+constexpr int ERR_SUBSCRIPT_OUT_OF_RANGE = 9;
+constexpr int ERR_OUT_OF_MEMORY = 7;
+constexpr int ERR_INTERNAL = 51;
+
+void errorTones(State& s) {
+  s.platform.speaker.tone(800, 3);
+  s.platform.speaker.tone(400, 3);
+}
+
+void reportFileError(State& s, const char* suffix) {
+  Screen& screen = s.platform.screen;
+  screen.print(s.frame.fileName);
+  screen.print(suffix);
+  screen.printLine();
+}
+
+}  // namespace
+
+bool generalTrap(State& s, int errorNumber, int attempt) {
+  s.frame.lastErrorNumber = errorNumber;
+  s.platform.screen.locate(1, 60);
+  switch (errorNumber) {
+    case ERR_DEVICE_IO:
+      s.platform.screen.print("  I/O-glitch-");
+      return attempt < SERIAL_RETRY_LIMIT;
+    case ERR_BUFFER_OVERFLOW:
+      if (!isOn(s.settings.gpsPort)) s.platform.screen.print(" Comm-buffer-overflow");
+      return attempt < SERIAL_RETRY_LIMIT;
+    default:
+      break;
+  }
+  errorTones(s);
+  switch (errorNumber) {
+    case ERR_FILE_NOT_FOUND:
+      reportFileError(s, "-NotFound");
+      return false;
+    case ERR_BAD_FILE_NUMBER:
+      reportFileError(s, "-Bad#");
+      return false;
+    case ERR_BAD_FILE_NAME:
+      reportFileError(s, "-BadName");
+      return false;
+    case ERR_INPUT_PAST_END:
+      return false;
+    case ERR_SYNTAX:
+      s.platform.screen.print("SYNTAX-error");
+      break;
+    default:
+      break;
+  }
+  fatalError(s, errorNumber);
+}
+
+bool underTrap(State& s, const std::function<void()>& step) {
+  for (int attempt = 0;; ++attempt) {
+    int number = 0;
+    try {
+      step();
+      return true;
+    } catch (const ZekoError& e) {
+      number = e.number();
+    } catch (const std::bad_alloc&) {
+      number = ERR_OUT_OF_MEMORY;
+    } catch (const std::out_of_range&) {
+      number = ERR_SUBSCRIPT_OUT_OF_RANGE;
+    } catch (const std::exception&) {
+      number = ERR_INTERNAL;
+    }
+    if (!generalTrap(s, number, attempt)) return false;
+  }
+}
+
+void fatalError(State& s, int errorNumber) {
+  Screen& screen = s.platform.screen;
+  const std::string lines[] = {
+      "",
+      "ZEKO error number = " + numPrint(errorNumber) + ".  Here are Variables:",
+      "LM,PM:" + numPrint(s.intake.latestIndex) + numPrint(s.tables.positIndex),
+      "a,I,J,K:" + numPrint(0) + numPrint(0) + numPrint(0) + numPrint(s.intake.headerEnd),
+      "X,Y,X1,Y1" + numPrint(0) + numPrint(0) + numPrint(0) + numPrint(0),
+      "A$" + s.intake.tncLine,
+  };
+  std::string dump;
+  for (const std::string& line : lines) {
+    screen.printLine(line);
+    dump += line + "\n";
+  }
+  s.platform.fatalLog(dump);
+  screen.print("Program crashed.  Sorry.  Hit RETURN to return to DOS? ");
+  inputLine(s);
+  throw ProgramExit{1};
+}
+
+}  // namespace zeko
