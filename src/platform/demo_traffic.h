@@ -1,0 +1,91 @@
+// The demo traffic: a capture of TNC monitor lines, each with its time from the start of the
+// capture, read from its text form and replayed in a loop at the recorded pace, with the report
+// times of time-stamped packets rewritten to the present so that the stations look fresh.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace zeko {
+
+// The capture's text form, one entry a line (lines ending in CR LF are read the same way):
+//   # any comment
+//   loop<TAB><seconds>            length of one pass of the loop (at most once)
+//   <seconds><TAB><monitor line>  a packet heard that many seconds into the pass
+// Seconds are decimal with at most two places; the entries' times do not decrease and lie
+// below the loop length. The monitor line is everything after the first tab, exactly as the
+// TNC prints it (digipeater list included) without its carriage return. Blank lines are
+// skipped. Without a loop line a pass lasts until 5 seconds after the last packet.
+struct TrafficLine {
+  std::int64_t atHundredths = 0;
+  std::string text;
+};
+
+struct DemoTraffic {
+  std::vector<TrafficLine> lines;
+  std::int64_t loopHundredths = 0;
+};
+
+// A line of the capture that could not be read, with its line number (1-based).
+struct TrafficProblem {
+  int lineNumber = 0;
+  std::string reason;
+};
+
+struct ParsedTraffic {
+  DemoTraffic traffic;
+  std::vector<TrafficProblem> problems;
+};
+
+// Reads the text form. Lines with a problem are left out and listed.
+ParsedTraffic parseDemoTraffic(std::string_view text);
+
+// The clock read as hundredths since this object was made, growing across midnight (a reading
+// below the previous one is taken as the turn of the day). It must be read at least once a day.
+class RunningTime {
+ public:
+  explicit RunningTime(Clock& clock);
+  std::int64_t now();
+
+ private:
+  Clock& clock_;
+  std::int64_t lastReading_;
+  std::int64_t elapsed_ = 0;
+};
+
+// The present as the report times of a packet give it.
+struct StampTime {
+  int year = 1980, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+};
+StampTime stampTimeNow(Clock& clock);
+
+// The monitor line with its report times set to `now`: the DDHHMM of a time-stamped report
+// ("@", "z" or "*" then six digits and "/") or of an object ("*" after the 9-character name),
+// and the time and date of a GPS sentence ("$GPRMC", "$GPGGA"), whose checksum is made anew.
+// Every other line is returned unchanged.
+std::string freshenTimeStamps(std::string_view line, const StampTime& now);
+
+// Plays the capture in a loop: each pass starts when the previous one ends, the first when the
+// replay is made, and a line falls due at its time into the pass.
+class DemoReplay {
+ public:
+  DemoReplay(DemoTraffic traffic, Clock& clock);
+  // The lines that have fallen due since the last call, oldest first, with fresh report
+  // times. After a long silence (more than a whole pass) the replay skips to the present
+  // instead of delivering every pass it missed.
+  std::vector<std::string> takeDue();
+
+ private:
+  DemoTraffic traffic_;
+  Clock& clock_;
+  RunningTime time_;
+  std::int64_t passStart_ = 0;
+  std::size_t next_ = 0;
+};
+
+}  // namespace zeko
