@@ -71,7 +71,7 @@ int Screen::shown(int colour) const {
 
 void Screen::colour(int foreground, int background) {
   foreground_ = shown(foreground);
-  if (background >= 0) background_ = shown(background);
+  if (background >= 0 && mode_ != VideoMode::CGA_640X200_2) background_ = shown(background);
 }
 
 void Screen::cls() {

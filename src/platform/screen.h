@@ -12,8 +12,9 @@
 namespace zeko {
 
 // The two-colour 640x200 mode shows every non-zero colour as white: the framebuffer stores 15
-// for it (and every colour given in that mode, including the text shadow and the border of a
-// fill, becomes 0 or 15), so a front end presents all three modes through one palette.
+// for it (every colour given in that mode, the border of a fill too, becomes 0 or 15), so a
+// front end presents all three modes through one palette. It has no text colours: text is
+// white (or black, for colour 0) on black whatever background is asked for.
 enum class VideoMode { EGA_640X350, CGA_640X200_16, CGA_640X200_2 };
 
 // A console font in code-page-437 order: 256 glyphs, 8 pixels wide, `height` rows each, the

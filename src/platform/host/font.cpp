@@ -169,8 +169,9 @@ Font loadConsoleFont(const std::string& path) {
 }
 
 void loadScreenFonts(Screen& screen, const std::string& directory) {
-  screen.setFonts(loadConsoleFont(directory + "/Uni2-VGA14.psf.gz"),
-                  loadConsoleFont(directory + "/Uni2-VGA8.psf.gz"));
+  Font font14 = loadConsoleFont(directory + "/Uni2-VGA14.psf.gz");
+  Font font8 = loadConsoleFont(directory + "/Uni2-VGA8.psf.gz");
+  screen.setFonts(std::move(font14), std::move(font8));
 }
 
 }  // namespace zeko
