@@ -1,0 +1,63 @@
+// The station in a window: the framebuffer shown at the monitor's 4:3 picture (letterboxed,
+// resizable, nearest-neighbour), the PC keyboard from the window's key events, and the poll
+// that presents the screen, pumps events and sleeps until there is something to do.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+
+namespace zeko {
+
+class SdlWindow : public EventPump, public Keyboard {
+ public:
+  // Sleeps until the next hundredth of the clock is due or a byte arrives on a serial line.
+  using Sleep = std::function<void()>;
+
+  // Raises std::runtime_error when no window can be opened (no display).
+  SdlWindow(Screen& screen, Sleep sleep);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Presents the screen when it changed (at most 60 times a second), pumps the window's
+  // events and then sleeps until a key, a byte or the next hundredth of the clock. Closing the
+  // window ends the program (ProgramExit 0).
+  void poll() override;
+  std::string inkey() override;
+
+  // Pumps the window's events and presents the screen now.
+  void present();
+
+ private:
+  void pumpEvents();
+  void keyDown(const SDL_KeyboardEvent& key);
+
+  Screen& screen_;
+  Sleep sleep_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureHeight_ = 0;
+  std::vector<std::uint32_t> rgb_;
+  std::uint64_t presentedChanges_ = ~std::uint64_t(0);
+  std::uint32_t presentedAt_ = 0;  // SDL ticks
+  bool exposed_ = true;
+  // A key with Ctrl or Alt made its key text itself; the typed text that follows is dropped.
+  bool dropTypedText_ = false;
+  std::deque<std::string> keys_;
+};
+
+// Where the framebuffer goes in a window of the given size: the largest 4:3 rectangle that
+// fits, centred.
+SDL_Rect pictureRect(int windowWidth, int windowHeight);
+
+}  // namespace zeko
