@@ -1,4 +1,5 @@
-// Working values of the TNC line intake and the report decoders.
+// Working values of the TNC line intake and the report decoders: the line being processed, its
+// header fields and status tag, and the record the decoders build from it.
 #pragma once
 
 #include <string>
@@ -6,10 +7,30 @@
 namespace zeko {
 
 struct IntakeState {
-  std::string tncLine;  // the current work line
-  int viewOn = 0;
+  std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
+  std::string tncLine;    // the current work line
+  int viewOn = 0;         // VIEW mode: every TNC line is shown on row 24
   int latestIndex = -1;
-  int headerEnd = 0;
+
+  // The header of the line being processed.
+  std::string srcCall;     // the source callsign as received
+  std::string srcCall9;    // srcCall blank-padded (or cut) to 9
+  std::string srcKey;      // srcCall9 and a blank: the key of LatestList and PositList records
+  std::string destPrefix;  // the first two characters of the destination
+  int headerEnd = 0;       // position of the ":" that ends the header; 0 when there is none
+  std::string infoType;    // the first character of the information field
+  std::string infoText;    // the information field
+  std::string statusTag = "Hrd:";  // shown with the line in columns 1-4 of row 25
+
+  // The report decoders' work.
+  std::string newPositRecord;  // the record being built; empty when no position was stored
+  std::string enteredPrefix;   // marker, report time and "/" of a time-stamped report
+  int commentOffset = 0;       // from headerEnd to the first comment character
+  std::string reportComment;
+  int reportCommentLength = 0;
+  int beaconRepeat = 0;  // -1 when the status text heard equals the stored one
+
+  int lineLength() const { return static_cast<int>(tncLine.size()); }
 };
 
 }  // namespace zeko

@@ -1,6 +1,7 @@
 // Transmit timers and periods, the digipeater path, the message tables.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace zeko {
@@ -11,6 +12,11 @@ struct TransmitState {
   double bcnPeriod = 60;
   double posPeriod = 30;
   int msgNumber = 0;
+  // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
+  int inMsgCount = 0;
+  int outMsgCount = 0;
+  int msgWindowShown = 0;
+  std::array<double, 11> msgNextDue{};
 };
 
 }  // namespace zeko

@@ -1,0 +1,11 @@
+// Weather reports: the weather line on row 1 for a station that reports weather.
+#pragma once
+
+#include "frame/state.h"
+
+namespace zeko {
+
+// Shows the weather of PositList entry `index` on text row 1.
+void showWxLine(State& s, int index);
+
+}  // namespace zeko
