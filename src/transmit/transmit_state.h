@@ -12,6 +12,7 @@ struct TransmitState {
   double bcnPeriod = 60;
   double posPeriod = 30;
   int msgNumber = 0;
+  int msgWindowShown = 0;  // the message window is on screen
   // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
   int inMsgCount = 0;
   int outMsgCount = 0;
