@@ -11,6 +11,12 @@ struct TransmitState {
   double bcnNextDue = 0;
   double bcnPeriod = 60;
   double posPeriod = 30;
+  double objNextDueAny = 0;  // soonest due time among the uplinked objects
+  double msgNextDueAny = 0;  // soonest due time among the pending messages
+  int anyUplinked = 0;
+  int anyMsgPending = 0;
+  int outMsgCount = 0;
+  int netconOn = 0;
   int msgNumber = 0;
   int msgWindowShown = 0;  // the message window is on screen
   // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
