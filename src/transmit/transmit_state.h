@@ -15,14 +15,12 @@ struct TransmitState {
   double msgNextDueAny = 0;  // soonest due time among the pending messages
   int anyUplinked = 0;
   int anyMsgPending = 0;
-  int outMsgCount = 0;
   int netconOn = 0;
   int msgNumber = 0;
-  int msgWindowShown = 0;  // the message window is on screen
   // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
+  int msgWindowShown = 0;
   int inMsgCount = 0;
   int outMsgCount = 0;
-  int msgWindowShown = 0;
   std::array<double, 11> msgNextDue{};
 };
 
