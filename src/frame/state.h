@@ -51,6 +51,7 @@ struct Settings {
   int dupeFilterOff = 0;
   int featureRoads = ON, featureWater = ON, featureBorders = ON, featureCalls = ON,
       featureLabels = ON, featureHeadings = ON;
+  int featureDim = OFF, featureMsgs = OFF, featureTint = OFF;
   int beaconsOnly = ON;
   int xmtOn = ON;
   int uplinkOn = ON;
@@ -97,6 +98,10 @@ struct FrameState {
   std::string satnavLine;
   int ownPositionUnset = 0;
   int alarmTriggered = 0;
+  // The key handler's: when the last command ended, and the panel switches it changed.
+  double lastCommandTime = 0;
+  int panelDirty = 0;
+  int autoDisplayOn = 0;
   // Time stamps, rebuilt by every housekeeping run.
   std::string dayTimeStamp = "010000";
   std::string dayTimeStampSp = "010000 ";

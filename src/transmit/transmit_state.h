@@ -16,6 +16,7 @@ struct TransmitState {
   int anyUplinked = 0;
   int anyMsgPending = 0;
   int netconOn = 0;
+  int cwIdOn = 0;  // Morse announcement of new beacons and messages
   int msgNumber = 0;
   // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
   int msgWindowShown = 0;
