@@ -48,13 +48,6 @@ std::string twoDigits(int value) {
   return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-// Overwrites six digits at `at` when they are there and followed by "/".
-void setReportTime(std::string& line, std::size_t at, const std::string& ddhhmm) {
-  if (line.size() < at + 7 || line[at + 6] != '/') return;
-  if (!allDigits(std::string_view(line).substr(at, 6))) return;
-  line.replace(at, 6, ddhhmm);
-}
-
 // The position of the first character of comma-separated field `n` (0 is the sentence name)
 // of the sentence starting at `start`, or npos.
 std::size_t nmeaField(const std::string& line, std::size_t start, int n) {
@@ -67,7 +60,8 @@ std::size_t nmeaField(const std::string& line, std::size_t start, int n) {
   return at;
 }
 
-void setNmeaDigits(std::string& line, std::size_t at, const std::string& digits) {
+// Overwrites the digits at `at` with as many new ones, when digits are there.
+void setDigits(std::string& line, std::size_t at, const std::string& digits) {
   if (at == std::string::npos || line.size() < at + digits.size()) return;
   if (!allDigits(std::string_view(line).substr(at, digits.size()))) return;
   line.replace(at, digits.size(), digits);
@@ -178,21 +172,30 @@ std::string freshenTimeStamps(std::string_view monitorLine, const StampTime& now
   if (headerEnd == std::string::npos) return line;
   std::size_t info = headerEnd + 1;
   std::string ddhhmm = twoDigits(now.day) + twoDigits(now.hour) + twoDigits(now.minute);
-  if (info < line.size()) {
-    char marker = line[info];
-    if (marker == '@' || marker == 'z' || marker == '*') setReportTime(line, info + 1, ddhhmm);
+  std::string hhmmss = twoDigits(now.hour) + twoDigits(now.minute) + twoDigits(now.second);
+  auto slashAt = [&](std::size_t offset) {
+    return line.size() > info + offset && line[info + offset] == '/';
+  };
+  // A status text that starts with the time it was entered keeps it: only reports are renewed.
+  char marker = info < line.size() ? line[info] : ' ';
+  if ((marker == '@' || marker == 'z' || marker == '*') && slashAt(7) && slashAt(16)) {
+    setDigits(line, info + 1, ddhhmm);
   }
-  if (line.size() > info + 9 && line[info + 9] == '*') setReportTime(line, info + 10, ddhhmm);
+  if (line.size() > info + 9 && line[info + 9] == '*' && slashAt(16) && slashAt(25)) {
+    setDigits(line, info + 10, ddhhmm);
+  }
   std::string_view field = std::string_view(line).substr(info);
   bool rmc = field.starts_with("$GPRMC,");
   if (rmc || field.starts_with("$GPGGA,")) {
-    setNmeaDigits(line, nmeaField(line, info, 1),
-                  twoDigits(now.hour) + twoDigits(now.minute) + twoDigits(now.second));
+    setDigits(line, nmeaField(line, info, 1), hhmmss);
     if (rmc) {
-      setNmeaDigits(line, nmeaField(line, info, 9),
-                    twoDigits(now.day) + twoDigits(now.month) + twoDigits(now.year % 100));
+      setDigits(line, nmeaField(line, info, 9),
+                twoDigits(now.day) + twoDigits(now.month) + twoDigits(now.year % 100));
     }
     remakeChecksum(line, info);
+  } else if (field.size() > 6 && field[6] == ',') {
+    // The body of a GPS fix sent without its sentence name starts with the time of the fix.
+    setDigits(line, info, hhmmss);
   }
   return line;
 }

@@ -64,10 +64,11 @@ struct StampTime {
 };
 StampTime stampTimeNow(Clock& clock);
 
-// The monitor line with its report times set to `now`: the DDHHMM of a time-stamped report
-// ("@", "z" or "*" then six digits and "/") or of an object ("*" after the 9-character name),
-// and the time and date of a GPS sentence ("$GPRMC", "$GPGGA"), whose checksum is made anew.
-// Every other line is returned unchanged.
+// The monitor line with its report times set to `now`: the DDHHMM of a time-stamped position
+// report ("@", "z" or "*", six digits, "/" and a position) or of an object ("*" after the
+// 9-character name), and the time (and date) of a GPS fix, "$GPRMC" or "$GPGGA" with its
+// checksum made anew, or the body of one without its name. Status texts that start with the
+// time they were entered, and every other line, are returned unchanged.
 std::string freshenTimeStamps(std::string_view line, const StampTime& now);
 
 // Plays the capture in a loop: each pass starts when the previous one ends, the first when the
@@ -76,8 +77,8 @@ class DemoReplay {
  public:
   DemoReplay(DemoTraffic traffic, Clock& clock);
   // The lines that have fallen due since the last call, oldest first, with fresh report
-  // times. After a long silence (more than a whole pass) the replay skips to the present
-  // instead of delivering every pass it missed.
+  // times. Lines that fell due more than a whole pass ago are not delivered: after a long
+  // silence the replay carries on from the present.
   std::vector<std::string> takeDue();
 
  private:
