@@ -10,7 +10,6 @@ struct IntakeState {
   std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
   std::string tncLine;    // the current work line
   int viewOn = 0;         // VIEW mode: every TNC line is shown on row 24
-  int latestIndex = -1;
 
   // The header of the line being processed.
   std::string srcCall;     // the source callsign as received

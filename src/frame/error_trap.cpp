@@ -92,7 +92,7 @@ void fatalError(State& s, int errorNumber) {
   const std::string lines[] = {
       "",
       "ZEKO error number = " + numPrint(errorNumber) + ".  Here are Variables:",
-      "LM,PM:" + numPrint(s.intake.latestIndex) + numPrint(s.tables.positIndex),
+      "LM,PM:" + numPrint(s.tables.latestIndex) + numPrint(s.tables.positIndex),
       "a,I,J,K:" + numPrint(0) + numPrint(0) + numPrint(0) + numPrint(s.intake.headerEnd),
       "X,Y,X1,Y1" + numPrint(0) + numPrint(0) + numPrint(0) + numPrint(0),
       "A$" + s.intake.tncLine,

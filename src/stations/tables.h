@@ -1,13 +1,140 @@
-// The station tables. (Being built.)
+// The station tables: latest beacon texts, latest positions with their marks and uplink timing,
+// the running beacon list, the packets heard per hour and the track memory. Entry 0 of the
+// latest and position tables is the own station; other entries are 1-based; -1 means none.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "stations/records.h"
 
 namespace zeko {
 
+struct State;
+
+constexpr int LATEST_CAPACITY = 80;
+constexpr int POSIT_CAPACITY = 60;
+constexpr int ALL_BEACON_CAPACITY = 99;
+constexpr int ALL_BEACON_KEPT = 10;  // entries left after the running list is logged
+constexpr int TRACK_CAPACITY = 198;
+constexpr int TRACK_SLOTS = 200;
+constexpr int LAST_HOUR_COLUMN = 25;
+constexpr int HOUR_COLUMNS = LAST_HOUR_COLUMN + 1;
+constexpr int STATION_ROWS = LATEST_CAPACITY + 1;
+// The 80-yard movement filter: 0.04 minute of latitude, or 0.005 with the filter off.
+constexpr double DUPE_THRESHOLD = 0.04;
+constexpr double DUPE_THRESHOLD_OFF = 0.005;
+
+// Packets heard: hour column 0..25 by station row 0..80, the hour varying fastest. Row 0 holds
+// the hour of day each column stands for; row r counts LatestList entry r.
+class HeardCountTable {
+ public:
+  std::int16_t& at(int hour, int row) { return cells_[index(hour, row)]; }
+  std::int16_t at(int hour, int row) const { return cells_[index(hour, row)]; }
+
+ private:
+  static std::size_t index(int hour, int row) {
+    return static_cast<std::size_t>(row) * HOUR_COLUMNS + static_cast<std::size_t>(hour);
+  }
+  std::array<std::int16_t, HOUR_COLUMNS * STATION_ROWS> cells_{};
+};
+
+// The fields of the record last unpacked; the map, the information box and the editor read them.
+struct StationFields {
+  StationRecord workRecord;
+  std::string recCall;        // columns 1-9
+  std::string recReceived;    // 11-16
+  char recMarker = ' ';       // 18
+  std::string recEntered;     // 18-24, the marker and ENTERED
+  char recSymbol = ' ';       // 44
+  std::string recCourseText;  // 45-47, "000" when the course reads as 0
+  std::string recSpeedText;   // 49-51, "000" when the speed reads as 0
+  double recMarkedValue = 0;  // the entry's positMarked
+  int recIsWide = 0;          // -1 for a wide-area digipeater ("WIDE" in columns 45-48)
+  double stationLat = 0;      // degrees, north positive; 0 with 0 longitude: no valid position
+  double stationLon = 0;      // degrees, west positive
+  double recCourse = 0;
+  double recSpeed = 0;
+  int recCommentCol = StationRecord::SHORT_COMMENT_COLUMN;
+  std::string recComment;  // from recCommentCol to the end of the record
+};
+
 struct Tables {
+  std::array<BeaconRecord, LATEST_CAPACITY + 2> LatestList;  // 0..81
+  int latestCount = 0;
+  std::array<StationRecord, POSIT_CAPACITY + 2> PositList;  // 0..61
+  std::array<double, POSIT_CAPACITY + 2> positMarked{};     // -1 marked (#Mark), 0 not
+  std::array<double, POSIT_CAPACITY + 1> uplinkNextDue{};   // 0..60
+  std::array<double, POSIT_CAPACITY + 1> uplinkPeriod{};    // 0..60
+  int positCount = 0;
+  std::array<BeaconRecord, ALL_BEACON_CAPACITY + 1> AllBeaconList;  // 0..99
+  int allCount = 0;
+  HeardCountTable HeardCounts;
+  int hourColumn = 0;
+  std::array<StationRecord, TRACK_SLOTS> TrackMemory;  // 0..199, 1..198 used
+  int trackCount = 0;
+
+  // The entries being worked on, and the stations with the alarm set and being tracked.
+  int latestIndex = -1;
   int positIndex = -1;
   int alarmIndex = -1;
   int trackedIndex = -1;
   int hooked = 0;
+
+  StationFields unpacked;
 };
+
+// latestIndex = the first LatestList entry 0..latestCount whose columns 1-9 equal the first 9
+// characters of the key, or -1.
+void findLatest(State& s, std::string_view key);
+// positIndex = the same over PositList 0..positCount.
+void findPosit(State& s, std::string_view key);
+// A new LatestList entry (key = callsign padded to 9 and a blank) reading "NEW", with an empty
+// heard-count row; a full table drops its oldest entry first. Sets latestIndex.
+void addLatest(State& s, std::string_view key);
+// A new PositList entry at the placeholder position 0000.00N 00000.00W, unmarked, with uplink
+// period 8; a full table drops its oldest entry first. Sets positIndex.
+void addPosit(State& s, std::string_view key);
+
+// The fields of a record (a PositList entry or a track line) and its mark value.
+StationFields unpackFields(const StationRecord& record, double markedValue);
+// unpacked = the fields of PositList entry `index`.
+void unpackStationRecord(State& s, int index);
+
+// Stores a complete record built by the decoder into PositList entry positIndex: the record
+// always replaces the entry; only when it moved beyond the movement filter does it add a track
+// point, set off the alarm of the alarmed station and draw it on the map screen.
+void storePosition(State& s, const StationRecord& record);
+// The same for a record the object editor built: always counted as moved, no alarm.
+void storeEditedPosition(State& s, const StationRecord& record);
+
+// LatestList entry latestIndex = its key, dayTimeStamp, a blank and the text.
+void setBeaconText(State& s, std::string_view text);
+// Appends to AllBeaconList; the 99th entry has the list logged and cut to its newest 10.
+void appendAllBeacon(State& s, const BeaconRecord& record);
+// Keeps only the newest 10 AllBeaconList entries, at 1..10.
+void keepNewestBeacons(State& s);
+
+// One more packet for LatestList entry latestIndex in the current hour (not for the own station).
+void countHeard(State& s);
+// Moves on to a new hour column labelled with the clock's hour; after a day the columns shift
+// left so that 1..23 hold the last 23 hours, oldest first.
+void rollHourColumn(State& s);
+
+// Appends a track point; a full memory (198) is saved and restarted first.
+void appendTrack(State& s, const StationRecord& record);
+// TrackMemory 1..positCount = the current positions; trackCount = positCount.
+void restartTrackMemory(State& s);
+
+// Removes LatestList entry i (1..latestCount) with its heard-count row.
+void deleteLatest(State& s, int index);
+// Removes PositList entry i (1..positCount) with its mark and uplink timing; the alarm and
+// tracking follow their stations; the hook is released.
+void deletePosit(State& s, int index);
+// Alt-Z: empties the latest and position tables (not the running beacon list, the track
+// memory or the own entries) and shows the LATEST screen.
+void zeroMemory(State& s);
 
 }  // namespace zeko
