@@ -1,14 +1,243 @@
-// The configuration file and the start-up questionnaire.
+// The configuration file (23 lines, CR LF) and the start-up questionnaire that stands in for
+// it on the first run; Alt-C saves or deletes the file.
 #include "frame/config.h"
 
+#include <algorithm>
+#include <string>
+
+#include "frame/error_trap.h"
+#include "frame/text.h"
+#include "frame/text_file.h"
+#include "frame/utilities.h"
+#include "map/cursor.h"
+#include "map/view.h"
 #include "platform/error.h"
+#include "stations/tables.h"
 
 namespace zeko {
 
-// Until the configuration reader is built, no configuration file is ever found.
-void loadConfig(State& s) { s.frame.lastErrorNumber = ERR_FILE_NOT_FOUND; }
+namespace {
 
-// The questionnaire is asked here once it is built.
-void runQuestionnaire(State&) {}
+constexpr const char* CONFIG_PREFIX = "\\CFIG214.";
+
+// A question in the boxed prompt and the operator's answer.
+std::string ask(State& s, const std::string& question) {
+  openPrompt(s);
+  s.platform.screen.print(question);
+  return inputLine(s);
+}
+
+std::string askWithMark(State& s, const std::string& question) { return ask(s, question + "? "); }
+
+std::string numberLine(double value) { return numPrint(value); }
+
+}  // namespace
+
+void loadConfig(State& s) {
+  s.frame.fileName = s.settings.configFileName;
+  std::string contents;
+  if (!underTrap(s, [&] { contents = s.platform.files.read(s.settings.configFileName); }))
+    return;
+  TextFileReader file(std::move(contents));
+  Settings& set = s.settings;
+  MapState& map = s.map;
+  // A file that ends early leaves the remaining settings as they were.
+  underTrap(s, [&] {
+    std::string own = padTo(file.lineInput(), 80);
+    setMid(own, 11, s.frame.dayTimeStamp);
+    s.tables.PositList[0] = StationRecord(own);
+    set.ownCall9 = left(own, 9);
+    set.tncPortName = file.inputField();
+    set.linkKind = file.inputField();
+    set.tncPresent = static_cast<int>(file.inputNumber());
+    set.tncBaud = file.inputField();
+    set.satnavLink = static_cast<int>(file.inputNumber());
+    map.mapCentreLat = file.inputNumber();
+    map.mapCentreLon = file.inputNumber();
+    map.viewRange = file.inputNumber();
+    set.spareText = file.inputField();
+    set.viaPath = file.lineInput();
+    file.inputField();
+    set.hfBand = static_cast<int>(file.inputNumber());
+    set.gpsPort = static_cast<int>(file.inputNumber());
+    set.sensorPortName = file.inputField();
+    set.sensorBaud = file.inputField();
+    set.wxPort = static_cast<int>(file.inputNumber());
+    set.dfPort = static_cast<int>(file.inputNumber());
+    set.rainGauge = static_cast<int>(file.inputNumber());
+    set.sensorReadPeriod = file.inputNumber();
+    set.sensorPosPeriod = file.inputNumber();
+    file.inputNumber();
+    set.clockIsZulu = static_cast<int>(file.inputNumber());
+  });
+}
+
+void setPositPeriods(State& s) {
+  Settings& set = s.settings;
+  openPrompt(s);
+  s.platform.screen.print("Enter desired GPS/LORAN/WX/DF screen refresh period in secs (" +
+                          numText(set.sensorReadPeriod) + ") ");
+  s.platform.screen.locate(23, 68);
+  std::string answer = inputLine(s);
+  if (!answer.empty()) set.sensorReadPeriod = std::max(readNumber(answer), 4.0);
+  if (isOn(set.wxPort)) {
+    set.sensorPosPeriod = 720;
+  } else {
+    openPrompt(s);
+    s.platform.screen.print("Enter transmit period for your POSIT packet in secs (" +
+                            numText(set.sensorPosPeriod) + ") ");
+    s.platform.screen.locate(23, 61);
+    answer = inputLine(s);
+    if (!answer.empty()) set.sensorPosPeriod = std::max(readNumber(answer), 20.0);
+  }
+  closePrompt(s);
+}
+
+void runQuestionnaire(State& s) {
+  Settings& set = s.settings;
+  std::string call = ask(s, "Enter your  CALLSIGN or USERID ?  ");
+  if (call.size() < 3) call = "NOCALL";
+  set.ownCall9 = padTo(upper(call), 9);
+
+  set.tncBaud = "9600";
+  set.linkKind = "TNC";
+  set.tncPortName = "COM1:";
+  set.sensorPortName = "COM2:";
+
+  const std::string tnc = askWithMark(s, "COM(1), COM(2), or (N)one for TNC (1)");
+  if (upper(tnc) != "N") {
+    set.tncPresent = ON;
+    if (tnc == "2") set.tncPortName = "COM2:";
+    const std::string baud = askWithMark(s, "TNC baud rate (9600)");
+    if (!baud.empty()) set.tncBaud = baud;
+    const std::string band = askWithMark(s, "Band HF or VHF (VHF)");
+    if (upper(left(band, 1)) == "H") set.hfBand = ON;
+  } else {
+    set.tncPresent = OFF;
+    set.tncPortName = "NONE";
+    set.xmtOn = OFF;
+  }
+
+  const std::string sensor = askWithMark(s, "COM(1), COM(2), or (N)one for GPS/LORAN/WX/DF (N)");
+  if (sensor == "1" || sensor == "2") {
+    set.sensorPortName = sensor == "1" ? "COM1:" : "COM2:";
+    if (set.sensorPortName == set.tncPortName) {
+      openPrompt(s);
+      s.platform.screen.print("*** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!");
+    } else {
+      const std::string kind = upper(askWithMark(
+          s, "(W)eather station, (D)opplerDF or (G)PS/LORAN connected to " + set.sensorPortName));
+      if (kind == "W") {
+        set.wxPort = ON;
+        set.sensorBaud = "2400";
+        set.sensorReadPeriod = 20;
+        set.rainGauge = upper(askWithMark(s, "RainGuage connected (Y/N) (N)")) == "Y" ? ON : OFF;
+      } else if (kind == "D") {
+        set.dfPort = ON;
+        set.sensorBaud = "2400";
+        set.sensorReadPeriod = 10;
+      } else {
+        set.gpsPort = ON;
+        const std::string baud = askWithMark(s, " NMEA-0183 baudrate (4800)");
+        set.sensorBaud = baud.empty() ? "4800" : baud;
+      }
+      setPositPeriods(s);
+    }
+  } else {
+    set.sensorPortName = "NONE";
+  }
+
+  if (upper(askWithMark(s, "PC clock running on (Z)ulu or (L)ocal (L)")) == "Z")
+    set.clockIsZulu = ON;
+
+  s.frame.currentScreen = "MAP";
+  updateCursor(s);
+  s.tables.PositList[0] = StationRecord(set.ownCall9 + " " + s.frame.dayTimeStampSp +
+                                        s.frame.entryTimeStamp +
+                                        "/0000.00N/00000.00W/Default Posit");
+  s.frame.ownPositionUnset = ON;
+  selectMapAndRedraw(s);
+  s.tables.hookedIndex = 0;
+  s.platform.screen.locate(25, 1);
+}
+
+void askConfigExtension(State& s) {
+  const Geometry& g = s.geometry;
+  printAt(s, 24, 1, " You may specify a 3 char extension to your CFIG filename so that when you");
+  printAt(s, 25, 1, " invoke ZEKO from DOS, you can use a /XXX switch to choose your CFIG file.");
+  s.platform.screen.box(0, g.ROW24_TOP, 639, g.ROW25_BOTTOM, 14);
+  std::string answer = ask(s, "Enter your CFIG extension (ie, GPS,MOB,WX,HF,VHF, etc) (ZEK)");
+  if (answer.empty()) {
+    s.settings.configFileName = std::string(CONFIG_PREFIX) + "ZEK";
+  } else {
+    if (answer[0] == '/') answer.erase(0, 1);
+    // The blanks that pad a short extension are dropped, so the saved file is the one the
+    // shorter command-line switch selects.
+    s.settings.configFileName = CONFIG_PREFIX + rtrim(padTo(answer, 3));
+  }
+  closePrompt(s);
+}
+
+std::string configFileText(State& s) {
+  const Settings& set = s.settings;
+  const MapState& map = s.map;
+  const std::string lines[] = {
+      rtrim(s.tables.PositList[0].text()),
+      set.tncPortName,
+      set.linkKind,
+      numberLine(set.tncPresent),
+      set.tncBaud,
+      numberLine(set.satnavLink),
+      numberLine(map.mapCentreLat),
+      numberLine(map.mapCentreLon),
+      numberLine(map.viewRange),
+      set.spareText,
+      set.viaPath,
+      "",
+      numberLine(set.hfBand),
+      numberLine(set.gpsPort),
+      set.sensorPortName,
+      set.sensorBaud,
+      numberLine(set.wxPort),
+      numberLine(set.dfPort),
+      numberLine(set.rainGauge),
+      numberLine(set.sensorReadPeriod),
+      numberLine(set.sensorPosPeriod),
+      numberLine(0),
+      numberLine(set.clockIsZulu),
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+void saveConfig(State& s) {
+  s.tables.positIndex = 0;
+  unpackStationRecord(s, 0);
+  s.map.cursorLat = s.tables.unpacked.stationLat;
+  s.map.cursorLon = s.tables.unpacked.stationLon;
+  s.frame.currentScreen = "MAP";
+  askConfigExtension(s);
+  printAt(s, 23, 1, "Saving Configuration to " + s.settings.configFileName + "...");
+  s.frame.fileName = s.settings.configFileName;
+  if (underTrap(s, [&] { s.platform.files.write(s.settings.configFileName, configFileText(s)); }))
+    s.platform.screen.print("  DONE!");
+}
+
+void configMenu(State& s) {
+  openPrompt(s);
+  s.platform.screen.print("Save configuration file or Delete it (S or D)? _");
+  const std::string key = waitKey(s);
+  if (key == "S") {
+    saveConfig(s);
+  } else if (key == "D") {
+    s.frame.fileName = s.settings.configFileName;
+    underTrap(s, [&] { s.platform.files.remove(s.settings.configFileName); });
+    s.settings.ownCall9.clear();
+    openPrompt(s);
+    s.platform.screen.print(s.settings.configFileName +
+                            " has been deleted.  Quit and RESTART program to reconfigure.");
+  }
+}
 
 }  // namespace zeko

@@ -1,6 +1,8 @@
 // The configuration file and the start-up questionnaire.
 #pragma once
 
+#include <string>
+
 #include "frame/state.h"
 
 namespace zeko {
@@ -10,5 +12,13 @@ namespace zeko {
 void loadConfig(State& s);
 // Asks the operator for the callsign, ports, speeds and band.
 void runQuestionnaire(State& s);
+// Alt-C: save the configuration or delete the file.
+void configMenu(State& s);
+void saveConfig(State& s);
+void askConfigExtension(State& s);
+// The 23 lines of the configuration file for the current settings.
+std::string configFileText(State& s);
+// Alt-S: the sensor refresh period and the position period with a sensor.
+void setPositPeriods(State& s);
 
 }  // namespace zeko

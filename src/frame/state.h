@@ -71,6 +71,9 @@ struct Settings {
 
   // From the configuration file or the questionnaire.
   std::string myCall;
+  std::string ownCall9;   // the own callsign padded to 9
+  std::string spareText;  // line 10 of the configuration file, kept as read
+  int rainGauge = 0;
   int tncPresent = 0;
   int gpsPort = 0;
   int wxPort = 0;

@@ -82,6 +82,7 @@ struct Tables {
   int alarmIndex = -1;
   int trackedIndex = -1;
   int hooked = 0;
+  int hookedIndex = -1;  // the entry the hook holds (0, the own station, after the questions)
 
   StationFields unpacked;
 };

@@ -1,0 +1,129 @@
+// The main loop's pass and the housekeeping step it runs on every whole-second reading.
+#include <cmath>
+#include <string>
+
+#include "decode/intake.h"
+#include "decode/reports.h"
+#include "frame/keys.h"
+#include "frame/startup.h"
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "map/panel.h"
+#include "map/plot.h"
+#include "sensors/sensor_port.h"
+#include "stations/hooking.h"
+#include "stations/tables.h"
+#include "transmit/scheduler.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr int ALARM_BEEPS = 10;
+constexpr double ALARM_HZ = 2000;
+
+void soundAlarm(State& s) {
+  if (!isOn(s.frame.alarmTriggered)) return;
+  for (int beep = 0; beep < ALARM_BEEPS; ++beep) {
+    s.platform.speaker.tone(ALARM_HZ, 1);
+    delaySeconds(s, 0.1);
+  }
+  if (isOn(s.frame.alarmTriggered) && s.tables.positIndex != s.tables.alarmIndex) {
+    s.tables.positIndex = s.tables.alarmIndex;
+    showStationOnMap(s);
+  }
+}
+
+void sendStartupQuery(State& s) {
+  if (s.frame.startupQueriesLeft <= 0 || !isOn(s.settings.xmtOn)) return;
+  showSending(s);
+  if (s.channels.tnc) s.channels.tnc->write("?ZEKO?\r");
+  --s.frame.startupQueriesLeft;
+}
+
+// The hour label of the current heard-count column is not the clock's hour.
+bool hourChanged(State& s) {
+  const Tables& t = s.tables;
+  return s.frame.clockHour != t.HeardCounts.at(t.hourColumn, 0);
+}
+
+// One line from the navigation link: up to its carriage return, or what came within a second.
+std::string readChannelLine(State& s, SerialChannel& channel) {
+  std::string line;
+  const double start = s.timer();
+  while (std::fabs(s.timer() - start) < 1) {
+    if (channel.bytesWaiting() > 0) {
+      const std::string byte = channel.read(1);
+      if (byte == "\r") break;
+      line += byte;
+    } else {
+      pollPlatform(s);
+    }
+  }
+  return line;
+}
+
+int bytesWaiting(SerialChannel* channel) { return channel ? channel->bytesWaiting() : 0; }
+
+// The own station's record after a sensor read: unpacked and drawn.
+void showOwnStation(State& s) {
+  s.tables.positIndex = 0;
+  unpackStationRecord(s, 0);
+  plotStation(s, 0);
+}
+
+void readSensorChannel(State& s) {
+  const Settings& set = s.settings;
+  SerialChannel* sensor = s.channels.sensor.get();
+  const double now = s.timer();
+  if (isOn(set.satnavLink)) {
+    if (bytesWaiting(sensor) > 32) {
+      s.frame.satnavLine = readChannelLine(s, *sensor);
+      readSatnavLine(s);
+      showOwnStation(s);
+    }
+  } else if (isOn(set.gpsPort)) {
+    if (bytesWaiting(sensor) > 40 && std::fabs(now - s.frame.lastGpsRead) > set.sensorReadPeriod)
+      readGps(s);
+  } else if (isOn(set.wxPort) || isOn(set.dfPort)) {
+    if (bytesWaiting(sensor) > 1 && std::fabs(now - s.frame.lastWxDfRead) > set.sensorReadPeriod) {
+      s.frame.lastWxDfRead = now;
+      if (isOn(set.wxPort))
+        readWeatherStation(s);
+      else
+        readDirectionFinder(s);
+      showOwnStation(s);
+    }
+  }
+}
+
+}  // namespace
+
+void housekeeping(State& s) {
+  refreshTimeStamps(s);
+  if (hourChanged(s)) {
+    rollHourColumn(s);
+    cancelOldBeamHeading(s);
+  }
+  soundAlarm(s);
+  drawTimersLine(s);
+  runTransmitCycle(s);
+  sendStartupQuery(s);
+  s.frame.hfFactor = isOn(s.settings.hfBand) ? 2 : 1;
+}
+
+void mainLoopPass(State& s) {
+  // A test on the reading itself, not on elapsed time: it can hold on several passes within
+  // one hundredth and miss a second whose readings never land on a whole number.
+  const double now = s.timer();
+  if (now == intPart(now)) housekeeping(s);
+  if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
+    commitPendingFix(s);
+  if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
+      s.settings.linkKind == "TNC")
+    readPackets(s);
+  handleKey(s);
+  readSensorChannel(s);
+}
+
+}  // namespace zeko

@@ -1,0 +1,153 @@
+// Start-up: the video mode, the tables and settings, the title screen, the configuration or
+// the questionnaire, the first map, the channels and the TNC, in the program's order.
+#include "frame/startup.h"
+
+#include <string>
+
+#include "decode/intake.h"
+#include "frame/config.h"
+#include "frame/text.h"
+#include "frame/title.h"
+#include "frame/utilities.h"
+#include "map/catalogue.h"
+#include "map/panel.h"
+#include "map/view.h"
+#include "platform/error.h"
+#include "stations/tables.h"
+#include "transmit/tnc_control.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr const char* SUSPENDED_LINE =
+    " ***|  Packet Processing is SUSPENDED while blue-boxed PROMPTS are visible |***";
+constexpr const char* SERIAL_FORMAT = ",N,8,1,CS0,DS0,CD0";
+constexpr int TNC_BUFFER_BYTES = 2048;
+constexpr int SENSOR_BUFFER_BYTES = 1024;
+
+// EGA if the adapter has it; else the 16-colour 640x200 mode, else its two-colour mode.
+void selectVideoMode(State& s) {
+  Geometry& g = s.geometry;
+  Screen& screen = s.platform.screen;
+  g.videoKind = "EGA";
+  g.mapCentreY = 200;
+  g.yScale = 1;
+  g.rowScale = 1;
+  try {
+    screen.setMode(VideoMode::EGA_640X350);
+  } catch (const ZekoError& e) {
+    if (e.number() != ERR_ILLEGAL_FUNCTION) throw;
+    g.videoKind = "CGA";
+  }
+  if (g.videoKind != "CGA") return;
+  g.mapCentreY = 100;
+  g.yScale = 0.5;
+  g.rowScale = 0.5714286;
+  try {
+    screen.setMode(VideoMode::CGA_640X200_16);
+  } catch (const ZekoError& e) {
+    if (e.number() != ERR_ILLEGAL_FUNCTION) throw;
+    g.cgaFallback = ON;
+    screen.setMode(VideoMode::CGA_640X200_2);
+  }
+}
+
+void ownOnLineStatus(State& s) {
+  refreshTimeStamps(s);
+  const std::string myCall = rtrim(left(s.tables.PositList[0].text(), 9));
+  s.settings.myCall = myCall;
+  s.tables.LatestList[0] = BeaconRecord(padTo(myCall, 9) + " " + s.frame.dayTimeStamp + " " +
+                                        s.frame.entryTimeStamp + "/ZEKO " + VERSION_TEXT +
+                                        " on line.");
+}
+
+void openChannels(State& s) {
+  Settings& set = s.settings;
+  if (isOn(set.tncPresent))
+    s.channels.tnc =
+        s.platform.ports.open(set.tncPortName + set.tncBaud + SERIAL_FORMAT, TNC_BUFFER_BYTES);
+  if (isOn(set.gpsPort) || isOn(set.wxPort) || isOn(set.dfPort))
+    s.channels.sensor = s.platform.ports.open(set.sensorPortName + set.sensorBaud + SERIAL_FORMAT,
+                                              SENSOR_BUFFER_BYTES);
+}
+
+}  // namespace
+
+std::string configFileNameFrom(std::string_view commandLine) {
+  std::string extension = "ZEK";
+  const int slash = instr(commandLine, "/");
+  // A file system that keeps trailing blanks would see "HF " for "/HF ": drop them.
+  if (slash > 0) extension = rtrim(mid(commandLine, slash + 1, 3));
+  return "\\CFIG214." + extension;
+}
+
+void startUpSequence(State& s) {
+  Screen& screen = s.platform.screen;
+  // Every table already exists with its fixed capacity as part of the state.
+  screen.cls();
+  s.frame.currentScreen = "OTHR";
+  s.map.catalogueFileName = "MAPLIST.map";
+  selectVideoMode(s);
+
+  s.geometry.derive();
+  showTitleScreen(s);
+  s.transmit.posNextDue = s.timer() + FIRST_TX_DELAY;
+  s.transmit.bcnNextDue = s.timer() + FIRST_TX_DELAY;
+  printAt(s, 25, 1, SUSPENDED_LINE);
+
+  s.geometry.msgWindowBase = s.geometry.ROW23_TOP;
+  s.tables.alarmIndex = -1;
+  s.tables.trackedIndex = -1;
+
+  loadMapCatalogue(s);
+  s.settings.configFileName = configFileNameFrom(s.platform.commandLine);
+  screen.box(0, s.geometry.ROW25_TOP, 639, s.geometry.ROW25_BOTTOM, 11);
+
+  s.settings.linkKind = "TNC";
+  screen.locate(22, 3);
+  s.settings.sensorReadPeriod = 60;
+  s.settings.sensorPosPeriod = isOn(s.settings.hfBand) ? 600 : 300;
+
+  s.frame.lastErrorNumber = 0;
+  loadConfig(s);
+  if (s.frame.lastErrorNumber != 0) {
+    s.frame.lastErrorNumber = 0;
+    runQuestionnaire(s);
+  } else {
+    selectMapAndRedraw(s);
+  }
+
+  ownOnLineStatus(s);
+  s.map.homeLat = s.map.mapCentreLat;
+  s.map.homeLon = s.map.mapCentreLon;
+  s.map.homeRange = s.map.viewRange;
+
+  openChannels(s);
+  initTnc(s, s.settings.viaPath);
+  s.frame.startupQueriesLeft = 2;
+  if (isOn(s.settings.satnavLink))
+    s.channels.sensor = s.platform.ports.open("COM2:600,n,8,1,cs0,ds0,cd0", TNC_BUFFER_BYTES);
+  flushTnc(s);
+
+  if (s.geometry.videoKind == "EGA") screen.colour(15, 0);
+  if (isOn(s.frame.ownPositionUnset)) {
+    printAt(s, 23, 1,
+            "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.map file **"
+            "** Use text  editor to customize these lines to your prefered area and range **");
+    screen.box(0, s.geometry.ROW23_TOP, 639, s.geometry.ROW24_BOTTOM, 14);
+  } else {
+    drawStatusBox(s);
+  }
+}
+
+void startUp(State& s) {
+  startUpSequence(s);
+  s.frame.fileName = "COMM";
+  for (;;) {
+    mainLoopPass(s);
+    pollPlatform(s);
+  }
+}
+
+}  // namespace zeko
