@@ -91,6 +91,8 @@ struct Settings {
 struct FrameState {
   std::string currentScreen = "OTHR";
   std::string lastCommandKey;
+  int latestPageStart = 0;  // the first LatestList index on the LATEST and WHEN pages
+  int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
   std::string fileName;  // the current work file name, printed by the error trap
   int lastErrorNumber = 0;
   double nmeaFixPendingSince = 0;
