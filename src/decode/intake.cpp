@@ -1,0 +1,262 @@
+// The TNC line intake: monitor lines from channel 1 through the header checks, the destination
+// filter and the heard count to the decoders. Every line leaves a status tag on row 25, so the
+// operator sees at a glance what became of each packet.
+#include "decode/intake.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "decode/grid.h"
+#include "decode/reports.h"
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "sensors/nmea.h"
+#include "stations/tables.h"
+#include "transmit/messages.h"
+#include "transmit/terminal.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr double LINE_TIMEOUT_SECONDS = 1;
+constexpr int LONGEST_LINE = 128;
+// Shorter lines are processed but neither they nor their tags are shown.
+constexpr int SHORTEST_SHOWN_LINE = 13;
+constexpr int SHORTEST_SOURCE = 3;
+constexpr int LONGEST_SOURCE = 9;
+// The header's ":" must come early enough to leave room for a source, a destination and a
+// path, and at least 3 characters of information after it.
+constexpr int LATEST_HEADER_END = 21;
+// Destinations heard while only beacons are accepted: BEACON, ZEKO, MAIL, ID, CQ, DF, SKYWRN
+// and QST.
+constexpr std::array<std::string_view, 8> ACCEPTED_DESTINATIONS = {"BE", "ZE", "MA", "ID",
+                                                                   "CQ", "DF", "SK", "QS"};
+// The TNC's notice that another station has connected to it.
+constexpr std::string_view CONNECT_NOTICE = "*** CONN";
+constexpr double QUERY_SPREAD_SECONDS = 120;
+constexpr double QUERY_MIN_DELAY_SECONDS = 10;
+constexpr double WX_QUERY_SPREAD_SECONDS = 10;
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+int tncBytesWaiting(State& s) {
+  return s.channels.tnc ? s.channels.tnc->bytesWaiting() : 0;
+}
+
+// The key of the own station's records, for sentences from the TNC's own GPS port.
+std::string ownKey(State& s) {
+  return s.tables.PositList[0].key();
+}
+
+void drawViewMark(State& s) {
+  if (isOn(s.intake.viewOn))
+    s.platform.screen.box(0, s.geometry.ROW23_TOP, 639, s.geometry.ROW24_TOP, 14);
+}
+
+// A TNC or mailbox prompt glued to the front of a monitored line.
+void dropPrompt(std::string& line) {
+  if (startsWith(line, "cmd:") || startsWith(line, "pms:")) line.erase(0, 4);
+}
+
+// Sentences from a GPS wired to the TNC; true when the line was one.
+bool takeTncSentence(State& s) {
+  IntakeState& in = s.intake;
+  if (isOn(s.sensors.spmOn) && startsWith(in.tncLine, "$") && mid(in.tncLine, 7, 1) == ",") {
+    decodeSentence(s, in.tncLine, 0, ownKey(s));
+    in.statusTag = "SPM:";
+    return true;
+  }
+  if (startsWith(in.tncLine, "$GPVTG")) {
+    in.statusTag = "LN2:";
+    decodeVtg(s, in.tncLine, 0, ownKey(s));
+    return true;
+  }
+  return false;
+}
+
+// The source before the first ">" at or after position 4; false when the packet goes no
+// further (no usable source, or the own station heard back through a digipeater).
+bool takeSource(State& s) {
+  IntakeState& in = s.intake;
+  const int sourceLength = instr(in.tncLine, ">", 4) - 1;
+  if (sourceLength < SHORTEST_SOURCE || sourceLength > LONGEST_SOURCE) {
+    in.statusTag = "No>:";
+    return false;
+  }
+  in.srcCall = left(in.tncLine, sourceLength);
+  if (in.srcCall == s.settings.myCall) {
+    in.statusTag = "My:";
+    return false;
+  }
+  in.srcCall9 = padTo(in.srcCall, 9);
+  in.srcKey = in.srcCall9 + " ";
+  in.destPrefix = mid(in.tncLine, sourceLength + 2, 2);
+  return true;
+}
+
+bool destinationAccepted(State& s) {
+  if (!isOn(s.settings.beaconsOnly)) return true;
+  for (std::string_view prefix : ACCEPTED_DESTINATIONS)
+    if (s.intake.destPrefix == prefix) return true;
+  s.intake.statusTag = "To?:";
+  return false;
+}
+
+bool headerEndFound(State& s) {
+  IntakeState& in = s.intake;
+  in.headerEnd = instr(in.tncLine, ":", 7);
+  if (in.headerEnd > LATEST_HEADER_END || in.headerEnd > in.lineLength() - 3) {
+    in.statusTag = "Hdr?";
+    return false;
+  }
+  return true;
+}
+
+void countStation(State& s) {
+  IntakeState& in = s.intake;
+  findLatest(s, in.srcKey);
+  if (s.tables.latestIndex == -1) {
+    addLatest(s, in.srcKey);
+    in.statusTag = "Add:";
+  }
+  countHeard(s);
+}
+
+// An information field that is plain text: a query, a ping or a status text.
+void takeText(State& s) {
+  IntakeState& in = s.intake;
+  if (upper(left(in.infoText, 6)) == "?ZEKO?") {
+    queryReply(s, 1);
+  } else if (startsWith(in.infoText, "?WX?")) {
+    // Someone asks for weather: the own position report, which carries it, goes out soon.
+    s.transmit.posNextDue = s.timer() + s.platform.random.next() * WX_QUERY_SPREAD_SECONDS;
+  } else if (startsWith(in.infoText, "Ping! ")) {
+    // A ping test packet: hearing it is all there is to it.
+  } else {
+    handleStatusText(s);
+  }
+}
+
+void dispatchInformation(State& s) {
+  IntakeState& in = s.intake;
+  if (in.infoType != "$" && mid(in.tncLine, in.headerEnd + 7, 1) == ",")
+    restoreGgaName(in.tncLine, in.infoType, in.headerEnd);
+  if (in.infoType == "$") {
+    decodeSentence(s, in.tncLine, in.headerEnd, in.srcKey);
+    in.statusTag = mid(in.tncLine, in.headerEnd + 4, 3) + ":";
+    drawViewMark(s);
+    return;
+  }
+  in.statusTag = "ZEK:";
+  in.infoText = mid(in.tncLine, in.headerEnd + 1);
+  decodeReports(s);
+  if (!in.newPositRecord.empty()) {
+    drawViewMark(s);
+    return;
+  }
+  takeText(s);
+}
+
+// Steps from the length check to the decoders; each check that fails leaves its tag and
+// ends the line's processing.
+void examineLine(State& s) {
+  IntakeState& in = s.intake;
+  if (in.lineLength() > LONGEST_LINE) {
+    in.statusTag = "Long";
+    return;
+  }
+  if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 5, in.tncLine);
+  if (takeTncSentence(s)) return;
+  if (!takeSource(s) || !destinationAccepted(s) || !headerEndFound(s)) return;
+  countStation(s);
+  if (mid(in.tncLine, in.headerEnd + 10, 1) == ":") {
+    in.statusTag = "Msg:";
+    receiveMessage(s, in.tncLine, in.headerEnd, in.srcCall9);
+    return;
+  }
+  if (mid(in.tncLine, in.headerEnd + 10, 1) == "*") rewriteObject(s);
+  in.infoType = mid(in.tncLine, in.headerEnd + 1, 1);
+  dispatchInformation(s);
+}
+
+void connectAlarm(State& s) {
+  for (int round = 0; round < 3; ++round) {
+    s.platform.speaker.tone(200, 3);
+    s.platform.speaker.tone(700, 3);
+    s.platform.speaker.tone(1500, 3);
+  }
+}
+
+}  // namespace
+
+void readTncLine(State& s, double timeoutSeconds) {
+  IntakeState& in = s.intake;
+  const double start = s.timer();
+  for (;;) {
+    if (std::fabs(s.timer() - start) >= timeoutSeconds) {
+      in.tncLine = std::move(in.tncBuffer);
+      in.tncBuffer.clear();
+      break;
+    }
+    const auto lineEnd = in.tncBuffer.find('\r');
+    if (lineEnd != std::string::npos) {
+      in.tncLine.assign(in.tncBuffer, 0, lineEnd);
+      in.tncBuffer.erase(0, lineEnd + 1);
+      break;
+    }
+    const int waiting = tncBytesWaiting(s);
+    if (waiting > 0) {
+      in.tncBuffer += s.channels.tnc->read(waiting);
+    } else {
+      pollPlatform(s);
+    }
+  }
+  // Drops the line feed that follows each carriage return, and any other control character
+  // in front of the text.
+  std::size_t first = 0;
+  while (first < in.tncLine.size() && static_cast<unsigned char>(in.tncLine[first]) < 32) ++first;
+  in.tncLine.erase(0, first);
+}
+
+void readPackets(State& s) {
+  IntakeState& in = s.intake;
+  std::string connectNotice;
+  while (tncBytesWaiting(s) > 0) {
+    in.statusTag = "Hrd:";
+    readTncLine(s, LINE_TIMEOUT_SECONDS);
+    if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
+    dropPrompt(in.tncLine);
+    // The notice is taken from the line as the TNC printed it, before an object report is
+    // rewritten under its own name, so no packet heard on the air can pass for it.
+    connectNotice = startsWith(in.tncLine, CONNECT_NOTICE) ? in.tncLine : std::string();
+    examineLine(s);
+    if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 1, in.statusTag);
+  }
+  if (!connectNotice.empty()) {
+    connectAlarm(s);
+    enterTncTerminal(s, connectNotice);
+  }
+}
+
+void flushTnc(State& s) {
+  s.intake.tncBuffer.clear();
+  const int waiting = tncBytesWaiting(s);
+  if (waiting > 0) s.channels.tnc->read(waiting);
+}
+
+void queryReply(State& s, double factor) {
+  const double delay =
+      factor * intPart(s.platform.random.next() * QUERY_SPREAD_SECONDS * s.frame.hfFactor) +
+      QUERY_MIN_DELAY_SECONDS;
+  const double due = s.timer() + delay;
+  s.transmit.bcnNextDue = due;
+  s.transmit.posNextDue = due;
+  for (int i = 1; i <= s.tables.positCount; ++i) s.tables.uplinkNextDue[i] = due;
+  for (int i = 1; i <= s.transmit.outMsgCount; ++i) s.transmit.msgNextDue[i] = due;
+}
+
+}  // namespace zeko

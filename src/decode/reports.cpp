@@ -1,0 +1,177 @@
+// The report decoders: the information field of an accepted packet becomes a StationRecord in
+// PositList (positions and objects) or the station's LatestList text (status texts). Only a
+// few separators at fixed places are checked; the digits are stored as heard.
+#include "decode/reports.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "decode/grid.h"
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "sensors/weather.h"
+#include "stations/tables.h"
+#include "transmit/morse.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr int STATION_RECORD_WIDTH = 80;
+constexpr int BEACON_TEXT_WIDTH = 111;  // columns 18-128 of a BeaconRecord
+// An object line rebuilt longer than this carries the reporting station in its comment.
+constexpr int OBJECT_LINE_MARK_FROM = 80;
+constexpr int OBJECT_REPORTER_COLUMN = 75;
+constexpr int OBJECT_LINE_PADDING = 48;
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+const BeaconRecord& latestEntry(State& s) {
+  return s.tables.LatestList[s.tables.latestIndex];
+}
+
+// The common end of the three position decoders: the record is stored, and the station's
+// LATEST line is filled or kept current.
+void completeReport(State& s) {
+  IntakeState& in = s.intake;
+  Tables& t = s.tables;
+  in.reportComment = in.enteredPrefix + mid(in.tncLine, in.headerEnd + in.commentOffset);
+  in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
+  in.statusTag = "Pos:";
+  findPosit(s, in.srcKey);
+  if (t.positIndex == -1) {
+    addPosit(s, in.srcKey);
+    in.statusTag = "Add:";
+  }
+  storePosition(s, StationRecord(in.newPositRecord));
+  if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
+
+  const std::string stored = latestEntry(s).trimmedText();
+  if (endsWith(stored, "NEW")) {
+    // A station that has never sent a status text shows its position report as its text.
+    in.reportComment = in.infoText;
+    in.newPositRecord.clear();
+  }
+  // A comment that repeats the status text keeps the LATEST line current: its text stays, its
+  // receive time becomes now.
+  if (right(stored, in.reportCommentLength) == right(in.reportComment, in.reportCommentLength))
+    setBeaconText(s, latestEntry(s).beaconText());
+}
+
+// "@", "z" or "*", the report time, "/", and the position core.
+void decodeTimeStamped(State& s) {
+  IntakeState& in = s.intake;
+  if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return;
+  if (mid(in.tncLine, in.headerEnd + 8, 1) != "/" || mid(in.tncLine, in.headerEnd + 17, 1) != "/")
+    return;
+  const std::string field = mid(in.tncLine, in.headerEnd + 1);
+  in.newPositRecord = padTo(in.srcKey + s.frame.dayTimeStampSp + field, STATION_RECORD_WIDTH);
+  in.enteredPrefix = left(field, 7) + "/";
+  // Course and speed present: the comment follows them.
+  in.commentOffset = mid(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
+  completeReport(s);
+}
+
+// Any text, "!", and the position core right after it.
+void decodeFixedPosition(State& s) {
+  IntakeState& in = s.intake;
+  const int bang = instr(in.tncLine, "!", 7);
+  if (bang == 0) return;
+  if (mid(in.tncLine, bang + 9, 1) != "/" || mid(in.tncLine, bang + 5, 1) != ".") return;
+  // With text before the "!", the whole field is the comment.
+  in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
+  in.headerEnd = bang - 1;
+  in.newPositRecord =
+      padTo(in.srcKey + s.frame.dayTimeStampSp + "!******/" + mid(in.tncLine, bang + 1),
+            STATION_RECORD_WIDTH);
+  in.enteredPrefix.clear();
+  completeReport(s);
+}
+
+// "[", a 4- or 6-character locator, "]".
+void decodeGridSquare(State& s) {
+  IntakeState& in = s.intake;
+  if (in.infoType != "[") return;
+  const bool sixCharacters = mid(in.tncLine, in.headerEnd + 8, 1) == "]";
+  const bool fourCharacters = mid(in.tncLine, in.headerEnd + 6, 1) == "]";
+  if (!sixCharacters && !fourCharacters) return;
+  in.commentOffset = fourCharacters ? 7 : 9;
+  const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
+  in.newPositRecord =
+      padTo(in.srcKey + s.frame.dayTimeStampSp + "!******" + grid.latLonText + grid.note,
+            STATION_RECORD_WIDTH);
+  in.enteredPrefix.clear();
+  completeReport(s);
+}
+
+// The entry on the LATEST screen, or on row 24 over any other screen.
+void showBeacon(State& s) {
+  IntakeState& in = s.intake;
+  const std::string& entry = latestEntry(s).text();
+  if (s.frame.currentScreen == "LATEST") {
+    int row = s.tables.latestIndex - s.frame.latestPageStart + 6;
+    if (row > 23 || row < 1) row = 24;
+    const TransmitState& tx = s.transmit;
+    const bool underMessages =
+        isOn(tx.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount;
+    if (!underMessages) printAt(s, row, 1, left(entry, 80));
+  } else if (in.beaconRepeat == 0) {
+    printAt(s, 24, 1, "Bcn:" + left(entry, 75));
+    s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 10);
+  }
+}
+
+}  // namespace
+
+void decodeReports(State& s) {
+  s.intake.newPositRecord.clear();
+  s.intake.beaconRepeat = 0;
+  decodeTimeStamped(s);
+  decodeFixedPosition(s);
+  decodeGridSquare(s);
+}
+
+void rewriteObject(State& s) {
+  IntakeState& in = s.intake;
+  const int sourceLength = static_cast<int>(in.srcCall.size());
+  in.srcKey = mid(in.tncLine, in.headerEnd + 1, 9) + " ";
+  // From the ">" after the real source up to and including the header's ":".
+  const std::string path =
+      mid(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
+  std::string line =
+      in.srcKey + path + mid(in.tncLine, in.headerEnd + 10) + spaces(OBJECT_LINE_PADDING);
+  // The comment of a long object line names who reported it.
+  if (static_cast<int>(line.size()) > OBJECT_LINE_MARK_FROM)
+    setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
+  in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
+  in.tncLine = std::move(line);
+}
+
+void handleStatusText(State& s) {
+  IntakeState& in = s.intake;
+  const std::string stored = latestEntry(s).trimmedText();
+  // The text compares as it would be stored: cut to the record and without trailing blanks.
+  if (endsWith(stored, rtrim(left(in.infoText, BEACON_TEXT_WIDTH)))) in.beaconRepeat = -1;
+  const bool identification = in.destPrefix == "ID";
+  if (!identification || endsWith(stored, "NEW") || isOn(in.beaconRepeat)) {
+    in.statusTag = "BCN:";
+    setBeaconText(s, in.infoText);
+    if (!isOn(in.beaconRepeat) && isOn(s.settings.beaconsOnly)) {
+      appendAllBeacon(s, latestEntry(s));
+      announceInMorse(s);
+      in.statusTag = "New:";
+      s.platform.speaker.tone(1200, 3);
+    }
+  }
+  if (!identification || !isOn(in.beaconRepeat)) showBeacon(s);
+}
+
+void commitPendingFix(State& s) {
+  s.tables.positIndex = s.sensors.nmeaOwnIndex;
+  s.intake.newPositRecord = s.sensors.nmeaOwnRecord;
+  storePosition(s, StationRecord(s.intake.newPositRecord));
+}
+
+}  // namespace zeko
