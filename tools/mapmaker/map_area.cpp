@@ -14,6 +14,8 @@ namespace {
 constexpr double DEGREES_PER_RADIAN = 57.29578;
 // The largest vector unit written, a little inside the 16-bit range.
 constexpr double MAX_UNITS = 32000;
+// How far GMT's region reaches beyond the area, as a share of the area's spans.
+constexpr double REGION_MARGIN = 0.05;
 
 // Liang-Barsky: cuts the segment a-b to the box; false when nothing of it lies inside. An end
 // inside the box is left exactly as it was, so pieces can be chained by comparing points.
@@ -111,8 +113,14 @@ std::vector<GeoLine> MapArea::clip(const GeoLine& line) const {
 }
 
 std::string MapArea::gmtRegion() const {
-  return "-R" + degreesText(-westLon_) + "/" + degreesText(-eastLon_) + "/" + degreesText(south_) +
-         "/" + degreesText(north_);
+  // GMT closes the polygons it cuts at the region's edge along that edge, so the region
+  // reaches a little beyond the box and the clipping here makes the cut instead.
+  double west = westLon_, east = eastLon_;
+  const double lonPad = (west - east) * REGION_MARGIN, latPad = (north_ - south_) * REGION_MARGIN;
+  if (west - east < 360 - 2 * lonPad) west += lonPad, east -= lonPad;
+  const double south = std::max(-90.0, south_ - latPad), north = std::min(90.0, north_ + latPad);
+  return "-R" + degreesText(-west) + "/" + degreesText(-east) + "/" + degreesText(south) + "/" +
+         degreesText(north);
 }
 
 MapProjection MapProjection::forArea(const MapArea& area) {

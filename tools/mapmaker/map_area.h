@@ -38,7 +38,8 @@ class MapArea {
   // The pieces of a line inside the box, each point wrapped into the window; a line that jumps
   // half a turn (crossing the window's seam) is cut there.
   std::vector<GeoLine> clip(const GeoLine& line) const;
-  // GMT's region option for the box, east positive ("-R-78/-74/38/41").
+  // GMT's region option for data around the box, east positive ("-R-78.1/-73.9/37.9/41.1"):
+  // a little larger than the box, which the clipping then cuts cleanly.
   std::string gmtRegion() const;
 
  private:

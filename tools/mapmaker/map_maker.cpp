@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "frame/text.h"
 #include "mapmaker/simplify.h"
@@ -38,27 +39,62 @@ std::vector<ClassLines> clippedClasses(const MapRequest& request) {
   return classes;
 }
 
+// One piece at the class's tolerance, on whole vector units; empty when less than a line is
+// left of it.
+Polyline polylineOf(const GeoLine& piece, int colour, double tolerance, GroundScale ground,
+                    const MapProjection& projection) {
+  Polyline polyline{colour, {}};
+  for (GeoPoint point : simplifyLine(piece, tolerance, ground)) {
+    const MapPoint units = projection.toUnits(point);
+    if (polyline.points.empty() || units.x != polyline.points.back().x ||
+        units.y != polyline.points.back().y)
+      polyline.points.push_back(units);
+  }
+  if (polyline.points.size() < 2) polyline.points.clear();
+  return polyline;
+}
+
 // The polylines at one tolerance. A line smaller than a few tolerances would show as a dot or
-// a stub, so it goes altogether; so do points that fall on the same vector unit.
+// a stub, so it goes altogether, unless `left` collects it for filling in the records to spare.
 std::vector<Polyline> polylinesAt(const std::vector<ClassLines>& classes, const MapArea& area,
-                                  const MapProjection& projection, double toleranceNm) {
+                                  const MapProjection& projection, double toleranceNm,
+                                  std::vector<std::pair<const GeoLine*, int>>* left = nullptr) {
   const GroundScale ground{area.nmPerLonDegree()};
   std::vector<Polyline> polylines;
-  for (const ClassLines& lineClass : classes) {
+  for (std::size_t c = 0; c < classes.size(); ++c) {
+    const ClassLines& lineClass = classes[c];
     const double classTolerance = toleranceNm * lineClass.coarseness;
     for (const GeoLine& piece : lineClass.pieces) {
-      if (extentNm(piece, ground) < classTolerance * SMALLEST_LINE_TOLERANCES) continue;
-      Polyline polyline{lineClass.colour, {}};
-      for (GeoPoint point : simplifyLine(piece, classTolerance, ground)) {
-        const MapPoint units = projection.toUnits(point);
-        if (polyline.points.empty() || units.x != polyline.points.back().x ||
-            units.y != polyline.points.back().y)
-          polyline.points.push_back(units);
+      if (extentNm(piece, ground) < classTolerance * SMALLEST_LINE_TOLERANCES) {
+        if (left) left->push_back({&piece, static_cast<int>(c)});
+        continue;
       }
-      if (polyline.points.size() >= 2) polylines.push_back(std::move(polyline));
+      Polyline polyline = polylineOf(piece, lineClass.colour, classTolerance, ground, projection);
+      if (!polyline.points.empty()) polylines.push_back(std::move(polyline));
     }
   }
   return polylines;
+}
+
+// Many lines of one size vanish together at one tolerance, which can leave records unused:
+// the largest of the lines left out go back in while they fit.
+void fillSpareRecords(MapFile& map, const std::vector<ClassLines>& classes, int maxRecords) {
+  std::vector<std::pair<const GeoLine*, int>> left;
+  map.polylines = polylinesAt(classes, map.area, map.projection, map.toleranceNm, &left);
+  const GroundScale ground{map.area.nmPerLonDegree()};
+  std::stable_sort(left.begin(), left.end(), [&](const auto& a, const auto& b) {
+    return extentNm(*a.first, ground) > extentNm(*b.first, ground);
+  });
+  int spare = maxRecords - recordCount(map.polylines);
+  for (const auto& [piece, c] : left) {
+    if (spare < 3) break;
+    Polyline polyline = polylineOf(*piece, classes[c].colour,
+                                   map.toleranceNm * classes[c].coarseness, ground, map.projection);
+    const int cost = 1 + static_cast<int>(polyline.points.size());
+    if (polyline.points.empty() || cost > spare) continue;
+    spare -= cost;
+    map.polylines.push_back(std::move(polyline));
+  }
 }
 
 // The places inside the area, wrapped into its longitudes and cut to the label text; the ones
@@ -119,7 +155,8 @@ MapFile makeMap(const MapRequest& request) {
         low = middle;
       }
     }
-    fits(high);
+    map.toleranceNm = high;
+    fillSpareRecords(map, classes, request.maxRecords);
   }
   map.labels = labelsInArea(request.places, map.area);
   return map;
