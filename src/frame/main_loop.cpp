@@ -69,7 +69,7 @@ int bytesWaiting(SerialChannel* channel) { return channel ? channel->bytesWaitin
 void showOwnStation(State& s) {
   s.tables.positIndex = 0;
   unpackStationRecord(s, 0);
-  plotStation(s, 0);
+  plotStation(s);
 }
 
 void readSensorChannel(State& s) {
