@@ -69,7 +69,7 @@ int bytesWaiting(SerialChannel* channel) { return channel ? channel->bytesWaitin
 void showOwnStation(State& s) {
   s.tables.positIndex = 0;
   unpackStationRecord(s, 0);
-  plotStation(s);
+  plotStation(s, 0);
 }
 
 void readSensorChannel(State& s) {
