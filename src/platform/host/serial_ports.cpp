@@ -1,0 +1,152 @@
+// COM1: and COM2: mapped to their back ends. The program owns what open() hands it; the ports
+// keep a weak hold on the host channels for the front end's sleep, and keep the in-memory and
+// pseudo-terminal lines for the whole run so that opening a port again finds the same line.
+#include "platform/host/serial_ports.h"
+
+#include <stdexcept>
+
+#include "frame/text.h"
+#include "platform/error.h"
+#include "platform/host/pty_channel.h"
+#include "platform/host/serial_device.h"
+#include "platform/host/tcp_channel.h"
+
+namespace zeko {
+namespace {
+
+constexpr std::string_view TCP_PREFIX = "tcp:";
+
+// What the program holds: one handle on a line the ports may share.
+class SharedChannel : public SerialChannel {
+ public:
+  explicit SharedChannel(std::shared_ptr<SerialChannel> line) : line_(std::move(line)) {}
+  int bytesWaiting() override { return line_->bytesWaiting(); }
+  std::string read(int n) override { return line_->read(n); }
+  void write(std::string_view text) override { line_->write(text); }
+
+ private:
+  std::shared_ptr<SerialChannel> line_;
+};
+
+bool isKeyword(std::string_view spec) {
+  return spec == "pty" || spec == "sim" || spec == "mem" || spec == "none";
+}
+
+void checkSpec(std::string_view port, std::string_view spec) {
+  bool tcp = spec.substr(0, TCP_PREFIX.size()) == TCP_PREFIX && spec.size() > TCP_PREFIX.size();
+  if (isKeyword(spec) || tcp || (!spec.empty() && spec.front() == '/')) return;
+  throw std::invalid_argument(std::string(port) + " \"" + std::string(spec) +
+                              "\" is none of /dev/DEVICE, tcp:HOST:PORT, pty, sim, mem, none");
+}
+
+}  // namespace
+
+struct HostSerialPorts::Port {
+  std::string name;
+  std::string spec;
+  std::shared_ptr<MemoryChannel> memory;
+  std::shared_ptr<PtyChannel> pty;
+  std::vector<std::weak_ptr<HostChannel>> opened;
+};
+
+DeviceText parseDeviceText(std::string_view deviceText) {
+  DeviceText device;
+  std::size_t colon = deviceText.find(':');
+  if (colon == std::string_view::npos) {
+    device.port = upper(deviceText);
+    return device;
+  }
+  device.port = upper(deviceText.substr(0, colon + 1));
+  std::string speed = trim(deviceText.substr(colon + 1, deviceText.find(',', colon) - colon - 1));
+  bool digits = !speed.empty() && speed.size() <= 7;
+  for (char c : speed) digits = digits && c >= '0' && c <= '9';
+  if (digits) device.speed = std::stoi(speed);
+  return device;
+}
+
+HostSerialPorts::HostSerialPorts(std::string com1Spec, std::string com2Spec) {
+  std::string specs[] = {std::move(com1Spec), std::move(com2Spec)};
+  for (int i = 0; i < 2; ++i) {
+    auto port = std::make_unique<Port>();
+    port->name = "COM" + std::to_string(i + 1) + ":";
+    checkSpec(port->name, specs[i]);
+    port->spec = std::move(specs[i]);
+    ports_.push_back(std::move(port));
+  }
+}
+
+HostSerialPorts::~HostSerialPorts() = default;
+
+MemoryChannel& HostSerialPorts::memoryChannel(int port) {
+  Port& chosen = *ports_.at(static_cast<std::size_t>(port - 1));
+  if (!chosen.memory) chosen.memory = std::make_shared<MemoryChannel>();
+  return *chosen.memory;
+}
+
+std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText,
+                                                     int receiveBufferBytes) {
+  DeviceText device = parseDeviceText(deviceText);
+  for (std::size_t i = 0; i < ports_.size(); ++i) {
+    Port& port = *ports_[i];
+    if (port.name != device.port) continue;
+    if (!isSerialSpeed(device.speed)) {
+      throw ZekoError(ERR_BAD_FILE_NAME,
+                      port.name + " has no speed \"" + std::string(deviceText) + "\"");
+    }
+    if (port.spec == "mem") {
+      memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
+      return std::make_unique<SharedChannel>(port.memory);
+    }
+    return std::make_unique<SharedChannel>(openBackEnd(port, device, receiveBufferBytes));
+  }
+  throw ZekoError(ERR_BAD_FILE_NAME, "no serial port \"" + std::string(deviceText) + "\"");
+}
+
+std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const DeviceText& device,
+                                                            int receiveBufferBytes) {
+  if (port.spec == "none") throw ZekoError(ERR_DEVICE_IO, port.name + " has no device");
+  if (port.spec == "sim") {
+    if (!simulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC");
+    return simulator_(receiveBufferBytes);
+  }
+  std::shared_ptr<FdChannel> channel;
+  if (port.spec == "pty") {
+    if (port.pty) {
+      port.pty->setCapacity(receiveBufferBytes);
+    } else {
+      port.pty = std::make_shared<PtyChannel>(port.name, receiveBufferBytes);
+    }
+    channel = port.pty;
+  } else if (port.spec.starts_with(TCP_PREFIX)) {
+    channel = openTcpChannel(port.name, std::string_view(port.spec).substr(TCP_PREFIX.size()),
+                             receiveBufferBytes);
+  } else {
+    channel = openSerialDevice(port.name, port.spec, device.speed, receiveBufferBytes);
+  }
+  std::erase_if(port.opened, [&](const std::weak_ptr<HostChannel>& held) {
+    return held.expired() || held.lock() == channel;
+  });
+  port.opened.push_back(channel);
+  return channel;
+}
+
+void HostSerialPorts::pullInput() {
+  for (auto& port : ports_) {
+    for (auto& held : port->opened) {
+      if (auto channel = held.lock()) channel->pull();
+    }
+  }
+}
+
+std::vector<int> HostSerialPorts::waitFds() const {
+  std::vector<int> fds;
+  for (const auto& port : ports_) {
+    for (const auto& held : port->opened) {
+      auto channel = held.lock();
+      if (channel && channel->waitFd() >= 0) fds.push_back(channel->waitFd());
+    }
+  }
+  return fds;
+}
+
+}  // namespace zeko

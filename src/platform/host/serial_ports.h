@@ -1,0 +1,66 @@
+// The station's COM1: and COM2: on this host: each port name maps to a back end chosen on the
+// command line (--com1 SPEC, --com2 SPEC). SPEC is a device path ("/dev/ttyUSB0"),
+// "tcp:HOST:PORT", "pty", "sim" (the built-in TNC), "mem" (an in-memory line the caller feeds
+// and records) or "none" (no device: opening the port fails).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/memory_channel.h"
+#include "platform/serial.h"
+
+namespace zeko {
+
+// The parts of a device text the host uses: "com2:4800,N,8,1,CS0,DS0,CD0" is port "COM2:"
+// (upper-cased) at speed 4800. The speed is -1 when the text after the colon does not start
+// with digits before its comma; the rest of the text is always 8N1 without handshake lines.
+struct DeviceText {
+  std::string port;
+  int speed = -1;
+};
+DeviceText parseDeviceText(std::string_view deviceText);
+
+constexpr const char* DEFAULT_COM1 = "/dev/ttyS0";
+constexpr const char* DEFAULT_COM2 = "/dev/ttyS1";
+
+class HostSerialPorts : public SerialPorts {
+ public:
+  // Opens the built-in TNC with the receive buffer's size in bytes.
+  using SimulatorFactory = std::function<std::unique_ptr<SerialChannel>(int bufferBytes)>;
+
+  // Raises std::invalid_argument for a SPEC of none of the forms above.
+  explicit HostSerialPorts(std::string com1Spec = DEFAULT_COM1,
+                           std::string com2Spec = DEFAULT_COM2);
+  ~HostSerialPorts() override;
+
+  void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
+
+  // Raises ZekoError 64 for a port other than COM1:/COM2: or a speed no serial port runs at,
+  // and 57 when the back end cannot be opened (naming the device). A "mem" or "pty" port
+  // opened again is the same line (the new buffer size applies), so a peer stays attached.
+  std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
+
+  // The in-memory line of port 1 or 2 whatever its SPEC, made on first use: bytes fed before
+  // the program opens the port wait for it.
+  MemoryChannel& memoryChannel(int port);
+
+  // For the front end's sleep: moves what has arrived into each open host channel's receive
+  // buffer, as a serial driver does between the program's reads ...
+  void pullInput();
+  // ... and the descriptors to sleep on until more arrives.
+  std::vector<int> waitFds() const;
+
+ private:
+  struct Port;
+  std::shared_ptr<SerialChannel> openBackEnd(Port& port, const DeviceText& device,
+                                             int receiveBufferBytes);
+
+  std::vector<std::unique_ptr<Port>> ports_;
+  SimulatorFactory simulator_;
+};
+
+}  // namespace zeko
