@@ -1,0 +1,112 @@
+// Grid-square reports and coordinate texts: locator to position, degrees to the record's
+// DDMM.mm texts, and the GGA sentence name restored on a bare GGA body.
+#include "decode/grid.h"
+
+#include "frame/text.h"
+
+namespace zeko {
+
+namespace {
+
+constexpr const char* SQUARE_NOTE = "Grid SQ rept (not shown below 128 mi)";
+constexpr const char* SUBSQUARE_NOTE = "?Grid SQ rept (not shown below 8 mi)";
+constexpr int SQUARE_HIDE_BELOW = 128;
+constexpr int SUBSQUARE_HIDE_BELOW = 8;
+
+// The character code at a 1-based position; 0 past the end of the text.
+int codeAt(std::string_view text, int position) {
+  if (position < 1 || position > static_cast<int>(text.size())) return 0;
+  return static_cast<unsigned char>(text[static_cast<std::size_t>(position - 1)]);
+}
+
+// Minutes 0 to 60 as five characters, the decimals truncated: 30.5 gives "30.5 ", 5.25 gives
+// "05.25", .75 gives "00.75".
+std::string minutesText(double minutes) {
+  const std::string m = numTextTrim(minutes);
+  if (minutes >= 10) return padTo(m, 5);
+  if (minutes >= 1) return padTo("0" + m, 5);
+  if (minutes >= 0.1) return padTo("00" + m, 5);
+  // Below a tenth the number's own text may take the exponent form; the hundredths digit
+  // alone reads back within a hundredth.
+  return "00.0" + numTextTrim(intPart(minutes * 100));
+}
+
+// One coordinate as degrees, minutes and hemisphere. A degree count too big for its columns
+// (only a malformed locator gives one) keeps its low digits, so the record's columns stay put.
+std::string coordinateText(double value, int degreeWidth, char positive, char negative) {
+  const double d = intPart(value);
+  double degrees = d;
+  double minutes = (value - d) * 60;
+  char hemisphere = positive;
+  if (d < 0) {
+    degrees = -(d + 1);
+    minutes = 60 * (d + 1 - value);
+    hemisphere = negative;
+  }
+  return right(std::string(static_cast<std::size_t>(degreeWidth), '0') + numTextTrim(degrees),
+               degreeWidth) +
+         minutesText(minutes) + hemisphere;
+}
+
+}  // namespace
+
+LatLonText formatLatLon(double lat, double lon) {
+  return {coordinateText(lat, 2, 'N', 'S'), coordinateText(lon, 3, 'W', 'E')};
+}
+
+GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9) {
+  const auto code = [&](int offset) { return codeAt(line, headerEnd + offset); };
+  const std::string call = padTo(srcCall9, 9);
+  const int c1 = codeAt(call, 1), c2 = codeAt(call, 2), c3 = codeAt(call, 3), c9 = codeAt(call, 9);
+
+  // Field letters 20 by 10 degrees, square digits 2 by 1 degree, from 180 W and 90 S.
+  double lon = 1480 - 20 * code(2);
+  double lat = 10 * code(3) - 740;
+  lon -= 2 * code(4) - 96;
+  lat += code(5) - 48;
+
+  GridPosition grid;
+  int blankFrom = 0, blankCount = 0;
+  if (code(8) == ']') {
+    // Subsquares of 5 by 2.5 minutes.
+    lon = lon - (5 * code(6) - 485) / 60.0 - 0.02;
+    lat = lat + (code(7) - 97) * 2.5 / 60 + 0.01;
+    lon -= (c3 + c9 - 110) / 1200.0;
+    lat += (c1 + c2 - 110) / 2400.0;
+    grid.note = SUBSQUARE_NOTE;
+    grid.hideBelowRange = SUBSQUARE_HIDE_BELOW;
+    blankFrom = 8;
+    blankCount = 1;
+  } else if (code(6) == ']') {
+    lon = lon - 0.5 - (c3 + c9 - 96) / 32.0;
+    lat += (c1 + c2 - 110) / 96.0;
+    grid.note = SQUARE_NOTE;
+    grid.hideBelowRange = SQUARE_HIDE_BELOW;
+    blankFrom = 6;
+    blankCount = 3;
+  }
+
+  const LatLonText text = formatLatLon(lat, lon);
+  grid.latLonText = "/" + text.latitude + "/" + text.longitude;
+  // The decimals the locator cannot vouch for are blanked in both coordinates.
+  if (blankCount > 0) {
+    setMid(grid.latLonText, blankFrom, spaces(blankCount));
+    setMid(grid.latLonText, blankFrom + 10, spaces(blankCount));
+  }
+  return grid;
+}
+
+void restoreGgaName(std::string& line, std::string& infoType, int headerEnd) {
+  const int k1 = instr(line, ",", headerEnd + 12);
+  if (k1 == 0 || k1 > headerEnd + 17) return;
+  const std::string northSouth = mid(line, k1, 3);
+  if (northSouth != ",N," && northSouth != ",S,") return;
+  const int k2 = instr(line, ",", k1 + 8);
+  if (k2 == 0 || k2 > headerEnd + 30) return;
+  const std::string westEast = mid(line, k2, 3);
+  if (westEast != ",W," && westEast != ",E,") return;
+  infoType = "$";
+  line = left(line, headerEnd) + "$GPGGA," + mid(line, headerEnd + 1);
+}
+
+}  // namespace zeko

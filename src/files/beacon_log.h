@@ -1,0 +1,11 @@
+// The beacon log: the running list of beacon texts written to dated files.
+#pragma once
+
+#include "frame/state.h"
+
+namespace zeko {
+
+// Writes the running beacon list to a new beacon-log file when saving is on.
+void writeBeaconLog(State& s);
+
+}  // namespace zeko

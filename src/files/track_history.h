@@ -1,0 +1,11 @@
+// Track history: the track memory written to dated files, and the replay of tracks.
+#pragma once
+
+#include "frame/state.h"
+
+namespace zeko {
+
+// Writes the track memory to a new track-history file when saving is on.
+void writeTrackHistory(State& s);
+
+}  // namespace zeko

@@ -1,0 +1,287 @@
+// The station table operations: finding, adding, storing and removing entries, and keeping
+// everything that belongs to an entry (heard counts, mark, uplink timing, alarm and tracking)
+// with it whenever entries shift.
+#include "stations/tables.h"
+
+#include <cmath>
+
+#include "files/beacon_log.h"
+#include "files/track_history.h"
+#include "frame/state.h"
+#include "map/plot.h"
+#include "stations/hooking.h"
+#include "stations/list_screens.h"
+
+namespace zeko {
+
+namespace {
+
+// Columns 18-51 of a new position entry: no report time, no position, no course or speed.
+constexpr const char* NEW_POSIT_TEXT = "@******/0000.00N/00000.00W/000/000";
+constexpr const char* NEW_BEACON_TEXT = "NEW";
+
+// A selection of a PositList entry after entry `removed` left the table: it follows its
+// station down, or becomes none when its station is the one removed.
+int followRemoval(int index, int removed) {
+  if (index == removed) return -1;
+  return index > removed ? index - 1 : index;
+}
+
+// Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
+// heard-count rows.
+void removeLatestEntry(Tables& t, int index) {
+  for (int i = index; i < t.latestCount; ++i) {
+    t.LatestList[i] = t.LatestList[i + 1];
+    for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, i) = t.HeardCounts.at(h, i + 1);
+  }
+  t.LatestList[t.latestCount].clear();
+  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestCount) = 0;
+  --t.latestCount;
+}
+
+// Entry `index` (1..positCount) leaves PositList; the later entries move down one with their
+// mark and uplink timing, and the alarm and tracking stay on their stations.
+void removePositEntry(Tables& t, int index) {
+  for (int i = index; i < t.positCount; ++i) {
+    t.PositList[i] = t.PositList[i + 1];
+    t.positMarked[i] = t.positMarked[i + 1];
+    t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
+    t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
+  }
+  t.PositList[t.positCount].clear();
+  t.positMarked[t.positCount] = 0;
+  --t.positCount;
+  t.alarmIndex = followRemoval(t.alarmIndex, index);
+  t.trackedIndex = followRemoval(t.trackedIndex, index);
+}
+
+bool isLetter(char c, char letter) {
+  return c == letter || c == letter - 'A' + 'a';
+}
+
+// Whether the new record lies beyond the movement filter from the stored one. The texts hold
+// hundredths of a minute, so a change of exactly the threshold stays inside it.
+bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
+  const double limit = threshold + 1e-6;
+  return std::fabs(readNumber(now.latitudeNumberText()) - readNumber(before.latitudeNumberText())) >
+             limit ||
+         std::fabs(readNumber(now.longitudeNumberText()) -
+                   readNumber(before.longitudeNumberText())) > limit;
+}
+
+// The stored record is replaced; a station that moved gains a track point and, on the map
+// screen, is drawn where it now is.
+void replacePosition(State& s, const StationRecord& record, bool moved) {
+  Tables& t = s.tables;
+  t.PositList[t.positIndex] = record;
+  if (!moved) return;
+  appendTrack(s, record);
+  if (s.frame.currentScreen != "MAP") return;
+  unpackStationRecord(s, t.positIndex);
+  if (t.positIndex == t.trackedIndex) followTrackedStation(s);
+  plotStation(s, t.positIndex);
+}
+
+bool positIndexInUse(const Tables& t) {
+  return t.positIndex >= 0 && t.positIndex <= t.positCount;
+}
+
+}  // namespace
+
+void findLatest(State& s, std::string_view key) {
+  Tables& t = s.tables;
+  const std::string wanted = left(key, 9);
+  t.latestIndex = -1;
+  for (int i = 0; i <= t.latestCount; ++i) {
+    if (t.LatestList[i].callsign() == wanted) {
+      t.latestIndex = i;
+      return;
+    }
+  }
+}
+
+void findPosit(State& s, std::string_view key) {
+  Tables& t = s.tables;
+  const std::string wanted = left(key, 9);
+  t.positIndex = -1;
+  for (int i = 0; i <= t.positCount; ++i) {
+    if (t.PositList[i].callsign() == wanted) {
+      t.positIndex = i;
+      return;
+    }
+  }
+}
+
+void addLatest(State& s, std::string_view key) {
+  Tables& t = s.tables;
+  if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
+  const int index = ++t.latestCount;
+  t.LatestList[index] = padTo(key, 10) + s.frame.dayTimeStamp + " " + NEW_BEACON_TEXT;
+  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, index) = 0;
+  t.latestIndex = index;
+}
+
+void addPosit(State& s, std::string_view key) {
+  Tables& t = s.tables;
+  if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
+  const int index = ++t.positCount;
+  t.PositList[index] = padTo(key, 10) + s.frame.dayTimeStamp + " " + NEW_POSIT_TEXT;
+  t.uplinkNextDue[index] = 0;
+  t.uplinkPeriod[index] = 8;
+  t.positMarked[index] = 0;
+  t.positIndex = index;
+}
+
+StationFields unpackFields(const StationRecord& record, double markedValue) {
+  StationFields f;
+  f.workRecord = record;
+  f.recCall = record.callsign();
+  f.recReceived = record.receivedText();
+  f.recMarker = record.marker();
+  f.recEntered = record.enteredField();
+  f.recSymbol = record.symbol();
+  f.recCourseText = record.courseText();
+  f.recSpeedText = record.speedText();
+  f.recMarkedValue = markedValue;
+  f.recIsWide = upper(record.wideText()) == "WIDE" ? ON : OFF;
+
+  // Without N or S in column 33 the record has no valid position: both coordinates stay 0, so
+  // the station is neither plotted nor hooked.
+  const char north = record.latitudeHemisphere();
+  if (isLetter(north, 'N') || isLetter(north, 'S')) {
+    const double lat =
+        readNumber(record.latitudeDegreesText()) + readNumber(record.latitudeMinutesText()) / 60;
+    f.stationLat = isLetter(north, 'N') ? lat : -lat;
+    const double lon =
+        readNumber(record.longitudeDegreesText()) + readNumber(record.longitudeMinutesText()) / 60;
+    f.stationLon = isLetter(record.longitudeHemisphere(), 'E') ? -lon : lon;
+  }
+
+  const auto reportedNumber = [](const std::string& text) {
+    return text.find('%') != std::string::npos ? 0.0 : readNumber(text);
+  };
+  f.recCourse = reportedNumber(f.recCourseText);
+  f.recSpeed = reportedNumber(f.recSpeedText);
+  // Course and speed of "000"/"000" still hold their columns; other texts there (an object's
+  // "object", a digipeater's "WIDE") are part of the comment.
+  const bool zeroPair = f.recCourseText == "000" && f.recSpeedText == "000";
+  f.recCommentCol = f.recCourse != 0 || f.recSpeed != 0 || zeroPair
+                        ? StationRecord::COMMENT_COLUMN
+                        : StationRecord::SHORT_COMMENT_COLUMN;
+  if (f.recCourse == 0) f.recCourseText = "000";
+  if (f.recSpeed == 0) f.recSpeedText = "000";
+  f.recComment = record.textFrom(f.recCommentCol);
+  return f;
+}
+
+void unpackStationRecord(State& s, int index) {
+  Tables& t = s.tables;
+  if (index < 0 || index > POSIT_CAPACITY + 1) return;
+  t.unpacked = unpackFields(t.PositList[index], t.positMarked[index]);
+}
+
+void storePosition(State& s, const StationRecord& record) {
+  Tables& t = s.tables;
+  if (!positIndexInUse(t)) return;
+  s.frame.nmeaFixPendingSince = 0;
+  const double threshold = isOn(s.settings.dupeFilterOff) ? DUPE_THRESHOLD_OFF : DUPE_THRESHOLD;
+  const bool moved = movedBeyond(record, t.PositList[t.positIndex], threshold);
+  if (moved && t.positIndex == t.alarmIndex) s.frame.alarmTriggered = ON;
+  replacePosition(s, record, moved);
+}
+
+void storeEditedPosition(State& s, const StationRecord& record) {
+  if (!positIndexInUse(s.tables)) return;
+  replacePosition(s, record, true);
+}
+
+void setBeaconText(State& s, std::string_view text) {
+  Tables& t = s.tables;
+  if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
+  BeaconRecord& entry = t.LatestList[t.latestIndex];
+  entry = entry.key() + s.frame.dayTimeStamp + " " + std::string(text);
+}
+
+void appendAllBeacon(State& s, const BeaconRecord& record) {
+  Tables& t = s.tables;
+  t.AllBeaconList[++t.allCount] = record;
+  if (t.allCount < ALL_BEACON_CAPACITY) return;
+  writeBeaconLog(s);
+  keepNewestBeacons(s);
+}
+
+void keepNewestBeacons(State& s) {
+  Tables& t = s.tables;
+  if (t.allCount <= ALL_BEACON_KEPT) return;
+  const int first = t.allCount - ALL_BEACON_KEPT + 1;
+  for (int i = 1; i <= ALL_BEACON_KEPT; ++i) t.AllBeaconList[i] = t.AllBeaconList[first + i - 1];
+  for (int i = ALL_BEACON_KEPT + 1; i <= t.allCount; ++i) t.AllBeaconList[i].clear();
+  t.allCount = ALL_BEACON_KEPT;
+}
+
+void countHeard(State& s) {
+  Tables& t = s.tables;
+  if (t.latestIndex > 0 && t.latestIndex <= t.latestCount)
+    ++t.HeardCounts.at(t.hourColumn, t.latestIndex);
+}
+
+void rollHourColumn(State& s) {
+  Tables& t = s.tables;
+  ++t.hourColumn;
+  t.HeardCounts.at(t.hourColumn, 0) =
+      static_cast<std::int16_t>(readNumber(mid(s.frame.dayTimeStamp, 3, 2)));
+  if (t.hourColumn <= 23) return;
+  // A day is full: every column moves one hour to the left, the oldest hour (column 1) is
+  // lost; column 0 keeps what was counted before the first hour change.
+  for (int b = 1; b <= t.hourColumn; ++b)
+    for (int r = 0; r <= t.latestCount; ++r) t.HeardCounts.at(b, r) = t.HeardCounts.at(b + 1, r);
+  --t.hourColumn;
+}
+
+void appendTrack(State& s, const StationRecord& record) {
+  Tables& t = s.tables;
+  if (t.trackCount >= TRACK_CAPACITY) {
+    writeTrackHistory(s);
+    restartTrackMemory(s);
+  }
+  t.TrackMemory[++t.trackCount] = record;
+}
+
+void restartTrackMemory(State& s) {
+  Tables& t = s.tables;
+  for (int i = 1; i <= t.positCount; ++i) t.TrackMemory[i] = t.PositList[i];
+  t.trackCount = t.positCount;
+}
+
+void deleteLatest(State& s, int index) {
+  Tables& t = s.tables;
+  if (index < 1 || index > t.latestCount) return;
+  removeLatestEntry(t, index);
+}
+
+void deletePosit(State& s, int index) {
+  Tables& t = s.tables;
+  if (index < 1 || index > t.positCount) return;
+  removePositEntry(t, index);
+  t.hooked = OFF;
+}
+
+void zeroMemory(State& s) {
+  Tables& t = s.tables;
+  for (int i = 1; i <= t.latestCount; ++i) {
+    t.LatestList[i].clear();
+    for (int h = 1; h <= t.hourColumn; ++h) t.HeardCounts.at(h, i) = 0;
+  }
+  t.latestCount = 0;
+  for (int i = 1; i <= t.positCount; ++i) {
+    t.PositList[i].clear();
+    t.positMarked[i] = 0;
+  }
+  t.positCount = 0;
+  t.alarmIndex = -1;
+  t.trackedIndex = -1;
+  s.frame.lastCommandKey = "L";
+  showLatest(s);
+}
+
+}  // namespace zeko
