@@ -6,4 +6,7 @@ namespace zeko {
 // The TKddhhmm.HST file is written here once track history is built.
 void writeTrackHistory(State&) {}
 
+// The replay of tracks comes here with the track history.
+void replayTracks(State&) {}
+
 }  // namespace zeko

@@ -8,4 +8,7 @@ namespace zeko {
 // Writes the track memory to a new track-history file when saving is on.
 void writeTrackHistory(State& s);
 
+// Alt-R: replays tracks from a history file or from memory.
+void replayTracks(State& s);
+
 }  // namespace zeko

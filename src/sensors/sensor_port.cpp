@@ -10,4 +10,6 @@ void readWeatherStation(State&) {}
 void readDirectionFinder(State&) {}
 void cancelOldBeamHeading(State&) {}
 
+void enterBeamHeading(State&) {}
+
 }  // namespace zeko

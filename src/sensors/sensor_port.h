@@ -13,4 +13,7 @@ void readDirectionFinder(State& s);
 // Cancels a beam heading older than three hours.
 void cancelOldBeamHeading(State& s);
 
+// Ctrl-B: a beam heading typed by the operator.
+void enterBeamHeading(State& s);
+
 }  // namespace zeko

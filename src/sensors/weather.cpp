@@ -6,4 +6,7 @@ namespace zeko {
 // The wind, temperature and rain of the entry are shown on row 1 here.
 void showWxLine(State&, int) {}
 
+// The manual weather report comes here with the weather station.
+void enterWxManually(State&) {}
+
 }  // namespace zeko

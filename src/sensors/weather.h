@@ -8,4 +8,7 @@ namespace zeko {
 // Shows the weather of PositList entry `index` on text row 1.
 void showWxLine(State& s, int index);
 
+// Alt-E: a weather report typed by the operator.
+void enterWxManually(State& s);
+
 }  // namespace zeko

@@ -1,6 +1,10 @@
 // The transmit scheduler: own status, position, objects and messages on decaying periods.
 #include "transmit/scheduler.h"
 
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "map/panel.h"
+
 namespace zeko {
 
 // The scheduler sends what is due here once it is built.
@@ -8,5 +12,27 @@ void runTransmitCycle(State&) {}
 
 // The sending notice is shown here once the scheduler is built.
 void showSending(State&) {}
+
+void toggleNetcon(State& s) {
+  s.transmit.netconOn = isOn(s.transmit.netconOn) ? OFF : ON;
+  if (!isOn(s.transmit.netconOn)) printAt(s, 24, 1, spaces(79));
+}
+
+void toggleXmt(State& s) {
+  s.settings.xmtOn = isOn(s.settings.xmtOn) ? OFF : ON;
+  s.frame.panelDirty = ON;
+}
+
+void toggleUplink(State& s) {
+  if (s.settings.linkKind != "TNC") return;
+  s.settings.uplinkOn = isOn(s.settings.uplinkOn) ? OFF : ON;
+  drawStatusBox(s);
+}
+
+void showNetconCaution(State& s) {
+  printAt(s, 24, 1,
+          "***  CAUTION !  NETCON is enabled!  You control ALL POSITS!  (^N to cancel)  ***");
+  s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 12);
+}
 
 }  // namespace zeko

@@ -10,4 +10,9 @@ namespace zeko {
 // Enters terminal mode with `entryText` shown as its first screen line.
 void enterTncTerminal(State& s, std::string_view entryText);
 
+// Ctrl-T: talk to the TNC or the sensor directly.
+void talkTo(State& s);
+// Alt-V: every TNC line shown on row 24 while the station goes on working.
+void viewMode(State& s);
+
 }  // namespace zeko

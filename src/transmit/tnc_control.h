@@ -10,4 +10,9 @@ namespace zeko {
 // Sends the TNC initialisation sequence with `path` as the unproto path.
 void initTnc(State& s, const std::string& path);
 
+// N: notes on TNCs with other command sets.
+void showNonStdTncs(State& s);
+// Shift-F1: the TNC answers to WIDE as well.
+void setWideAlias(State& s);
+
 }  // namespace zeko

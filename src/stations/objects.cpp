@@ -1,0 +1,12 @@
+// Adding and editing objects and the own position.
+// The object editor comes here; until then the keys do nothing.
+#include "stations/objects.h"
+
+namespace zeko {
+
+void fixOwnPosition(State&) {}
+void addObject(State&) {}
+void enterLatLong(State&) {}
+void editStation(State&) {}
+
+}  // namespace zeko

@@ -1,0 +1,11 @@
+// Ordering the lists by receive time and purging old beacons.
+#pragma once
+
+#include "frame/state.h"
+
+namespace zeko {
+
+void orderLists(State& s);
+void killOldBeacons(State& s);
+
+}  // namespace zeko

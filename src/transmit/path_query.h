@@ -1,0 +1,11 @@
+// The digipeater path, the ping and the net query.
+#pragma once
+
+#include "frame/state.h"
+
+namespace zeko {
+
+void sendPing(State& s);
+void changeViaPath(State& s);
+
+}  // namespace zeko
