@@ -92,6 +92,7 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
   ParsedTraffic parsed;
   std::optional<std::int64_t> loop;
   std::int64_t lastTime = 0;
+  std::vector<int> entryLines;
   int lineNumber = 0;
   while (!text.empty()) {
     std::size_t end = text.find('\n');
@@ -131,14 +132,21 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
     } else {
       lastTime = *at;
       parsed.traffic.lines.push_back({*at, std::string(rest)});
+      entryLines.push_back(lineNumber);
     }
   }
-  parsed.traffic.loopHundredths = loop ? *loop : lastTime + DEFAULT_LOOP_TAIL;
-  if (loop && lastTime >= *loop) {
-    parsed.problems.push_back({lineNumber, "packets at or after the end of the loop"});
-    std::erase_if(parsed.traffic.lines,
-                  [&](const TrafficLine& l) { return l.atHundredths >= *loop; });
+  if (!loop) {
+    parsed.traffic.loopHundredths = lastTime + DEFAULT_LOOP_TAIL;
+    return parsed;
   }
+  parsed.traffic.loopHundredths = *loop;
+  std::vector<TrafficLine>& lines = parsed.traffic.lines;
+  std::size_t inLoop = 0;
+  while (inLoop < lines.size() && lines[inLoop].atHundredths < *loop) ++inLoop;
+  for (std::size_t i = inLoop; i < lines.size(); ++i) {
+    parsed.problems.push_back({entryLines[i], "at or after the end of the loop"});
+  }
+  lines.resize(inLoop);
   return parsed;
 }
 

@@ -2,6 +2,7 @@
 // mode, the monitor lines it prints and the own packets it hears back from the digipeater.
 #include "platform/tnc_simulator.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zeko {
@@ -293,13 +294,15 @@ void TncSimulator::write(std::string_view text) {
 void TncSimulator::advance() {
   std::int64_t now = time_.now();
   for (std::string& line : replay_.takeDue()) hear(std::move(line));
+  if (settings_.beaconTens > 0 && now >= nextBeacon_) {
+    std::int64_t period = settings_.beaconTens * 1000LL;
+    transmit(settings_.btext, "BEACON", nextBeacon_);
+    nextBeacon_ += period;
+    if (nextBeacon_ <= now) nextBeacon_ = now + period;
+  }
   while (!repeated_.empty() && repeated_.front().at <= now) {
     hear(std::move(repeated_.front().line));
     repeated_.pop_front();
-  }
-  if (settings_.beaconTens > 0 && now >= nextBeacon_) {
-    transmit(settings_.btext, "BEACON");
-    nextBeacon_ = now + settings_.beaconTens * 1000LL;
   }
   deliverHeard();
 }
@@ -308,10 +311,11 @@ void TncSimulator::advance() {
 // with FLOW on; a line goes out whole once the station's receive buffer has room for it.
 void TncSimulator::deliverHeard() {
   if (!converse_ || (settings_.flow && !typed_.empty())) return;
-  while (!heard_.empty() &&
-         wire_.size() + heard_.front().size() <= static_cast<std::size_t>(bufferBytes_)) {
+  while (!heard_.empty()) {
+    std::string text = monitorText(heard_.front());
+    if (wire_.size() + text.size() > static_cast<std::size_t>(bufferBytes_)) break;
+    wire_ += text;
     heardBytes_ -= heard_.front().size();
-    wire_ += heard_.front();
     heard_.pop_front();
   }
 }
@@ -321,9 +325,8 @@ void TncSimulator::hear(std::string line) {
   if (!settings_.beaconEvery && settings_.beaconTens > 0) {
     nextBeacon_ = time_.now() + settings_.beaconTens * 1000LL;
   }
-  std::string text = monitorText(line);
-  heardBytes_ += text.size();
-  heard_.push_back(std::move(text));
+  heardBytes_ += line.size();
+  heard_.push_back(std::move(line));
   while (heardBytes_ > HEARD_MEMORY_BYTES) {
     heardBytes_ -= heard_.front().size();
     heard_.pop_front();
@@ -357,7 +360,7 @@ void TncSimulator::take(char c) {
   } else if (c == '\r') {
     if (settings_.echo) wire_ += lineEnd();
     if (converse_) {
-      if (!typed_.empty()) transmit(typed_, settings_.unprotoTo);
+      if (!typed_.empty()) transmit(typed_, settings_.unprotoTo, time_.now());
       typed_.clear();
     } else {
       endCommandLine();
@@ -373,7 +376,7 @@ void TncSimulator::take(char c) {
       // A full packet goes out without waiting for the end of the line.
       std::size_t packetLength = settings_.paclen == 0 ? 256 : settings_.paclen;
       if (typed_.size() >= packetLength) {
-        transmit(typed_, settings_.unprotoTo);
+        transmit(typed_, settings_.unprotoTo, time_.now());
         typed_.clear();
       }
     } else if (typed_.size() < COMMAND_LINE_MAX) {
@@ -418,13 +421,17 @@ std::string TncSimulator::runCommand(std::string_view line) {
 
 // Sends one unproto packet. It is heard again only when a digipeater repeats it, with the
 // first digipeater of the path marked as the one it was heard from.
-void TncSimulator::transmit(std::string_view text, std::string_view destination) {
+void TncSimulator::transmit(std::string_view text, std::string_view destination,
+                            std::int64_t sentAt) {
   if (text.empty() || settings_.unprotoVia.empty()) return;
   std::string header = settings_.myCall + ">" + std::string(destination);
   for (std::size_t i = 0; i < settings_.unprotoVia.size(); ++i) {
     header += "," + settings_.unprotoVia[i] + (i == 0 ? "*" : "");
   }
-  repeated_.push_back({time_.now() + DIGI_DELAY_HUNDREDTHS, header + ":" + std::string(text)});
+  HeardLater packet{sentAt + DIGI_DELAY_HUNDREDTHS, header + ":" + std::string(text)};
+  auto later = std::upper_bound(repeated_.begin(), repeated_.end(), packet.at,
+                                [](std::int64_t at, const HeardLater& p) { return at < p.at; });
+  repeated_.insert(later, std::move(packet));
 }
 
 void TncSimulator::prompt() {

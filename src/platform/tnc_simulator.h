@@ -55,7 +55,7 @@ class TncSimulator : public SerialChannel {
   void take(char c);
   void endCommandLine();
   std::string runCommand(std::string_view line);
-  void transmit(std::string_view text, std::string_view destination);
+  void transmit(std::string_view text, std::string_view destination, std::int64_t sentAt);
   void prompt();
   std::string lineEnd() const { return settings_.autolf ? "\r\n" : "\r"; }
   std::string monitorText(std::string_view line) const;
