@@ -30,7 +30,7 @@ class BundledMaps : public ::testing::Test {
     catalogueText = new std::string(bundled("MAPLIST.map"));
     entries = new std::vector<CatalogueEntry>(readCatalogueEntries(*catalogueText));
     maps = new std::map<std::string, ReadMap>;
-    for (const auto& entry : *entries) (*maps)[entry.name] = readMapFile(bundled(entry.name));
+    for (const auto& entry : *entries) (*maps)[entry.mapName] = readMapFile(bundled(entry.mapName));
   }
   static void TearDownTestSuite() {
     delete catalogueText;
@@ -49,14 +49,14 @@ TEST_F(BundledMaps, EveryMapFitsTheStationsTablesAndDrawsInTheFeatureColours) {
   ASSERT_GE(entries->size(), 10u);
   EXPECT_LT(entries->size(), static_cast<std::size_t>(CATALOGUE_WARNING_ENTRIES));
   for (const auto& entry : *entries) {
-    SCOPED_TRACE(entry.name);
-    const ReadMap& map = maps->at(entry.name);
+    SCOPED_TRACE(entry.mapName);
+    const ReadMap& map = maps->at(entry.mapName);
     ASSERT_TRUE(map.faults.empty()) << map.faults.front();
     ASSERT_TRUE(map.closed);
     EXPECT_LE(map.records.size(), static_cast<std::size_t>(MAX_MAP_POINTS));
     EXPECT_LE(map.labels.size(), static_cast<std::size_t>(MAX_MAP_LABELS));
     ASSERT_TRUE(map.records.front().marker);
-    const MapArea area(entry.lat, entry.lon, entry.sizeNm);
+    const MapArea area(entry.mapLat, entry.mapLon, entry.mapSize);
     for (std::size_t i = 0; i < map.records.size(); ++i) {
       const auto& record = map.records[i];
       if (record.marker) {
@@ -91,8 +91,8 @@ Choice choose(const std::vector<CatalogueEntry>& entries, double lat, double lon
   Choice choice{&entries.front()};
   const double cosLat = std::cos(lat / 57.296);
   for (const auto& entry : entries) {
-    if (std::fabs(lon - entry.lon) * 60 * cosLat + range < entry.sizeNm &&
-        std::fabs(lat - entry.lat) * 60 + range < entry.sizeNm)
+    if (std::fabs(lon - entry.mapLon) * 60 * cosLat + range < entry.mapSize &&
+        std::fabs(lat - entry.mapLat) * 60 + range < entry.mapSize)
       choice = {&entry, true};
   }
   return choice;
@@ -110,13 +110,13 @@ TEST_F(BundledMaps, ZoomingOverTheDemoAreaFindsAMapMeantForEveryRange) {
     for (double lon = 74; lon <= 78.001; lon += 0.125) {
       for (double range = 8192; range >= 8; range /= 2) {
         const Choice choice = choose(*entries, lat, lon, range);
-        SCOPED_TRACE(::testing::Message()
-                     << lat << " N " << lon << " W range " << range << ": " << choice.entry->name);
-        EXPECT_TRUE(vectorsDrawn(maps->at(choice.entry->name), lat, lon, range));
+        SCOPED_TRACE(::testing::Message() << lat << " N " << lon << " W range " << range << ": "
+                                          << choice.entry->mapName);
+        EXPECT_TRUE(vectorsDrawn(maps->at(choice.entry->mapName), lat, lon, range));
         // Below the whole world each view is held by a map of at most eight times its range.
         if (range < 8192) {
           EXPECT_TRUE(choice.holds);
-          EXPECT_LE(choice.entry->sizeNm, 8 * range);
+          EXPECT_LE(choice.entry->mapSize, 8 * range);
         }
       }
     }
@@ -128,7 +128,7 @@ TEST_F(BundledMaps, DefaultViewShowsTheDemoAreaWithItsCoastAndTowns) {
   const double lat = readNumber(lines.at(0)), lon = readNumber(lines.at(1));
   const double range = std::exp2(std::floor(std::log2(readNumber(lines.at(2)))));
   EXPECT_TRUE(lat > 38 && lat < 41 && lon > 74 && lon < 78) << lat << " " << lon;
-  const ReadMap& map = maps->at(choose(*entries, lat, lon, range).entry->name);
+  const ReadMap& map = maps->at(choose(*entries, lat, lon, range).entry->mapName);
   // Vector points and labels that land on the 640x350 screen.
   const double pixelsPerDegree = 10000 / range;
   const double lonFactor = 1.3714286 * std::cos(lat / 57.296);

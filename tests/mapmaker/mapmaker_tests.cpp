@@ -294,12 +294,12 @@ TEST(Catalogue, NewCatalogueTakesEntriesAndReplacesAMapOfTheSameName) {
   EXPECT_EQ(catalogue.range, 64);
   EXPECT_EQ(catalogue.zulu, -5);
   ASSERT_EQ(catalogue.entries.size(), 2u);
-  EXPECT_EQ(catalogue.entries[0].name, "WORLD.map");
-  EXPECT_EQ(catalogue.entries[0].sizeNm, 10800);
-  EXPECT_EQ(catalogue.entries[1].name, "bay.MAP");
-  EXPECT_EQ(catalogue.entries[1].lat, 39.25);
-  EXPECT_EQ(catalogue.entries[1].lon, 76.125);
-  EXPECT_EQ(catalogue.entries[1].sizeNm, 100);
+  EXPECT_EQ(catalogue.entries[0].mapName, "WORLD.map");
+  EXPECT_EQ(catalogue.entries[0].mapSize, 10800);
+  EXPECT_EQ(catalogue.entries[1].mapName, "bay.MAP");
+  EXPECT_EQ(catalogue.entries[1].mapLat, 39.25);
+  EXPECT_EQ(catalogue.entries[1].mapLon, 76.125);
+  EXPECT_EQ(catalogue.entries[1].mapSize, 100);
   EXPECT_NE(text.find("\n* BEGIN *\nWORLD.map,0,0,10800\nbay.MAP,39.25,76.125,100\n"),
             std::string::npos)
       << text;
@@ -313,7 +313,7 @@ TEST(Catalogue, RefusesWhatTheStationCouldNotRead) {
     EXPECT_THROW(withCatalogueEntry(empty, {name, 1, 2, 3}), std::invalid_argument) << name;
 
   std::string full = empty;
-  for (int i = 0; i < MAX_CATALOGUE_ENTRIES; ++i)
+  for (int i = 0; i < MAX_CATALOGUE_INDEX; ++i)
     full = withCatalogueEntry(full, {"M" + std::to_string(i) + ".map", 1, 2, 3});
   EXPECT_THROW(withCatalogueEntry(full, {"ONEMORE.map", 1, 2, 3}), std::runtime_error);
   EXPECT_NO_THROW(withCatalogueEntry(full, {"M5.map", 4, 5, 6}));

@@ -11,8 +11,8 @@ namespace zeko::mapmaker {
 namespace {
 
 std::string entryLine(const CatalogueEntry& entry) {
-  return entry.name + "," + numTextTrim(entry.lat) + "," + numTextTrim(entry.lon) + "," +
-         numTextTrim(entry.sizeNm);
+  return entry.mapName + "," + numTextTrim(entry.mapLat) + "," + numTextTrim(entry.mapLon) + "," +
+         numTextTrim(entry.mapSize);
 }
 
 // The name of an entry line: its text up to the first comma, leading blanks skipped.
@@ -49,8 +49,8 @@ std::vector<CatalogueEntry> readCatalogueEntries(std::string_view catalogue) {
   for (std::size_t i = beginLine(lines) + 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     CatalogueEntry entry{entryName(line), 0, 0, 0};
-    if (entry.name.empty() || entry.name[0] == '*') continue;
-    double* numbers[] = {&entry.lat, &entry.lon, &entry.sizeNm};
+    if (entry.mapName.empty() || entry.mapName[0] == '*') continue;
+    double* numbers[] = {&entry.mapLat, &entry.mapLon, &entry.mapSize};
     std::size_t at = line.find(',');
     for (double* number : numbers) {
       if (at == std::string_view::npos) break;
@@ -63,22 +63,23 @@ std::vector<CatalogueEntry> readCatalogueEntries(std::string_view catalogue) {
 }
 
 std::string withCatalogueEntry(std::string_view catalogue, const CatalogueEntry& entry) {
-  if (entry.name.empty() || entry.name[0] == '*' || entry.name != trim(entry.name) ||
-      entry.name.find_first_of(",\r\n") != std::string::npos)
-    throw std::invalid_argument("\"" + entry.name + "\" cannot be a catalogue entry's name");
+  const std::string& name = entry.mapName;
+  if (name.empty() || name[0] == '*' || name != trim(name) ||
+      name.find_first_of(",\r\n") != std::string::npos)
+    throw std::invalid_argument("\"" + name + "\" cannot be a catalogue entry's name");
   const std::vector<std::string_view> lines = textLines(catalogue);
   std::vector<std::string> out(lines.begin(), lines.end());
   bool replaced = false;
   for (std::size_t i = beginLine(lines) + 1; i < out.size() && !replaced; ++i) {
-    if (upper(entryName(out[i])) == upper(entry.name)) {
+    if (upper(entryName(out[i])) == upper(name)) {
       out[i] = entryLine(entry);
       replaced = true;
     }
   }
   if (!replaced) {
-    if (readCatalogueEntries(catalogue).size() >= static_cast<std::size_t>(MAX_CATALOGUE_ENTRIES))
+    if (readCatalogueEntries(catalogue).size() >= static_cast<std::size_t>(MAX_CATALOGUE_INDEX))
       throw std::runtime_error("the catalogue already holds the " +
-                               std::to_string(MAX_CATALOGUE_ENTRIES) + " maps the station keeps");
+                               std::to_string(MAX_CATALOGUE_INDEX) + " maps the station keeps");
     out.push_back(entryLine(entry));
   }
   std::string text;

@@ -6,19 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "map/map_state.h"
+
 namespace zeko::mapmaker {
 
 constexpr std::string_view CATALOGUE_BEGIN_LINE = "* BEGIN *";
-// The station keeps at most 99 entries and warns from 97 on.
-constexpr int MAX_CATALOGUE_ENTRIES = 99;
+// The station keeps at most MAX_CATALOGUE_INDEX entries and warns from this many on.
 constexpr int CATALOGUE_WARNING_ENTRIES = 97;
-
-struct CatalogueEntry {
-  std::string name;
-  double lat = 0;
-  double lon = 0;  // west positive
-  double sizeNm = 0;
-};
 
 // The head of the catalogue: the view the station starts with and its zulu offset.
 struct CatalogueView {

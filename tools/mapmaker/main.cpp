@@ -54,7 +54,7 @@ struct Options {
   std::string places, output, title, catalogue, name;
   std::optional<std::vector<double>> defaultView;
   double zuluOffset = 0;
-  int maxRecords = MAX_MAP_POINTS;
+  int maxRecords = zeko::MAX_MAP_POINTS;
   double minTolerance = 0;
   bool gmtRegion = false;
 };
@@ -94,6 +94,8 @@ Options parseOptions(int argc, char** argv) {
       options.size = parseNumber(value(), option);
     } else if (option == "--lines") {
       const double colour = parseNumber(value(), option);
+      if (colour != std::floor(colour))
+        throw std::invalid_argument("--lines takes a colour number");
       options.lines.push_back({static_cast<int>(colour), value(), 1});
     } else if (option == "--coarser") {
       if (options.lines.empty()) throw std::invalid_argument("--coarser follows a --lines");
@@ -154,13 +156,15 @@ double defaultRange(double sizeNm) {
 }
 
 void addToCatalogue(const Options& options, const MapFile& map) {
-  CatalogueEntry entry{options.name, map.area.centreLat(), map.area.centreLon(), map.area.sizeNm()};
-  if (entry.name.empty()) entry.name = std::filesystem::path(options.output).filename().string();
+  zeko::CatalogueEntry entry{options.name, map.area.centreLat(), map.area.centreLon(),
+                             map.area.sizeNm()};
+  if (entry.mapName.empty())
+    entry.mapName = std::filesystem::path(options.output).filename().string();
   std::string catalogue;
   if (std::filesystem::exists(options.catalogue)) {
     catalogue = readFile(options.catalogue);
   } else {
-    CatalogueView view{entry.lat, entry.lon, defaultRange(entry.sizeNm), options.zuluOffset};
+    CatalogueView view{entry.mapLat, entry.mapLon, defaultRange(entry.mapSize), options.zuluOffset};
     if (options.defaultView)
       view = {(*options.defaultView)[0], (*options.defaultView)[1], (*options.defaultView)[2],
               options.zuluOffset};

@@ -135,7 +135,8 @@ MapProjection MapProjection::forArea(const MapArea& area) {
 MapPoint MapProjection::toUnits(GeoPoint point) const {
   const double x = scale * (originLon - point.lon);
   const double y = scale * (originLat - point.lat);
-  MapPoint units{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+  MapPoint units{static_cast<std::int16_t>(std::lround(x)),
+                 static_cast<std::int16_t>(std::lround(y))};
   if (units.x == 0) units.x = -1;
   return units;
 }

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "map/map_state.h"
+
 namespace zeko::mapmaker {
 
 // Degrees, north and west positive, as everywhere in the station.
-struct GeoPoint {
-  double lat = 0;
-  double lon = 0;
-};
 using GeoLine = std::vector<GeoPoint>;
 
 // A catalogue area: `sizeNm` nautical miles of latitude either side of the centre and the same
@@ -47,13 +45,8 @@ class MapArea {
   double south_, north_, eastLon_, westLon_;
 };
 
-// Whole vector units of a map file: x grows to the east and y to the south of the origin.
-struct MapPoint {
-  int x = 0;
-  int y = 0;
-};
-
-// The map file's origin and scale. The origin is the south-east corner of the area, so every
+// The map file's origin and scale: its vector units grow to the east (x) and south (y) of the
+// origin. The origin is the south-east corner of the area, so every
 // view inside the area has positive drawing offsets (the redraw skips the vectors of a map
 // whose offsets fall below -32000), and the scale is the largest that keeps the whole area
 // inside 16-bit vector units.

@@ -114,7 +114,7 @@ std::vector<MapLabel> labelsInArea(const std::vector<MapLabel>& places, const Ma
   for (std::size_t i : inside) {
     MapLabel label = places[i];
     std::erase(label.name, ',');
-    label.name = rtrim(left(trim(label.name), LABEL_NAME_LENGTH));
+    label.name = rtrim(left(trim(label.name), MAP_LABEL_WIDTH));
     if (label.name.empty()) continue;
     label.lon = area.wrapLon(label.lon);
     labels.push_back(std::move(label));

@@ -10,11 +10,6 @@
 
 namespace zeko::mapmaker {
 
-// What the station holds of one map file.
-constexpr int MAX_MAP_POINTS = 1000;
-constexpr int MAX_MAP_LABELS = 99;
-constexpr int LABEL_NAME_LENGTH = 12;
-
 // One class of lines drawn in one EGA colour: water 11, borders 6 and roads 12, 4 or 7 are the
 // colours the station's feature switches act on.
 // A coarseness above 1 simplifies the class that many times more than the others, leaving
@@ -23,14 +18,6 @@ struct LineClass {
   int colour = 11;
   std::vector<GeoLine> lines;
   double coarseness = 1;
-};
-
-// A place name, printed while the view range (statute miles) is at or below `maxRange`.
-struct MapLabel {
-  std::string name;
-  double lat = 0;
-  double lon = 0;
-  double maxRange = 0;
 };
 
 struct MapRequest {
@@ -70,9 +57,10 @@ int recordCount(const std::vector<Polyline>& polylines);
 // The file's text: the eight header lines, the records, the m = -1 marker and the labels.
 std::string mapFileText(const MapFile& map);
 
-// The place list: one "name,latitude,longitude,maximum range" line per place (degrees north
-// and west positive, range in statute miles), "#" comments and blank lines skipped. A line
-// that is not a place stops the reading with std::runtime_error naming it.
+// Place names are the station's map labels, printed while the view range (statute miles) is
+// at or below their maximum range. The place list: one "name,latitude,longitude,maximum range" line
+// per place (degrees north and west positive, range in statute miles), "#" comments and blank lines
+// skipped. A line that is not a place stops the reading with std::runtime_error naming it.
 std::vector<MapLabel> readPlaces(std::string_view text);
 
 }  // namespace zeko::mapmaker
