@@ -1,0 +1,25 @@
+// The map files and the four maps held in memory: reading a file into a slot, finding a map
+// already held, and replacing the least-used slot when all four are taken.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/state.h"
+
+namespace zeko {
+
+// The slot holding the map of that name exactly (the last one when several do), or -1.
+int findSlot(const State& s, std::string_view name);
+// Reads the file of currentMapIndex into a slot and makes it displaySlot. A file that cannot
+// be read, or holds more records or labels than a slot takes, is reported on row 1 and leaves
+// every slot as it was; the redraw then draws slot 0 (or no map while slot 0 is empty).
+void loadMapIntoSlot(State& s);
+// Parses the text of a map file into `slot` (its name and use count untouched), map y scaled by
+// the display's yScale; false when the file holds more vector records or labels than a slot
+// takes.
+bool parseMapFile(std::string_view text, double yScale, MapSlot& slot);
+// The file name and what went wrong with it, on row 1 from column 60.
+void reportMapError(State& s, std::string_view name, std::string_view suffix);
+
+}  // namespace zeko
