@@ -10,6 +10,8 @@ namespace zeko {
 
 constexpr std::int64_t HUNDREDTHS_PER_DAY = 24 * 60 * 60 * 100;
 
+// A new clock reads noon of 1 January 1980, so a script that sets no clock is far from
+// midnight.
 class SimulatedClock : public Clock {
  public:
   std::int64_t hundredths() override { return hundredths_; }
@@ -24,8 +26,8 @@ class SimulatedClock : public Clock {
   std::int64_t absoluteHundredths() const;
 
  private:
-  CalendarDate date_;
-  std::int64_t hundredths_ = 0;
+  CalendarDate date_{1980, 1, 1};
+  std::int64_t hundredths_ = 12 * 3600 * 100;
 };
 
 // The day after `date`, leap years included.
