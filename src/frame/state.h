@@ -92,6 +92,8 @@ struct FrameState {
   std::string currentScreen = "OTHR";
   std::string lastCommandKey;
   int latestPageStart = 0;  // the first LatestList index on the LATEST and WHEN pages
+  int positPageStart = 0;   // the first PositList index on the POSITS page
+  double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
   int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
   std::string fileName;  // the current work file name, printed by the error trap
   int lastErrorNumber = 0;
