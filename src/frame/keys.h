@@ -7,5 +7,9 @@ namespace zeko {
 
 // Reads one key, if any is waiting, and runs its command.
 void handleKey(State& s);
+// Ctrl-A: the AUTO-DISPLAY switch.
+void toggleAutoDisplay(State& s);
+// The screen after quitting was declined, a file was loaded or the terminal was left.
+void resumeScreen(State& s);
 
 }  // namespace zeko

@@ -105,6 +105,10 @@ struct FrameState {
   std::string satnavLine;
   int ownPositionUnset = 0;
   int alarmTriggered = 0;
+  // The key handler's page keys and the terminal's entry text.
+  double zoomFactor = 0;
+  int pageStep = 16;
+  std::string terminalEntryText;
   // The key handler's: when the last command ended, and the panel switches it changed.
   double lastCommandTime = 0;
   int panelDirty = 0;

@@ -4,6 +4,7 @@
 
 namespace zeko {
 
+std::string askObjectType(State&) { return {}; }
 void fixOwnPosition(State&) {}
 void addObject(State&) {}
 void enterLatLong(State&) {}

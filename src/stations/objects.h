@@ -1,10 +1,14 @@
 // Adding and editing objects and the own position.
 #pragma once
 
+#include <string>
+
 #include "frame/state.h"
 
 namespace zeko {
 
+// The object-type prompt: the symbol the operator chose, or the empty text.
+std::string askObjectType(State& s);
 void fixOwnPosition(State& s);
 void addObject(State& s);
 void enterLatLong(State& s);
