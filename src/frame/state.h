@@ -107,7 +107,7 @@ struct FrameState {
   int alarmTriggered = 0;
   // The key handler's page keys and the terminal's entry text.
   double zoomFactor = 0;
-  int pageStep = 16;
+  int pageStep = 0;
   std::string terminalEntryText;
   // The key handler's: when the last command ended, and the panel switches it changed.
   double lastCommandTime = 0;
