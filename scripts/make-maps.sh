@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the bundled maps in data/maps: the world, North America and ever closer maps of
-# the Chesapeake Bay and Delaware Valley, from GMT's coastlines, rivers and borders (Debian's
-# gmt, gmt-gshhg-low, gmt-gshhg-high and gmt-dcw), made with zeko-mapmaker. The station
-# itself needs no GMT: the generated files are committed.
+# Regenerates the bundled maps in data/maps, replacing every .map file there: the world, North
+# America and ever closer maps of the Chesapeake Bay and Delaware Valley, from GMT's
+# coastlines, rivers and borders (Debian's gmt, gmt-gshhg-low, gmt-gshhg-high and gmt-dcw),
+# made with zeko-mapmaker. The station itself needs no GMT: the generated files are committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,8 +39,8 @@ DEFAULT_VIEW=39.3,76.2,64
 ZULU_OFFSET=-5
 
 # Rivers and borders are simplified more than the coastline, which gets most of the records.
-RIVER_COARSENESS=${RIVER_COARSENESS:-2}
-BORDER_COARSENESS=${BORDER_COARSENESS:-1.5}
+RIVER_COARSENESS=2
+BORDER_COARSENESS=1.5
 
 # GMT writes its history file in the directory it runs in: keep that out of the tree.
 coast() { (cd "$WORK" && gmt coast "$@" -M); }

@@ -223,7 +223,7 @@ TEST(MapMaker, WrapsLongitudesAroundTheAreaAndCutsLinesAtItsSeam) {
   EXPECT_EQ(map.records.size(), 1u);  // only the closing marker: the line crosses the seam
 }
 
-TEST(MapArea, GmtRegionReachesBeyondTheAreaSoThatGmtsOwnCutsFallOutside) {
+TEST(MapMakerArea, GmtRegionReachesBeyondTheAreaSoThatGmtsOwnCutsFallOutside) {
   const MapArea bay(39.5, 76, 60);  // 38.5 to 40.5 north, about 74.7 to 77.3 west
   double west = 0, east = 0, south = 0, north = 0;
   ASSERT_EQ(std::sscanf(bay.gmtRegion().c_str(), "-R%lf/%lf/%lf/%lf", &west, &east, &south, &north),
@@ -236,7 +236,7 @@ TEST(MapArea, GmtRegionReachesBeyondTheAreaSoThatGmtsOwnCutsFallOutside) {
   EXPECT_EQ(MapArea(0, 0, 10800).gmtRegion(), "-R-180/180/-90/90");
 }
 
-TEST(GmtLines, ReadsSegmentsCommentsAndSeparatorsAsGmtAndGdalWriteThem) {
+TEST(MapMakerGmtLines, ReadsSegmentsCommentsAndSeparatorsAsGmtAndGdalWriteThem) {
   const auto lines = readGmtLines(
       "# @VGMT1.0 @GLINESTRING\n> -Z1\n10 20\n10.5\t20.5\t99\n"
       "NaN NaN\n11,21\r\n\n# comment\n12 22\n>\n> second header\n-1.5e1 +3\n");
@@ -258,7 +258,7 @@ TEST(GmtLines, ReadsSegmentsCommentsAndSeparatorsAsGmtAndGdalWriteThem) {
   EXPECT_THROW(readGmtLines("10 95\n"), std::runtime_error);
 }
 
-TEST(Places, BadLinesStopTheReadingWithTheirNumber) {
+TEST(MapMakerPlaces, BadLinesStopTheReadingWithTheirNumber) {
   for (const char* bad :
        {"Dover,39.16,75.52\n", "Dover,39.16,75.52,far\n", ",39,75,8\n", "Dover,91,75,8\n"}) {
     try {
@@ -281,7 +281,7 @@ ReadCatalogue readCatalogue(const std::string& text) {
           readNumber(lines.at(3)), readCatalogueEntries(text)};
 }
 
-TEST(Catalogue, NewCatalogueTakesEntriesAndReplacesAMapOfTheSameName) {
+TEST(MapMakerCatalogue, NewCatalogueTakesEntriesAndReplacesAMapOfTheSameName) {
   std::string text = newCatalogueText({39.3, 76.2, 64, -5});
   text = withCatalogueEntry(text, {"WORLD.map", 0, 0, 10800});
   text = withCatalogueEntry(text, {"BAY.map", 39.5, 76, 170});
@@ -305,7 +305,7 @@ TEST(Catalogue, NewCatalogueTakesEntriesAndReplacesAMapOfTheSameName) {
       << text;
 }
 
-TEST(Catalogue, RefusesWhatTheStationCouldNotRead) {
+TEST(MapMakerCatalogue, RefusesWhatTheStationCouldNotRead) {
   EXPECT_THROW(withCatalogueEntry("1\n2\n3\n4\nno begin line\n", {"A.map", 1, 2, 3}),
                std::runtime_error);
   const std::string empty = newCatalogueText({});
