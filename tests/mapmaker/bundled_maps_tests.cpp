@@ -5,8 +5,10 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
+#include "map/map_file.h"
 #include "mapmaker/catalogue.h"
 #include "mapmaker/map_file_reader.h"
 #include "mapmaker/map_maker.h"
@@ -56,6 +58,10 @@ TEST_F(BundledMaps, EveryMapFitsTheStationsTablesAndDrawsInTheFeatureColours) {
     EXPECT_LE(map.records.size(), static_cast<std::size_t>(MAX_MAP_POINTS));
     EXPECT_LE(map.labels.size(), static_cast<std::size_t>(MAX_MAP_LABELS));
     ASSERT_TRUE(map.records.front().marker);
+    const auto slot = std::make_unique<MapSlot>();
+    ASSERT_TRUE(parseMapFile(bundled(entry.mapName), 1, *slot));
+    EXPECT_EQ(slot->slotPointCount, static_cast<int>(map.records.size()));
+    EXPECT_EQ(slot->slotLabelCount, static_cast<int>(map.labels.size()));
     const MapArea area(entry.mapLat, entry.mapLon, entry.mapSize);
     for (std::size_t i = 0; i < map.records.size(); ++i) {
       const auto& record = map.records[i];

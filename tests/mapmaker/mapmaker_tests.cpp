@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
+#include "map/map_file.h"
 #include "mapmaker/catalogue.h"
 #include "mapmaker/gmt_lines.h"
 #include "mapmaker/map_file_reader.h"
@@ -57,7 +59,8 @@ MapRequest smallRequest() {
 }
 
 TEST(MapMaker, SmallInputReadsBackWithItsPointsMarkersColoursAndLabels) {
-  const ReadMap map = written(smallRequest());
+  const std::string text = mapFileText(makeMap(smallRequest()));
+  const ReadMap map = readMapFile(text);
   ASSERT_TRUE(map.faults.empty()) << map.faults.front();
   ASSERT_TRUE(map.closed);
   // marker, the joined coastline, marker, the border, closing marker
@@ -86,6 +89,22 @@ TEST(MapMaker, SmallInputReadsBackWithItsPointsMarkersColoursAndLabels) {
   EXPECT_NEAR(map.labels[0].lon, 76.4922, 1e-6);
   EXPECT_EQ(map.labels[0].maxRange, 64);
   EXPECT_EQ(map.labels[1].name, "Chesapeake B");
+
+  // The station's own loader takes the same records and labels into a slot.
+  const auto slot = std::make_unique<MapSlot>();
+  ASSERT_TRUE(parseMapFile(text, 1, *slot));
+  EXPECT_EQ(slot->slotOriginLat, map.originLat);
+  EXPECT_EQ(slot->slotScale, map.scale);
+  ASSERT_EQ(slot->slotPointCount, 9);
+  for (int i = 1; i <= 9; ++i) {
+    const auto& record = map.records[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(slot->points[static_cast<std::size_t>(i)].x, record.x) << i;
+    EXPECT_EQ(slot->points[static_cast<std::size_t>(i)].y, record.marker ? record.colour : record.y)
+        << i;
+  }
+  ASSERT_EQ(slot->slotLabelCount, 2);
+  EXPECT_EQ(slot->labels[1].name, "Annapolis   ");
+  EXPECT_EQ(slot->labels[2].maxRange, 16);
 }
 
 TEST(MapMaker, ClipsAtTheAreaEdgeAndStartsANewPolylineWhereTheLineComesBack) {
