@@ -27,8 +27,8 @@ std::string minutesText(double minutes) {
   if (minutes >= 1) return padTo("0" + m, 5);
   if (minutes >= 0.1) return padTo("00" + m, 5);
   // Below a tenth the number's own text may take the exponent form; the hundredths digit
-  // alone reads back within a hundredth.
-  return "00.0" + numTextTrim(intPart(minutes * 100));
+  // alone (of the single-precision value, as above) reads back within a hundredth.
+  return "00.0" + numTextTrim(intPart(static_cast<float>(minutes * 100)));
 }
 
 // One coordinate as degrees, minutes and hemisphere. A degree count too big for its columns

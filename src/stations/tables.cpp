@@ -20,15 +20,15 @@ namespace {
 constexpr const char* NEW_POSIT_TEXT = "@******/0000.00N/00000.00W/000/000";
 constexpr const char* NEW_BEACON_TEXT = "NEW";
 
-// A selection of a PositList entry after entry `removed` left the table: it follows its
-// station down, or becomes none when its station is the one removed.
+// A selection of an entry after entry `removed` left its table: it follows its station down,
+// or becomes none when its station is the one removed.
 int followRemoval(int index, int removed) {
   if (index == removed) return -1;
   return index > removed ? index - 1 : index;
 }
 
 // Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
-// heard-count rows.
+// heard-count rows, and the entry being worked on stays on its station.
 void removeLatestEntry(Tables& t, int index) {
   for (int i = index; i < t.latestCount; ++i) {
     t.LatestList[i] = t.LatestList[i + 1];
@@ -37,10 +37,12 @@ void removeLatestEntry(Tables& t, int index) {
   t.LatestList[t.latestCount].clear();
   for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestCount) = 0;
   --t.latestCount;
+  t.latestIndex = followRemoval(t.latestIndex, index);
 }
 
 // Entry `index` (1..positCount) leaves PositList; the later entries move down one with their
-// mark and uplink timing, and the alarm and tracking stay on their stations.
+// mark and uplink timing, and the entry being worked on, the alarm and the tracking stay on
+// their stations.
 void removePositEntry(Tables& t, int index) {
   for (int i = index; i < t.positCount; ++i) {
     t.PositList[i] = t.PositList[i + 1];
@@ -51,6 +53,7 @@ void removePositEntry(Tables& t, int index) {
   t.PositList[t.positCount].clear();
   t.positMarked[t.positCount] = 0;
   --t.positCount;
+  t.positIndex = followRemoval(t.positIndex, index);
   t.alarmIndex = followRemoval(t.alarmIndex, index);
   t.trackedIndex = followRemoval(t.trackedIndex, index);
 }
@@ -278,6 +281,8 @@ void zeroMemory(State& s) {
     t.positMarked[i] = 0;
   }
   t.positCount = 0;
+  t.latestIndex = -1;
+  t.positIndex = -1;
   t.alarmIndex = -1;
   t.trackedIndex = -1;
   s.frame.lastCommandKey = "L";

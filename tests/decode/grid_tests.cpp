@@ -1,0 +1,129 @@
+// Grid squares and coordinate texts: locators to positions with their notes, degrees to the
+// record's DDMM.mm texts (truncated, reading back within a hundredth of a minute), and the GGA
+// body given its sentence name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "decode/grid.h"
+#include "frame/text.h"
+
+namespace zeko {
+namespace {
+
+// Degrees from a DDMM.mm / DDDMM.mm text with its hemisphere letter.
+double readBack(const std::string& text, int degreeWidth) {
+  const double value =
+      readNumber(left(text, degreeWidth)) + readNumber(mid(text, degreeWidth + 1, 5)) / 60;
+  const char hemisphere = text.back();
+  return hemisphere == 'S' || hemisphere == 'E' ? -value : value;
+}
+
+TEST(FormatLatLon, TruncatedMinutesInTheirNumberForms) {
+  struct Case {
+    double lat, lon;
+    const char* latText;
+    const char* lonText;
+  } cases[] = {
+      {38.5, 76.25, "3830   N", "07615   W"},  // whole minutes print without a point
+      {-12.5, -76.25, "1230   S", "07615   E"},
+      {38.0125, 176.0875, "3800.75N", "17605.25W"},
+      {38.123456, 76.508333, "3807.40N", "07630.49W"},  // 7.40736 and 30.49998, not rounded
+      {5.1, 0.175, "0506   N", "00010.5 W"},
+      {-0.5, -0.001, "0030   S", "00000.06E"},
+      {38 + 0.05 / 60, 76 + 0.004 / 60, "3800.05N", "07600.00W"},  // below a tenth of a minute
+      {0, 0, "0000.00N", "00000.00W"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lat) + " " + std::to_string(c.lon));
+    const LatLonText text = formatLatLon(c.lat, c.lon);
+    EXPECT_EQ(text.latitude, c.latText);
+    EXPECT_EQ(text.longitude, c.lonText);
+  }
+}
+
+TEST(FormatLatLon, EveryTextHasItsWidthAndReadsBackWithinAHundredthOfAMinute) {
+  for (double lat = -89.99; lat < 90; lat += 0.0731) {
+    const double lon = lat * 1.99 + 0.0017;
+    const LatLonText text = formatLatLon(lat, lon);
+    ASSERT_EQ(text.latitude.size(), 8u) << lat;
+    ASSERT_EQ(text.longitude.size(), 9u) << lon;
+    EXPECT_LT(std::fabs(readBack(text.latitude, 2) - lat) * 60, 0.0101) << text.latitude;
+    EXPECT_LT(std::fabs(readBack(text.longitude, 3) - lon) * 60, 0.0101) << text.longitude;
+  }
+  // A whole negative degree may print as 60 minutes of the degree before.
+  for (double value : {-12.0, -1.0, -45.0})
+    EXPECT_NEAR(readBack(formatLatLon(value, value).latitude, 2), value, 1e-9);
+}
+
+TEST(GridToPosition, SquaresAndSubsquaresWithTheirNotes) {
+  struct Case {
+    const char* info;
+    const char* call9;
+    const char* latLon;
+    const char* note;
+    int hideBelow;
+  } cases[] = {
+      // FM19: 78-80 W, 39-40 N; spread by W, 3, A and the blank ending a short callsign.
+      {"[FM19]", "W3ABC    ", "/3917   N/07728   W", "Grid SQ rept (not shown below 128 mi)", 128},
+      {"[FM19la]", "W3ABC    ", "/3901.3 N/07704.4 W", "?Grid SQ rept (not shown below 8 mi)", 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.info);
+    const std::string line = std::string("W3ABC>ZEKO:") + c.info + " comment";
+    const GridPosition grid = gridToPosition(line, 11, c.call9);
+    EXPECT_EQ(grid.latLonText, c.latLon);
+    EXPECT_EQ(grid.note, c.note);
+    EXPECT_EQ(grid.hideBelowRange, c.hideBelow);
+  }
+}
+
+TEST(GridToPosition, StationsInOneSubsquareAreSpreadByTheirCallsigns) {
+  const std::string line = "X>ZEKO:[FM19la]";
+  const GridPosition a = gridToPosition(line, 7, "W3ABC    ");
+  const GridPosition b = gridToPosition(line, 7, "K3XYZ-12 ");
+  EXPECT_NE(a.latLonText, b.latLonText);
+  const double dLat = readBack(mid(a.latLonText, 2, 8), 2) - readBack(mid(b.latLonText, 2, 8), 2);
+  const double dLon = readBack(mid(a.latLonText, 11, 9), 3) - readBack(mid(b.latLonText, 11, 9), 3);
+  EXPECT_LT(std::fabs(dLat), 0.02);
+  EXPECT_LT(std::fabs(dLon), 0.03);
+}
+
+TEST(GridToPosition, AnyLocatorKeepsTheRecordColumns) {
+  for (const char* info :
+       {"[~~~~]", "[\x01\x01\x01\x01]", "[zz99zz]", "[\xff\xff\xff\xff\xff\xff]"}) {
+    const GridPosition grid = gridToPosition(std::string("X>ZEKO:") + info, 7, "X        ");
+    ASSERT_EQ(grid.latLonText.size(), 19u) << info;
+    EXPECT_EQ(grid.latLonText[0], '/');
+    EXPECT_EQ(grid.latLonText[9], '/');
+    EXPECT_NE(std::string("NS").find(grid.latLonText[8]), std::string::npos) << grid.latLonText;
+    EXPECT_NE(std::string("WE").find(grid.latLonText[18]), std::string::npos) << grid.latLonText;
+  }
+}
+
+TEST(RestoreGgaName, OnlyAGgaBodyGainsTheName) {
+  struct Case {
+    const char* info;
+    bool restored;
+  } cases[] = {
+      {"123456,3830.12,N,07615.25,W,1,05,2.1,30,M", true},
+      {"123456,3830.12,S,17615.25,E,1,05", true},
+      {"123456,3830.12,X,07615.25,W,1,05", false},             // no N or S
+      {"123456,3830.12,N,07615.25,Q,1,05", false},             // no W or E
+      {"123456,3830.123456,N,07615.25,W,1,05", false},         // latitude field too long
+      {"123456,3830.12,N,07615.2512345678901,W,1,05", false},  // longitude field too long
+      {"123456,3830.12,N,07615.25", false},                    // no comma after the longitude
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.info);
+    const std::string heard = std::string("W3ABC>ZEKO:") + c.info;
+    std::string line = heard;
+    std::string infoType = "1";
+    restoreGgaName(line, infoType, 11);
+    EXPECT_EQ(line, c.restored ? "W3ABC>ZEKO:$GPGGA," + std::string(c.info) : heard);
+    EXPECT_EQ(infoType, c.restored ? "$" : "1");
+  }
+}
+
+}  // namespace
+}  // namespace zeko
