@@ -14,31 +14,30 @@ namespace zeko {
 
 namespace {
 
-constexpr const char *BEGIN_LINE = "* BEGIN *";
+constexpr const char* BEGIN_LINE = "* BEGIN *";
 // At this many entries the operator is warned, though up to 99 are kept.
 constexpr int CROWDED_INDEX = 98;
 
-std::string nextLine(TextFileReader &file) {
+std::string nextLine(TextFileReader& file) {
   return file.atEnd() ? std::string() : file.lineInput();
 }
 
-void warnTooManyMaps(State &s) {
+void warnTooManyMaps(State& s) {
   s.platform.screen.cls();
   printAt(s, 12, 25, "Too many MAPS in MAPLIST.map file");
   printAt(s, 14, 16, "Remove mapnames for maps you dont need from the file.");
   delaySeconds(s, 5);
 }
 
-} // namespace
+}  // namespace
 
 double powerOfTwoRange(double range) {
-  if (!(range > 0))
-    return RANGE_MIN;
+  if (!(range > 0)) return RANGE_MIN;
   return std::pow(2.0, intPart(std::log(range) / std::log(2.0)));
 }
 
-void loadMapCatalogue(State &s) {
-  MapState &m = s.map;
+void loadMapCatalogue(State& s) {
+  MapState& m = s.map;
   // A missing catalogue is the error trap's to report, by this name; the
   // station cannot go on without it.
   s.frame.fileName = m.catalogueFileName;
@@ -54,8 +53,7 @@ void loadMapCatalogue(State &s) {
   m.cursorLon = m.mapCentreLon;
 
   bool begun = false;
-  while (!begun && !file.atEnd())
-    begun = file.lineInput() == BEGIN_LINE;
+  while (!begun && !file.atEnd()) begun = file.lineInput() == BEGIN_LINE;
   if (!begun) {
     reportMapError(s, m.catalogueFileName, "-NoBEGIN");
     return;
@@ -64,8 +62,7 @@ void loadMapCatalogue(State &s) {
   int i = 1;
   while (!file.atEnd() && i <= MAX_CATALOGUE_INDEX) {
     const std::string line = file.lineInput();
-    if (trim(line).empty())
-      continue;
+    if (trim(line).empty()) continue;
     LineItems items(line);
     CatalogueEntry entry;
     entry.mapName = items.text();
@@ -73,27 +70,23 @@ void loadMapCatalogue(State &s) {
     entry.mapLon = items.number();
     entry.mapSize = items.number();
     // A "*" before the name disables the map; the next entry takes its number.
-    if (left(entry.mapName, 1) == "*")
-      continue;
+    if (left(entry.mapName, 1) == "*") continue;
     m.catalogue[static_cast<std::size_t>(i)] = entry;
     m.mapCount = i;
     ++i;
   }
-  if (i >= CROWDED_INDEX)
-    warnTooManyMaps(s);
+  if (i >= CROWDED_INDEX) warnTooManyMaps(s);
 }
 
-void selectMap(State &s) {
-  MapState &m = s.map;
+void selectMap(State& s) {
+  MapState& m = s.map;
   m.currentMapIndex = 1;
   m.cosCentreLat = std::cos(m.mapCentreLat / 57.296);
   // The range in statute miles is compared directly with the size in nautical
   // miles.
   for (int i = 1; i <= m.mapCount; ++i) {
-    const CatalogueEntry &e = m.catalogue[static_cast<std::size_t>(i)];
-    if (std::fabs(m.mapCentreLon - e.mapLon) * 60 * m.cosCentreLat +
-                m.viewRange <
-            e.mapSize &&
+    const CatalogueEntry& e = m.catalogue[static_cast<std::size_t>(i)];
+    if (std::fabs(m.mapCentreLon - e.mapLon) * 60 * m.cosCentreLat + m.viewRange < e.mapSize &&
         std::fabs(m.mapCentreLat - e.mapLat) * 60 + m.viewRange < e.mapSize) {
       m.previousMapIndex = m.currentMapIndex;
       m.currentMapIndex = i;
@@ -101,4 +94,4 @@ void selectMap(State &s) {
   }
 }
 
-} // namespace zeko
+}  // namespace zeko

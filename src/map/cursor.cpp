@@ -14,11 +14,10 @@ namespace {
 constexpr double QUIET_SECONDS = 0.1;
 constexpr double CURSOR_RADIUS = 4;
 
-void printReadout(State &s, const std::string &lat, const std::string &lon) {
-  Screen &screen = s.platform.screen;
+void printReadout(State& s, const std::string& lat, const std::string& lon) {
+  Screen& screen = s.platform.screen;
   screen.locate(1, 2);
-  screen.printLine("Rng" + right("  " + numText(s.map.viewRange), 4) +
-                   " Miles  ");
+  screen.printLine("Rng" + right("  " + numText(s.map.viewRange), 4) + " Miles  ");
   screen.locate(2, 2);
   screen.printLine("Lat  " + left(lat, 2) + " " + right(lat, 6));
   screen.locate(3, 2);
@@ -26,11 +25,11 @@ void printReadout(State &s, const std::string &lat, const std::string &lon) {
   screen.box(0, 0, 126, 3 * s.geometry.rowHeight, 12);
 }
 
-} // namespace
+}  // namespace
 
-void updateCursor(State &s) {
-  MapState &m = s.map;
-  Screen &screen = s.platform.screen;
+void updateCursor(State& s) {
+  MapState& m = s.map;
+  Screen& screen = s.platform.screen;
   // Whatever lay under the old circle goes black with it, until the next
   // redraw.
   screen.circle(m.cursorPixelX, m.cursorPixelY, CURSOR_RADIUS, 0);
@@ -48,10 +47,10 @@ void updateCursor(State &s) {
   }
 }
 
-void moveCursor(State &s, double northPixels, double westPixels) {
+void moveCursor(State& s, double northPixels, double westPixels) {
   s.map.cursorLat += northPixels / s.map.cursorScale;
   s.map.cursorLon += westPixels / s.map.cursorScale;
   updateCursor(s);
 }
 
-} // namespace zeko
+}  // namespace zeko

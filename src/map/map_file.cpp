@@ -20,23 +20,20 @@ namespace {
 constexpr int HEADER_LINES = 8;
 constexpr double END_OF_VECTORS = -1;
 
-std::string nextLine(TextFileReader &file) {
+std::string nextLine(TextFileReader& file) {
   return file.atEnd() ? std::string() : file.lineInput();
 }
 
 // The nearest 16-bit integer; a far-off value stops at the end of the range.
 std::int16_t toInt16(double value) {
-  if (!(value == value))
-    return 0;
-  return static_cast<std::int16_t>(
-      std::clamp(std::floor(value + 0.5), -32768.0, 32767.0));
+  if (!(value == value)) return 0;
+  return static_cast<std::int16_t>(std::clamp(std::floor(value + 0.5), -32768.0, 32767.0));
 }
 
 // The slot the next load fills: the next unused one, else the least used (the
 // lowest number on equal counts), after which every count starts again from 1.
-int chooseSlot(MapState &m) {
-  if (m.nextLoadSlot <= MAP_SLOTS - 1)
-    return m.nextLoadSlot;
+int chooseSlot(MapState& m) {
+  if (m.nextLoadSlot <= MAP_SLOTS - 1) return m.nextLoadSlot;
   int least = 0;
   double leastCount = 9999;
   for (int k = 0; k < MAP_SLOTS; ++k) {
@@ -45,54 +42,48 @@ int chooseSlot(MapState &m) {
       least = k;
     }
   }
-  for (MapSlot &slot : m.slots)
-    slot.slotUseCount = 1;
+  for (MapSlot& slot : m.slots) slot.slotUseCount = 1;
   return least;
 }
 
-void showLoadingBanner(State &s, const std::string &name) {
-  const Geometry &g = s.geometry;
+void showLoadingBanner(State& s, const std::string& name) {
+  const Geometry& g = s.geometry;
   printAt(s, 25, 1,
-          left("   ******   LOADING  NEW  MAP  (" + name +
-                   ")  INTO  ON-LINE  MEMORY   ******   ",
+          left("   ******   LOADING  NEW  MAP  (" + name + ")  INTO  ON-LINE  MEMORY   ******   ",
                Screen::COLS));
   s.platform.screen.box(0, 24 * g.rowHeight, 639, 25 * g.rowHeight - 1, 11);
 }
 
 // The redraw goes on with slot 0, or with no map at all while slot 0 was never
 // filled.
-void fallBackToSlot0(State &s) {
+void fallBackToSlot0(State& s) {
   s.map.displaySlot = s.map.slots[0].slotMapName.empty() ? -1 : 0;
   delaySeconds(s, 1);
 }
 
-} // namespace
+}  // namespace
 
-int findSlot(const State &s, std::string_view name) {
+int findSlot(const State& s, std::string_view name) {
   int found = -1;
   for (int k = 0; k < MAP_SLOTS; ++k)
-    if (s.map.slots[static_cast<std::size_t>(k)].slotMapName == name)
-      found = k;
+    if (s.map.slots[static_cast<std::size_t>(k)].slotMapName == name) found = k;
   return found;
 }
 
-bool parseMapFile(std::string_view text, double yScale, MapSlot &slot) {
+bool parseMapFile(std::string_view text, double yScale, MapSlot& slot) {
   TextFileReader file{std::string(text)};
   slot.slotOriginLat = LineItems(nextLine(file)).number();
   slot.slotOriginLon = LineItems(nextLine(file)).number();
   slot.slotScale = LineItems(nextLine(file)).number();
-  for (int line = 4; line <= HEADER_LINES; ++line)
-    nextLine(file);
+  for (int line = 4; line <= HEADER_LINES; ++line) nextLine(file);
 
   int i = 0;
   bool labelsFollow = false;
   while (!labelsFollow && !file.atEnd()) {
     const std::string line = file.lineInput();
-    if (trim(line).empty())
-      continue;
-    if (i == MAX_MAP_POINTS)
-      return false;
-    MapPoint &point = slot.points[static_cast<std::size_t>(++i)];
+    if (trim(line).empty()) continue;
+    if (i == MAX_MAP_POINTS) return false;
+    MapPoint& point = slot.points[static_cast<std::size_t>(++i)];
     LineItems items(line);
     point.x = toInt16(items.number());
     const double y = items.number();
@@ -109,11 +100,9 @@ bool parseMapFile(std::string_view text, double yScale, MapSlot &slot) {
   int j = 0;
   while (labelsFollow && !file.atEnd()) {
     const std::string line = file.lineInput();
-    if (trim(line).empty())
-      continue;
-    if (j == MAX_MAP_LABELS)
-      return false;
-    MapLabel &label = slot.labels[static_cast<std::size_t>(++j)];
+    if (trim(line).empty()) continue;
+    if (j == MAX_MAP_LABELS) return false;
+    MapLabel& label = slot.labels[static_cast<std::size_t>(++j)];
     LineItems items(line);
     label.name = padTo(items.text(), MAP_LABEL_WIDTH);
     label.lat = items.number();
@@ -124,18 +113,17 @@ bool parseMapFile(std::string_view text, double yScale, MapSlot &slot) {
   return true;
 }
 
-void reportMapError(State &s, std::string_view name, std::string_view suffix) {
-  Screen &screen = s.platform.screen;
+void reportMapError(State& s, std::string_view name, std::string_view suffix) {
+  Screen& screen = s.platform.screen;
   screen.locate(1, 60);
   screen.print(std::string(name) + std::string(suffix));
   screen.printLine();
 }
 
-void loadMapIntoSlot(State &s) {
-  MapState &m = s.map;
+void loadMapIntoSlot(State& s) {
+  MapState& m = s.map;
   const int slot = chooseSlot(m);
-  const std::string name =
-      m.catalogue[static_cast<std::size_t>(m.currentMapIndex)].mapName;
+  const std::string name = m.catalogue[static_cast<std::size_t>(m.currentMapIndex)].mapName;
   showLoadingBanner(s, name);
 
   // A file that cannot be read is the error trap's to report, by this name.
@@ -154,7 +142,7 @@ void loadMapIntoSlot(State &s) {
     fallBackToSlot0(s);
     return;
   }
-  MapSlot &target = m.slots[static_cast<std::size_t>(slot)];
+  MapSlot& target = m.slots[static_cast<std::size_t>(slot)];
   parsed.slotMapName = name;
   parsed.slotUseCount = target.slotUseCount;
   target = std::move(parsed);
@@ -162,4 +150,4 @@ void loadMapIntoSlot(State &s) {
   m.nextLoadSlot = slot + 1;
 }
 
-} // namespace zeko
+}  // namespace zeko

@@ -22,10 +22,12 @@ constexpr double GRID_TURN = 360;
 // squares.
 constexpr double FIELD_RANGE = 600;
 
-void toggle(int &feature) { feature = isOn(feature) ? OFF : ON; }
+void toggle(int& feature) {
+  feature = isOn(feature) ? OFF : ON;
+}
 
-void setTint(State &s, bool on) {
-  Settings &set = s.settings;
+void setTint(State& s, bool on) {
+  Settings& set = s.settings;
   set.featureTint = on ? ON : OFF;
   set.foregroundColour = on ? 8 : 15;
   set.backgroundColour = on ? 15 : 0;
@@ -36,170 +38,139 @@ void setTint(State &s, bool on) {
 // wins.
 int borderColour(double size) {
   int colour = 15;
-  if (size > 8)
-    colour = 9;
-  if (size > 16)
-    colour = 10;
-  if (size > 32)
-    colour = 14;
-  if (size > 64)
-    colour = 12;
-  if (size > 128)
-    colour = 11;
-  if (size > 256)
-    colour = 13;
+  if (size > 8) colour = 9;
+  if (size > 16) colour = 10;
+  if (size > 32) colour = 14;
+  if (size > 64) colour = 12;
+  if (size > 128) colour = 11;
+  if (size > 256) colour = 13;
   return colour;
 }
 
-void gridLines(State &s, double lonStep, double latStep) {
-  const MapState &m = s.map;
+void gridLines(State& s, double lonStep, double latStep) {
+  const MapState& m = s.map;
   const double bottom = 350 * s.geometry.yScale;
   const double east0 = lonStep * intPart(m.mapCentreLon / lonStep);
   for (double k = 0;; ++k) {
     const double eastX = toScreen(s, m.mapCentreLat, east0 - k * lonStep).x;
-    const double westX =
-        toScreen(s, m.mapCentreLat, east0 + lonStep + k * lonStep).x;
+    const double westX = toScreen(s, m.mapCentreLat, east0 + lonStep + k * lonStep).x;
     drawLine(s, {eastX, 0}, {eastX, bottom}, 1);
     drawLine(s, {westX, 0}, {westX, bottom}, 1);
-    if (eastX >= GRID_LIMIT || k * lonStep >= GRID_TURN)
-      break;
+    if (eastX >= GRID_LIMIT || k * lonStep >= GRID_TURN) break;
   }
   const double south0 = latStep * intPart(m.mapCentreLat / latStep);
   for (double k = 0;; ++k) {
     const double southY = toScreen(s, south0 - k * latStep, m.mapCentreLon).y;
-    const double northY =
-        toScreen(s, south0 + latStep + k * latStep, m.mapCentreLon).y;
+    const double northY = toScreen(s, south0 + latStep + k * latStep, m.mapCentreLon).y;
     drawLine(s, {0, southY}, {640, southY}, 1);
     drawLine(s, {0, northY}, {640, northY}, 1);
-    if (southY >= GRID_LIMIT * s.geometry.yScale || k * latStep >= GRID_TURN)
-      break;
+    if (southY >= GRID_LIMIT * s.geometry.yScale || k * latStep >= GRID_TURN) break;
   }
 }
 
-} // namespace
+}  // namespace
 
-int featuresMenu(State &s) {
+int featuresMenu(State& s) {
   openPrompt(s);
-  s.platform.screen.print("Features: Boarders, Calls, Dim, Headings, Labels, "
-                          "Msgs, Roads, Water, Tint ? _");
+  s.platform.screen.print(
+      "Features: Boarders, Calls, Dim, Headings, Labels, "
+      "Msgs, Roads, Water, Tint ? _");
   const std::string key = waitKey(s);
   printAt(s, 1, 18, spaces(32));
   closePrompt(s);
   int answer = key.empty() ? FEATURES_NOTHING : FEATURES_REDRAW;
-  Settings &set = s.settings;
+  Settings& set = s.settings;
   // Switching on what only adds to the picture draws just that; all else
   // redraws the map.
-  if (key == "B")
-    toggle(set.featureBorders);
-  if (key == "D")
-    toggle(set.featureDim);
-  if (key == "M")
-    toggle(set.featureMsgs);
-  if (key == "R")
-    toggle(set.featureRoads);
-  if (key == "W")
-    toggle(set.featureWater);
+  if (key == "B") toggle(set.featureBorders);
+  if (key == "D") toggle(set.featureDim);
+  if (key == "M") toggle(set.featureMsgs);
+  if (key == "R") toggle(set.featureRoads);
+  if (key == "W") toggle(set.featureWater);
   if (key == "C") {
     toggle(set.featureCalls);
-    if (isOn(set.featureCalls))
-      answer = FEATURES_REPLOT;
+    if (isOn(set.featureCalls)) answer = FEATURES_REPLOT;
   }
   if (key == "H") {
     toggle(set.featureHeadings);
-    if (isOn(set.featureHeadings))
-      answer = FEATURES_REPLOT;
+    if (isOn(set.featureHeadings)) answer = FEATURES_REPLOT;
   }
   if (key == "L") {
     toggle(set.featureLabels);
-    if (isOn(set.featureLabels))
-      answer = FEATURES_LABELS;
+    if (isOn(set.featureLabels)) answer = FEATURES_LABELS;
   }
-  if (key == "T")
-    setTint(s, !isOn(set.featureTint));
+  if (key == "T") setTint(s, !isOn(set.featureTint));
   return answer;
 }
 
-void runFeaturesMenu(State &s) {
+void runFeaturesMenu(State& s) {
   switch (featuresMenu(s)) {
-  case FEATURES_REDRAW:
-    selectMapAndRedraw(s);
-    break;
-  case FEATURES_REPLOT:
-    plotAllStations(s);
-    break;
-  case FEATURES_LABELS:
-    drawCityLabels(s);
-    break;
-  default:
-    break;
+    case FEATURES_REDRAW:
+      selectMapAndRedraw(s);
+      break;
+    case FEATURES_REPLOT:
+      plotAllStations(s);
+      break;
+    case FEATURES_LABELS:
+      drawCityLabels(s);
+      break;
+    default:
+      break;
   }
 }
 
-void showFeaturesOff(State &s) {
-  const Settings &set = s.settings;
+void showFeaturesOff(State& s) {
+  const Settings& set = s.settings;
   std::string off;
-  if (!isOn(set.featureLabels))
-    off += "L ";
-  if (!isOn(set.featureHeadings))
-    off += "H ";
-  if (!isOn(set.featureBorders))
-    off += "B ";
-  if (!isOn(set.featureRoads))
-    off += "R ";
-  if (!isOn(set.featureCalls))
-    off += "C ";
-  if (!isOn(set.featureWater))
-    off += "W ";
-  if (off.empty())
-    return;
+  if (!isOn(set.featureLabels)) off += "L ";
+  if (!isOn(set.featureHeadings)) off += "H ";
+  if (!isOn(set.featureBorders)) off += "B ";
+  if (!isOn(set.featureRoads)) off += "R ";
+  if (!isOn(set.featureCalls)) off += "C ";
+  if (!isOn(set.featureWater)) off += "W ";
+  if (off.empty()) return;
   printAt(s, 1, 18, " Features OFF = " + off);
   s.platform.screen.box(136, 0, 384, nearest(14 * s.geometry.rowScale - 1), 14);
 }
 
-void drawCityLabels(State &s) {
-  const MapState &m = s.map;
+void drawCityLabels(State& s) {
+  const MapState& m = s.map;
   const bool labelsOn = isOn(s.settings.featureLabels);
-  if (!labelsOn)
-    printAt(s, 24, 1, "[CtysON off]");
-  if (!labelsOn || m.displaySlot < 0)
-    return;
-  const MapSlot &slot = m.slots[static_cast<std::size_t>(m.displaySlot)];
+  if (!labelsOn) printAt(s, 24, 1, "[CtysON off]");
+  if (!labelsOn || m.displaySlot < 0) return;
+  const MapSlot& slot = m.slots[static_cast<std::size_t>(m.displaySlot)];
   const double rowPixels = 14 * s.geometry.yScale;
   for (int j = 1; j <= slot.slotLabelCount; ++j) {
-    const MapLabel &label = slot.labels[static_cast<std::size_t>(j)];
+    const MapLabel& label = slot.labels[static_cast<std::size_t>(j)];
     const ScreenPoint p = toScreen(s, label.lat, label.lon);
     const std::string name = rtrim(label.name);
     const double length = static_cast<double>(name.size());
     // The name ends just left of the place.
-    if (m.viewRange <= label.maxRange && p.y > rowPixels &&
-        p.y < 350 * s.geometry.yScale && p.x < 632 && p.x > 8 * length + 8)
+    if (m.viewRange <= label.maxRange && p.y > rowPixels && p.y < 350 * s.geometry.yScale &&
+        p.x < 632 && p.x > 8 * length + 8)
       printAt(s, nearest(p.y / rowPixels), nearest(p.x / 8 - length), name);
   }
 }
 
-void showMapBorders(State &s) {
-  MapState &m = s.map;
-  Screen &screen = s.platform.screen;
+void showMapBorders(State& s) {
+  MapState& m = s.map;
+  Screen& screen = s.platform.screen;
   const double yScale = s.geometry.yScale;
   for (int i = 1; i <= m.mapCount; ++i) {
-    if (m.borderMinSize > m.viewRange / 2)
-      m.borderMinSize = m.viewRange / 2;
-    const CatalogueEntry &e = m.catalogue[static_cast<std::size_t>(i)];
+    if (m.borderMinSize > m.viewRange / 2) m.borderMinSize = m.viewRange / 2;
+    const CatalogueEntry& e = m.catalogue[static_cast<std::size_t>(i)];
     const ScreenPoint p = toScreen(s, e.mapLat, e.mapLon);
     const double h = e.mapSize * m.pixelsPerDegree * yScale / 60;
     const double w = h / (yScale * 400) * 640 * m.cosCentreLat;
-    if (e.mapSize <= m.borderMinSize)
-      continue;
-    screen.box(nearest(p.x - w), nearest(p.y - h), nearest(p.x + w),
-               nearest(p.y + h), borderColour(e.mapSize));
+    if (e.mapSize <= m.borderMinSize) continue;
+    screen.box(nearest(p.x - w), nearest(p.y - h), nearest(p.x + w), nearest(p.y + h),
+               borderColour(e.mapSize));
     // The name goes inside the lower right corner of its box.
     const double length = static_cast<double>(e.mapName.size());
-    if (p.y + h > 14 * yScale && p.y + h < 350 * yScale &&
-        p.x + w > 8 * length + 8 && p.x + w < 632) {
-      screen.locate(nearest((p.y + h) / (14 * yScale)),
-                    nearest((p.x + w) / 8 - length));
-      if (e.mapSize > m.viewRange / 4)
-        screen.print(e.mapName);
+    if (p.y + h > 14 * yScale && p.y + h < 350 * yScale && p.x + w > 8 * length + 8 &&
+        p.x + w < 632) {
+      screen.locate(nearest((p.y + h) / (14 * yScale)), nearest((p.x + w) / 8 - length));
+      if (e.mapSize > m.viewRange / 4) screen.print(e.mapName);
     }
   }
   printAt(s, 24, 1,
@@ -214,17 +185,17 @@ void showMapBorders(State &s) {
   screen.box(0, 23 * rowHeight, 639, 25 * rowHeight - 1, 14);
 }
 
-void toggleMapBorders(State &s) {
+void toggleMapBorders(State& s) {
   toggle(s.map.bordersOn);
   selectMapAndRedraw(s);
 }
 
-void smallerMapBorders(State &s) {
+void smallerMapBorders(State& s) {
   s.map.borderMinSize /= 2;
   showMapBorders(s);
 }
 
-void largerMapBorders(State &s) {
+void largerMapBorders(State& s) {
   s.map.borderMinSize *= 2;
   selectMapAndRedraw(s);
 }
@@ -236,8 +207,7 @@ std::string gridLocator(double la, double lo) {
   double subsquare = intPart((60 + (intPart(halfLon) - halfLon) * 60) / 2.5);
   // On an even degree of longitude the formula counts a whole square: that is
   // subsquare "a".
-  if (subsquare >= 24)
-    subsquare -= 24;
+  if (subsquare >= 24) subsquare -= 24;
   auto from = [](char first, double offset) {
     return static_cast<char>(first + static_cast<int>(offset));
   };
@@ -249,7 +219,7 @@ std::string gridLocator(double la, double lo) {
           from('a', intPart((la - intPart(la)) * 60 / 2.5))};
 }
 
-void showGridSquare(State &s) {
+void showGridSquare(State& s) {
   // A tracked station is shown first, so the grid is drawn around it.
   if (s.tables.trackedIndex >= 0) {
     s.tables.positIndex = s.tables.trackedIndex;
@@ -261,12 +231,12 @@ void showGridSquare(State &s) {
   s.platform.screen.box(0, 0, 126, nearest(56 * s.geometry.rowScale), 10);
 }
 
-void drawRangeRings(State &s) {
-  const MapState &m = s.map;
-  Screen &screen = s.platform.screen;
+void drawRangeRings(State& s) {
+  const MapState& m = s.map;
+  Screen& screen = s.platform.screen;
   const double y = 200 * s.geometry.yScale;
   screen.circle(MAP_CENTRE_X, y, m.pixelsPerDegree * m.viewRange / 51, 7);
   screen.circle(MAP_CENTRE_X, y, m.pixelsPerDegree * m.viewRange / 102, 7);
 }
 
-} // namespace zeko
+}  // namespace zeko

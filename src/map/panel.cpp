@@ -15,34 +15,31 @@ constexpr int CLOCK_COLUMN_WITH_TNC = 52;
 constexpr int CLOCK_COLUMN_ALONE = 72;
 constexpr int VIA_PATH_WIDTH = 21;
 
-const char *onOff(int value, const char *on, const char *off) {
+const char* onOff(int value, const char* on, const char* off) {
   return isOn(value) ? on : off;
 }
 
 // The device on the sensor port, the last that applies.
-const char *sensorField(const State &s) {
-  const char *field = "| TNC ";
-  if (isOn(s.settings.wxPort))
-    field = "| WX  ";
-  if (isOn(s.settings.dfPort))
-    field = "| DF  ";
-  if (isOn(s.sensors.spmOn))
-    field = "| SPM ";
-  if (isOn(s.settings.gpsPort))
-    field = "| GPS ";
+const char* sensorField(const State& s) {
+  const char* field = "| TNC ";
+  if (isOn(s.settings.wxPort)) field = "| WX  ";
+  if (isOn(s.settings.dfPort)) field = "| DF  ";
+  if (isOn(s.sensors.spmOn)) field = "| SPM ";
+  if (isOn(s.settings.gpsPort)) field = "| GPS ";
   return field;
 }
 
-std::string twoDigits(int value) { return right("0" + numTextTrim(value), 2); }
+std::string twoDigits(int value) {
+  return right("0" + numTextTrim(value), 2);
+}
 
-} // namespace
+}  // namespace
 
-void drawStatusBox(State &s) {
-  Settings &set = s.settings;
+void drawStatusBox(State& s) {
+  Settings& set = s.settings;
   s.frame.panelDirty = 0;
   // Without a TNC nothing can be sent, whatever the switch said.
-  if (!isOn(set.tncPresent))
-    set.xmtOn = 0;
+  if (!isOn(set.tncPresent)) set.xmtOn = 0;
   std::string panel = onOff(s.frame.autoDisplayOn, " ATO ", "     ");
   panel += sensorField(s);
   panel += onOff(set.xmtOn, "| XMT ", "| xmt ");
@@ -60,15 +57,13 @@ void drawStatusBox(State &s) {
 }
 
 std::string formatTimeToGo(double seconds) {
-  if (seconds < 99)
-    return mid(numText(seconds), 2, 2);
-  if (seconds >= 600)
-    return ">9";
+  if (seconds < 99) return mid(numText(seconds), 2, 2);
+  if (seconds >= 600) return ">9";
   return numTextTrim(intPart(seconds / 60)) + "m";
 }
 
-void drawTimersLine(State &s) {
-  const TransmitState &tx = s.transmit;
+void drawTimersLine(State& s) {
+  const TransmitState& tx = s.transmit;
   const double now = s.timer();
   auto toGo = [&](double due) { return formatTimeToGo(intPart(due - now)); };
   int clockColumn = CLOCK_COLUMN_ALONE;
@@ -76,16 +71,14 @@ void drawTimersLine(State &s) {
     printAt(s, 1, TIMERS_COLUMN, " ToGo:" + spaces(15));
     std::string times = "B" + toGo(tx.bcnNextDue) + " P" + toGo(tx.posNextDue);
     times += isOn(tx.anyUplinked) ? " O" + toGo(tx.objNextDueAny) : spaces(4);
-    times += tx.outMsgCount > 0 && isOn(tx.anyMsgPending)
-                 ? " M" + toGo(tx.msgNextDueAny)
-                 : spaces(4);
+    times +=
+        tx.outMsgCount > 0 && isOn(tx.anyMsgPending) ? " M" + toGo(tx.msgNextDueAny) : spaces(4);
     printAt(s, 1, TIMES_COLUMN, times);
     clockColumn = CLOCK_COLUMN_WITH_TNC;
   }
   printAt(s, 1, clockColumn,
-          "At " + mid(s.frame.dayTimeStamp, 3, 4) +
-              (isOn(s.settings.clockIsZulu) ? "z" : " "));
-  Screen &screen = s.platform.screen;
+          "At " + mid(s.frame.dayTimeStamp, 3, 4) + (isOn(s.settings.clockIsZulu) ? "z" : " "));
+  Screen& screen = s.platform.screen;
   screen.box(clockColumn * 8 - 12, 0, 639, s.geometry.rowHeight, 12);
   if (s.tables.trackedIndex >= 0) {
     printAt(s, 1, 23, " AUTO-TRACK MODE IS ON ");
@@ -94,17 +87,15 @@ void drawTimersLine(State &s) {
   screen.locate(1, TIMERS_COLUMN);
 }
 
-void refreshTimeStamps(State &s) {
-  FrameState &f = s.frame;
+void refreshTimeStamps(State& s) {
+  FrameState& f = s.frame;
   const double now = s.timer();
   f.clockDay = s.platform.clock.date().day;
   f.clockHour = static_cast<int>(intPart(now / 3600));
   f.clockMinute = static_cast<int>(intPart((now - f.clockHour * 3600.0) / 60));
-  f.dayTimeStamp =
-      twoDigits(f.clockDay) + twoDigits(f.clockHour) + twoDigits(f.clockMinute);
+  f.dayTimeStamp = twoDigits(f.clockDay) + twoDigits(f.clockHour) + twoDigits(f.clockMinute);
   f.dayTimeStampSp = f.dayTimeStamp + " ";
-  f.entryTimeStamp =
-      (isOn(s.settings.clockIsZulu) ? "z" : "@") + f.dayTimeStamp;
+  f.entryTimeStamp = (isOn(s.settings.clockIsZulu) ? "z" : "@") + f.dayTimeStamp;
 }
 
-} // namespace zeko
+}  // namespace zeko

@@ -25,32 +25,28 @@ constexpr double DF_SOLID_FIGURE = 8;
 constexpr double LABEL_EDGE = 616;
 
 // What kind of report and how old, each later rule overriding the earlier ones.
-int stationColour(const State &s, const StationFields &r) {
+int stationColour(const State& s, const StationFields& r) {
   int colour = 12;
-  if (r.recMarker == '@' || r.recMarker == '!' || r.recMarker == 'z')
-    colour = 15;
-  if (r.recMarker == '*')
-    colour = 13;
-  if (r.recSymbol == '_')
-    colour = 9;
-  if (isOn(r.recIsWide))
-    colour = 10;
-  if (reportAgeHours(s, "@" + r.recReceived) > STALE_HOURS)
-    colour = 7;
-  if (r.recMarker == '+')
-    colour = 14;
+  if (r.recMarker == '@' || r.recMarker == '!' || r.recMarker == 'z') colour = 15;
+  if (r.recMarker == '*') colour = 13;
+  if (r.recSymbol == '_') colour = 9;
+  if (isOn(r.recIsWide)) colour = 10;
+  if (reportAgeHours(s, "@" + r.recReceived) > STALE_HOURS) colour = 7;
+  if (r.recMarker == '+') colour = 14;
   return colour;
 }
 
-bool passesFilter(const State &s, const StationFields &r) {
+bool passesFilter(const State& s, const StationFields& r) {
   return isOn(s.settings.showAllStations) || isOn(r.recMarkedValue) ||
          std::string(1, r.recSymbol) == s.map.justSymbol;
 }
 
 // Screen angle of a course: 0 to the right, counter-clockwise.
-double screenAngle(double course) { return (90 - course) / DEGREES_PER_RADIAN; }
+double screenAngle(double course) {
+  return (90 - course) / DEGREES_PER_RADIAN;
+}
 
-void drawHeadingVector(State &s, const StationFields &r, ScreenPoint at) {
+void drawHeadingVector(State& s, const StationFields& r, ScreenPoint at) {
   const double length = 9 * std::log(r.recSpeed + 2);
   const double t = screenAngle(r.recCourse);
   const ScreenPoint end{at.x + std::cos(t) * length / s.map.cosCentreLat,
@@ -61,29 +57,26 @@ void drawHeadingVector(State &s, const StationFields &r, ScreenPoint at) {
 // The last two digits of a direction-finding report's speed field say how sure
 // the bearing is: 8 solid, below 8 ever sparser dashes; 9 and up keep the style
 // of the last course line.
-void drawBearingLine(State &s, const StationFields &r) {
+void drawBearingLine(State& s, const StationFields& r) {
   const double q = r.recSpeed - 100 * intPart(r.recSpeed / 100);
   std::uint16_t style = s.map.courseLineStyle;
-  if (q == DF_SOLID_FIGURE)
-    style = Screen::SOLID;
-  if (q < DF_SOLID_FIGURE)
-    style = static_cast<std::uint16_t>(std::pow(4.0, q) - 1);
+  if (q == DF_SOLID_FIGURE) style = Screen::SOLID;
+  if (q < DF_SOLID_FIGURE) style = static_cast<std::uint16_t>(std::pow(4.0, q) - 1);
   drawCourseLine(s, r, 4 * s.map.viewRange, 14, style);
 }
 
 // Grid-square positions are only approximate: their names wait for a wide
 // enough view.
-bool labelHidden(const State &s, char symbol) {
-  return (symbol == '?' && s.map.viewRange < 8) ||
-         (symbol == 'G' && s.map.viewRange < 128);
+bool labelHidden(const State& s, char symbol) {
+  return (symbol == '?' && s.map.viewRange < 8) || (symbol == 'G' && s.map.viewRange < 128);
 }
 
-void drawCallLabel(State &s, const StationFields &r, ScreenPoint at) {
+void drawCallLabel(State& s, const StationFields& r, ScreenPoint at) {
   const double rowPixels = 14 * s.geometry.yScale;
-  if (!(at.y > rowPixels && at.y < 349 * s.geometry.yScale && at.x > 8 &&
-        at.x < LABEL_EDGE && isOn(s.settings.featureCalls)))
+  if (!(at.y > rowPixels && at.y < 349 * s.geometry.yScale && at.x > 8 && at.x < LABEL_EDGE &&
+        isOn(s.settings.featureCalls)))
     return;
-  Screen &screen = s.platform.screen;
+  Screen& screen = s.platform.screen;
   screen.locate(nearest(at.y / rowPixels), nearest(at.x / 8 + 3));
   if (!labelHidden(s, r.recSymbol))
     screen.print(left(rtrim(r.recCall), nearest((LABEL_EDGE - at.x) / 8)));
@@ -94,31 +87,30 @@ double stampHours(std::string_view ddhhmm) {
          readNumber(mid(ddhhmm, 5, 2)) / 60;
 }
 
-void toggle(int &value) { value = isOn(value) ? OFF : ON; }
-
-} // namespace
-
-void plotAllStations(State &s) {
-  for (int i = s.tables.positCount; i >= 0; --i)
-    plotStation(s, i);
+void toggle(int& value) {
+  value = isOn(value) ? OFF : ON;
 }
 
-void plotStation(State &s, int index) {
+}  // namespace
+
+void plotAllStations(State& s) {
+  for (int i = s.tables.positCount; i >= 0; --i) plotStation(s, i);
+}
+
+void plotStation(State& s, int index) {
   unpackStationRecord(s, index);
   plotStationFields(s, s.tables.unpacked);
 }
 
-void plotStationFields(State &s, const StationFields &r) {
-  if (r.stationLat == 0 && r.stationLon == 0)
-    return;
+void plotStationFields(State& s, const StationFields& r) {
+  if (r.stationLat == 0 && r.stationLon == 0) return;
   int colour = stationColour(s, r);
   const double age = reportAgeHours(s, r.recEntered);
-  if (!passesFilter(s, r))
-    return;
+  if (!passesFilter(s, r)) return;
 
   GeoPoint place{r.stationLat, r.stationLon};
-  if (r.recSpeed != 0 && r.recCourse != 0 && isOn(s.settings.drOn) &&
-      r.recSymbol != '_' && r.recSymbol != '\\') {
+  if (r.recSpeed != 0 && r.recCourse != 0 && isOn(s.settings.drOn) && r.recSymbol != '_' &&
+      r.recSymbol != '\\') {
     place = drawCourseLine(s, r, r.recSpeed * age, 7, Screen::SOLID);
     colour = 11;
   }
@@ -135,15 +127,14 @@ void plotStationFields(State &s, const StationFields &r) {
   drawCallLabel(s, r, at);
 }
 
-GeoPoint drawCourseLine(State &s, const StationFields &r, double distance,
-                        int colour, std::uint16_t style) {
+GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int colour,
+                        std::uint16_t style) {
   const double d = std::min(distance, 4 * s.map.viewRange);
   const double t = screenAngle(r.recCourse);
   // Nautical miles are minutes of arc; the longitude step uses the cosine of
   // the centre's latitude, not the station's.
   const GeoPoint end{std::sin(t) * d / 60 + r.stationLat,
-                     r.stationLon -
-                         std::cos(t) / (s.map.cosCentreLat * 60) * d};
+                     r.stationLon - std::cos(t) / (s.map.cosCentreLat * 60) * d};
   const ScreenPoint from = toScreen(s, r.stationLat, r.stationLon);
   drawLine(s, from, toScreen(s, end.lat, end.lon), colour, style);
   s.platform.screen.circle(from.x, from.y, 3, colour);
@@ -151,27 +142,23 @@ GeoPoint drawCourseLine(State &s, const StationFields &r, double distance,
   return end;
 }
 
-double reportAgeHours(const State &s, std::string_view stamp) {
+double reportAgeHours(const State& s, std::string_view stamp) {
   const double now = stampHours(s.frame.dayTimeStamp);
   double then = stampHours(mid(stamp, 2, 6));
-  if (left(stamp, 1) == "z" || left(stamp, 1) == "Z")
-    then += s.map.zuluOffsetHours;
+  if (left(stamp, 1) == "z" || left(stamp, 1) == "Z") then += s.map.zuluOffsetHours;
   double age = now - then;
-  if (age < -0.1)
-    age += MONTH_HOURS;
-  if (age > -0.1 && age < 0)
-    age = std::fabs(age);
+  if (age < -0.1) age += MONTH_HOURS;
+  if (age > -0.1 && age < 0) age = std::fabs(age);
   return std::min(age, MAX_AGE_HOURS);
 }
 
-void showJustBanner(State &s) {
+void showJustBanner(State& s) {
   printAt(s, 1, 18, "Displaying Just     Symbols");
-  drawSymbol(s, s.map.justSymbol.empty() ? ' ' : s.map.justSymbol[0], 276, 8,
-             15);
+  drawSymbol(s, s.map.justSymbol.empty() ? ' ' : s.map.justSymbol[0], 276, 8, 15);
   s.platform.screen.box(132, 0, 356, nearest(14 * s.geometry.rowScale), 14);
 }
 
-void showJustSymbol(State &s, const std::string &symbol) {
+void showJustSymbol(State& s, const std::string& symbol) {
   s.settings.showAllStations = ON;
   if (!symbol.empty()) {
     s.settings.showAllStations = OFF;
@@ -181,24 +168,22 @@ void showJustSymbol(State &s, const std::string &symbol) {
   selectMapAndRedraw(s);
 }
 
-void showMarkedOnly(State &s) {
+void showMarkedOnly(State& s) {
   s.settings.showAllStations = OFF;
   selectMapAndRedraw(s);
 }
 
 // Turning a switch off shows at the next redraw; lines already drawn stay.
-void toggleDeadReckoning(State &s) {
+void toggleDeadReckoning(State& s) {
   toggle(s.settings.drOn);
-  if (s.frame.currentScreen == "MAP")
-    plotAllStations(s);
+  if (s.frame.currentScreen == "MAP") plotAllStations(s);
   s.frame.panelDirty = ON;
 }
 
-void toggleDfLines(State &s) {
+void toggleDfLines(State& s) {
   toggle(s.settings.dfLinesOn);
-  if (isOn(s.settings.dfLinesOn) && s.frame.currentScreen == "MAP")
-    plotAllStations(s);
+  if (isOn(s.settings.dfLinesOn) && s.frame.currentScreen == "MAP") plotAllStations(s);
   s.frame.panelDirty = ON;
 }
 
-} // namespace zeko
+}  // namespace zeko

@@ -33,25 +33,21 @@ constexpr double COARSE_MAP_UNITS = 160;
 
 // Cuts the segment to the square of +-PIXEL_LIMIT pixels; false when it lies
 // wholly outside.
-bool clipToLimit(ScreenPoint &a, ScreenPoint &b) {
-  if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) ||
-      !std::isfinite(b.y))
+bool clipToLimit(ScreenPoint& a, ScreenPoint& b) {
+  if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
     return false;
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   double t0 = 0;
   double t1 = 1;
   auto edge = [&](double p, double q) {
-    if (p == 0)
-      return q >= 0;
+    if (p == 0) return q >= 0;
     const double r = q / p;
     if (p < 0) {
-      if (r > t1)
-        return false;
+      if (r > t1) return false;
       t0 = std::max(t0, r);
     } else {
-      if (r < t0)
-        return false;
+      if (r < t0) return false;
       t1 = std::min(t1, r);
     }
     return true;
@@ -65,22 +61,13 @@ bool clipToLimit(ScreenPoint &a, ScreenPoint &b) {
   return true;
 }
 
-// The factors of the projection for the current centre and range.
-void computeProjection(State &s) {
-  MapState &m = s.map;
-  m.pixelsPerDegree = RANGE_PIXELS / m.viewRange;
-  m.lonFactor = ASPECT_X * m.cosCentreLat;
-  m.cursorScale = m.pixelsPerDegree * s.geometry.yScale;
-}
-
 // The vector records of a slot: each marker starts a polyline in its colour,
 // unless the feature switches hide that colour; the dim switch and the border
 // display draw bright colours dark.
-void drawMapVectors(State &s, const MapSlot &slot, double kx, double ky,
-                    double ox, double oy) {
-  const Settings &set = s.settings;
+void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double ox, double oy) {
+  const Settings& set = s.settings;
   const bool dim = isOn(set.featureDim) || isOn(s.map.bordersOn);
-  Screen &screen = s.platform.screen;
+  Screen& screen = s.platform.screen;
   const int n = slot.slotPointCount;
   // Each redraw starts with the pen up, so records before the first marker are
   // not drawn.
@@ -89,56 +76,47 @@ void drawMapVectors(State &s, const MapSlot &slot, double kx, double ky,
   ScreenPoint q{slot.points[0].x * kx + ox, slot.points[0].y * ky + oy};
   for (int i = 0; i < n; ++i) {
     const ScreenPoint p = q;
-    const MapPoint &next = slot.points[static_cast<std::size_t>(i) + 1];
+    const MapPoint& next = slot.points[static_cast<std::size_t>(i) + 1];
     if (next.x == 0) {
       ++i;
       colour = next.y;
       penDown = true;
-      if (colour == 12 || colour == 4 || colour == 7)
-        penDown = isOn(set.featureRoads);
-      if (colour == 11)
-        penDown = isOn(set.featureWater);
-      if (colour == 6)
-        penDown = isOn(set.featureBorders);
-      if (colour > 8 && dim)
-        colour -= 8;
+      if (colour == 12 || colour == 4 || colour == 7) penDown = isOn(set.featureRoads);
+      if (colour == 11) penDown = isOn(set.featureWater);
+      if (colour == 6) penDown = isOn(set.featureBorders);
+      if (colour > 8 && dim) colour -= 8;
       if (i < n) {
-        const MapPoint &first = slot.points[static_cast<std::size_t>(i) + 1];
+        const MapPoint& first = slot.points[static_cast<std::size_t>(i) + 1];
         q = {first.x * kx + ox, first.y * ky + oy};
       }
       continue;
     }
     q = {next.x * kx + ox, next.y * ky + oy};
-    if (!penDown)
-      continue;
+    if (!penDown) continue;
     if (std::fabs(p.x) < PIXEL_LIMIT && std::fabs(p.y) < PIXEL_LIMIT &&
         std::fabs(q.x) < PIXEL_LIMIT && std::fabs(q.y) < PIXEL_LIMIT) {
-      screen.line(nearest(p.x), nearest(p.y), nearest(q.x), nearest(q.y),
-                  colour);
+      screen.line(nearest(p.x), nearest(p.y), nearest(q.x), nearest(q.y), colour);
     } else {
       drawLine(s, p, q, colour);
     }
   }
 }
 
-void showScaleBar(State &s) {
+void showScaleBar(State& s) {
   const double rowScale = s.geometry.rowScale;
   printAt(s, 25, 16, "|<--" + numPrint(s.map.viewRange) + "Statute Mi -->");
   printAt(s, 25, 40, "|");
-  s.platform.screen.box(120, nearest(348 * rowScale), 320,
-                        nearest(349 * rowScale), 14);
+  s.platform.screen.box(120, nearest(348 * rowScale), 320, nearest(349 * rowScale), 14);
 }
 
-void showTrackMemory(State &s) {
-  printAt(s, 25, 54,
-          "Track Memory is" + numPrint(intPart(s.tables.trackCount / 2.0)) +
-              "% full.");
+void showTrackMemory(State& s) {
+  printAt(s, 25, 54, "Track Memory is" + numPrint(intPart(s.tables.trackCount / 2.0)) + "% full.");
 }
 
 // The first run's hint: where to put the own station and how to see the map
 // borders.
-void showQthHint(State &s) {
-  Screen &screen = s.platform.screen;
+void showQthHint(State& s) {
+  Screen& screen = s.platform.screen;
   const int rowHeight = s.geometry.rowHeight;
   screen.locate(3, 51);
   screen.printLine("Move cursor to your  QTH with");
@@ -154,55 +132,53 @@ void showQthHint(State &s) {
   screen.box(0, 24 * rowHeight, 200, 25 * rowHeight - 1, 14);
 }
 
-} // namespace
+}  // namespace
 
-ScreenPoint toScreen(const State &s, double lat, double lon) {
-  const MapState &m = s.map;
-  return {(m.mapCentreLon - lon) * m.pixelsPerDegree * m.lonFactor +
-              MAP_CENTRE_X,
-          (m.mapCentreLat - lat) * m.pixelsPerDegree * s.geometry.yScale +
-              s.geometry.mapCentreY};
+ScreenPoint toScreen(const State& s, double lat, double lon) {
+  const MapState& m = s.map;
+  return {(m.mapCentreLon - lon) * m.pixelsPerDegree * m.lonFactor + MAP_CENTRE_X,
+          (m.mapCentreLat - lat) * m.pixelsPerDegree * s.geometry.yScale + s.geometry.mapCentreY};
 }
 
 int nearest(double v) {
-  if (!(v > -PIXEL_LIMIT))
-    return static_cast<int>(-PIXEL_LIMIT);
-  if (!(v < PIXEL_LIMIT))
-    return static_cast<int>(PIXEL_LIMIT);
+  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
+  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
   return static_cast<int>(std::floor(v + 0.5));
 }
 
-void drawLine(State &s, ScreenPoint a, ScreenPoint b, int colour,
-              std::uint16_t style) {
-  if (!clipToLimit(a, b))
-    return;
-  s.platform.screen.line(nearest(a.x), nearest(a.y), nearest(b.x), nearest(b.y),
-                         colour, style);
+void drawLine(State& s, ScreenPoint a, ScreenPoint b, int colour, std::uint16_t style) {
+  if (!clipToLimit(a, b)) return;
+  s.platform.screen.line(nearest(a.x), nearest(a.y), nearest(b.x), nearest(b.y), colour, style);
 }
 
 double clampRange(double range) {
   return std::clamp(range, RANGE_MIN, RANGE_MAX);
 }
 
-void selectMapAndRedraw(State &s) {
+void computeProjection(State& s) {
+  MapState& m = s.map;
+  m.pixelsPerDegree = RANGE_PIXELS / m.viewRange;
+  m.lonFactor = ASPECT_X * m.cosCentreLat;
+  m.cursorScale = m.pixelsPerDegree * s.geometry.yScale;
+}
+
+void selectMapAndRedraw(State& s) {
   s.frame.currentScreen = "MAP";
   selectMap(s);
   showMap(s);
 }
 
-void recentreOnCursor(State &s) {
+void recentreOnCursor(State& s) {
   s.map.mapCentreLat = s.map.cursorLat;
   s.map.mapCentreLon = s.map.cursorLon;
   selectMapAndRedraw(s);
 }
 
-void showMap(State &s) {
-  MapState &m = s.map;
+void showMap(State& s) {
+  MapState& m = s.map;
   if (m.mapCount >= 1) {
-    m.displaySlot = findSlot(
-        s, m.catalogue[static_cast<std::size_t>(m.currentMapIndex)].mapName);
-    if (m.displaySlot == -1)
-      loadMapIntoSlot(s);
+    m.displaySlot = findSlot(s, m.catalogue[static_cast<std::size_t>(m.currentMapIndex)].mapName);
+    if (m.displaySlot == -1) loadMapIntoSlot(s);
   } else {
     m.displaySlot = -1;
   }
@@ -212,43 +188,35 @@ void showMap(State &s) {
   m.cursorLon = m.mapCentreLon;
   updateCursor(s);
   plotAllStations(s);
-  if (isOn(s.tables.hooked))
-    hookAtCursor(s);
-  if (isOn(s.frame.ownPositionUnset))
-    showQthHint(s);
-  if (!isOn(s.settings.showAllStations))
-    showJustBanner(s);
-  if (isOn(m.bordersOn))
-    showMapBorders(s);
+  if (isOn(s.tables.hooked)) hookAtCursor(s);
+  if (isOn(s.frame.ownPositionUnset)) showQthHint(s);
+  if (!isOn(s.settings.showAllStations)) showJustBanner(s);
+  if (isOn(m.bordersOn)) showMapBorders(s);
   s.transmit.msgWindowShown = 0;
 }
 
-void redrawMapScreen(State &s) {
-  MapState &m = s.map;
-  Screen &screen = s.platform.screen;
+void redrawMapScreen(State& s) {
+  MapState& m = s.map;
+  Screen& screen = s.platform.screen;
   screen.cls();
   computeProjection(s);
   screen.printLine(" ReDrawing ");
   if (m.mapCount >= 1)
-    screen.print(
-        " " + m.catalogue[static_cast<std::size_t>(m.currentMapIndex)].mapName);
+    screen.print(" " + m.catalogue[static_cast<std::size_t>(m.currentMapIndex)].mapName);
   drawCityLabels(s);
   refreshTimeStamps(s);
   if (m.displaySlot >= 0) {
-    MapSlot &slot = m.slots[static_cast<std::size_t>(m.displaySlot)];
+    MapSlot& slot = m.slots[static_cast<std::size_t>(m.displaySlot)];
     const double scale = slot.slotScale;
     if (scale > 0) {
       const double ky = m.pixelsPerDegree / scale;
       const double kx = ky * m.lonFactor;
-      const double ox = m.lonFactor * (m.pixelsPerDegree *
-                                       (m.mapCentreLon - slot.slotOriginLon)) +
-                        MAP_CENTRE_X;
+      const double ox =
+          m.lonFactor * (m.pixelsPerDegree * (m.mapCentreLon - slot.slotOriginLon)) + MAP_CENTRE_X;
       const double oy =
-          s.geometry.yScale *
-              (m.pixelsPerDegree * (m.mapCentreLat - slot.slotOriginLat)) +
+          s.geometry.yScale * (m.pixelsPerDegree * (m.mapCentreLat - slot.slotOriginLat)) +
           s.geometry.mapCentreY;
-      if (COARSE_MAP_UNITS / scale < m.viewRange && ox > OFFSET_LIMIT &&
-          oy > OFFSET_LIMIT)
+      if (COARSE_MAP_UNITS / scale < m.viewRange && ox > OFFSET_LIMIT && oy > OFFSET_LIMIT)
         drawMapVectors(s, slot, kx, ky, ox, oy);
     }
     slot.slotUseCount += 1;
@@ -258,41 +226,41 @@ void redrawMapScreen(State &s) {
   showTrackMemory(s);
 }
 
-void zoomMap(State &s, double factor) {
+void zoomMap(State& s, double factor) {
   s.map.viewRange *= factor;
   recentreOnCursor(s);
 }
 
-void showOtherMap(State &s) {
+void showOtherMap(State& s) {
   s.settings.showAllStations = ON;
   std::swap(s.map.currentMapIndex, s.map.previousMapIndex);
   showMap(s);
 }
 
-void showHomeView(State &s) {
+void showHomeView(State& s) {
   s.map.mapCentreLat = s.map.homeLat;
   s.map.mapCentreLon = s.map.homeLon;
   s.map.viewRange = s.map.homeRange;
   selectMapAndRedraw(s);
 }
 
-void showDefaultView(State &s) {
+void showDefaultView(State& s) {
   s.map.mapCentreLat = s.map.defaultLat;
   s.map.mapCentreLon = s.map.defaultLon;
   s.map.viewRange = s.map.defaultRange;
   selectMapAndRedraw(s);
 }
 
-void showWholeMap(State &s) {
+void showWholeMap(State& s) {
   s.settings.showAllStations = ON;
   s.map.bordersOn = 0;
   selectMapAndRedraw(s);
 }
 
-void rememberHomeView(State &s) {
+void rememberHomeView(State& s) {
   s.map.homeLat = s.map.mapCentreLat;
   s.map.homeLon = s.map.mapCentreLon;
   s.map.homeRange = s.map.viewRange;
 }
 
-} // namespace zeko
+}  // namespace zeko

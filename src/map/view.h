@@ -18,6 +18,8 @@ void drawLine(State& s, ScreenPoint a, ScreenPoint b, int colour,
               std::uint16_t style = Screen::SOLID);
 // The range brought into 0.125 .. 8192 miles.
 double clampRange(double range);
+// The projection's factors for the current centre and range (every redraw computes them).
+void computeProjection(State& s);
 
 // The general entry for redrawing the map: choose the map for the view, then showMap.
 void selectMapAndRedraw(State& s);
