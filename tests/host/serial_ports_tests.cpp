@@ -1,0 +1,170 @@
+// COM1: and COM2: on the host: the device text, the back end each SPEC gives, the in-memory
+// lines of tests and scripted runs, and the descriptors the front end sleeps on.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <stdexcept>
+
+#include "peer.h"
+#include "platform/error.h"
+#include "platform/host/serial_ports.h"
+#include "platform/memory_channel.h"
+
+namespace zeko {
+namespace {
+
+constexpr const char* TNC_PORT = "COM1:9600,N,8,1,CS0,DS0,CD0";
+
+int errorOf(HostSerialPorts& ports, std::string_view deviceText) {
+  try {
+    ports.open(deviceText, 2048);
+  } catch (const ZekoError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+TEST(DeviceText, PortAndSpeed) {
+  struct Case {
+    const char* text;
+    const char* port;
+    int speed;
+  };
+  const Case cases[] = {
+      {"COM1:9600,N,8,1,CS0,DS0,CD0", "COM1:", 9600},
+      {"COM2:600,n,8,1,cs0,ds0,cd0", "COM2:", 600},
+      {"com2:4800,N,8,1,CS0,DS0,CD0", "COM2:", 4800},
+      {"COM1:115200", "COM1:", 115200},
+      {"COM1: 2400 ,N,8,1", "COM1:", 2400},
+      {"COM1:96OO,N,8,1,CS0,DS0,CD0", "COM1:", -1},
+      {"COM1:,N,8,1", "COM1:", -1},
+      {"COM1:-300,N,8,1", "COM1:", -1},
+      {"NONE9600,N,8,1,CS0,DS0,CD0", "NONE9600,N,8,1,CS0,DS0,CD0", -1},
+  };
+  for (const Case& c : cases) {
+    DeviceText device = parseDeviceText(c.text);
+    EXPECT_EQ(device.port, c.port) << c.text;
+    EXPECT_EQ(device.speed, c.speed) << c.text;
+  }
+}
+
+TEST(MemoryChannel, BufferOfItsSizeHoldsBackTheRestAndRecordsWrites) {
+  MemoryChannel line(2048);
+  std::string fed;
+  for (int i = 0; fed.size() < 5000; ++i) fed += "N" + std::to_string(i) + ">ZEKO:x\r";
+  line.feed(fed);
+  EXPECT_EQ(line.bytesWaiting(), 2048);
+  std::string got = line.read(3000);
+  EXPECT_EQ(got.size(), 2048u);
+  while (line.bytesWaiting() > 0) {
+    EXPECT_LE(line.bytesWaiting(), 2048);
+    got += line.read(7);
+  }
+  EXPECT_EQ(got, fed);
+  EXPECT_EQ(line.unread(), 0u);
+  EXPECT_EQ(line.read(10), "");
+
+  line.write("MYCALL N0CALL\r");
+  line.write("K\r");
+  EXPECT_EQ(line.sent(), "MYCALL N0CALL\rK\r");
+
+  line.setCapacity(0);
+  line.feed("abc");
+  EXPECT_EQ(line.bytesWaiting(), 0);
+  line.setCapacity(1024);
+  EXPECT_EQ(line.read(10), "abc");
+}
+
+TEST(HostSerialPorts, MemoryLinesAreFedAndRecordedAcrossOpens) {
+  HostSerialPorts ports("mem", "mem");
+  ports.memoryChannel(1).feed("fed before the port was opened\r");
+  auto tnc = ports.open(TNC_PORT, 2048);
+  EXPECT_EQ(ports.memoryChannel(1).capacity(), 2048);
+  EXPECT_EQ(tnc->read(100), "fed before the port was opened\r");
+  tnc->write("ECHO OFF\r");
+  auto sensor = ports.open("com2:600,n,8,1,cs0,ds0,cd0", 1024);
+  sensor->write("sensor\r");
+
+  // Opened again, the port is the same line with the new buffer size.
+  auto again = ports.open(TNC_PORT, 512);
+  again->write("K\r");
+  EXPECT_EQ(ports.memoryChannel(1).sent(), "ECHO OFF\rK\r");
+  EXPECT_EQ(ports.memoryChannel(1).capacity(), 512);
+  EXPECT_EQ(ports.memoryChannel(2).sent(), "sensor\r");
+  EXPECT_TRUE(ports.waitFds().empty());
+}
+
+TEST(HostSerialPorts, UnknownPortOrSpeedIsBadNameAndMissingDeviceIsDeviceError) {
+  HostSerialPorts ports("none", "/dev/ttyZEKO-none");
+  EXPECT_EQ(errorOf(ports, "COM3:9600,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
+  EXPECT_EQ(errorOf(ports, "NONE9600,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
+  EXPECT_EQ(errorOf(ports, "COM2:96OO,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
+  EXPECT_EQ(errorOf(ports, "COM2:9601,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
+  EXPECT_EQ(errorOf(ports, TNC_PORT), ERR_DEVICE_IO);
+  EXPECT_EQ(errorOf(ports, "COM2:4800,N,8,1,CS0,DS0,CD0"), ERR_DEVICE_IO);
+  // No built-in TNC was given to these ports.
+  HostSerialPorts simulated("sim", "none");
+  EXPECT_EQ(errorOf(simulated, TNC_PORT), ERR_DEVICE_IO);
+}
+
+TEST(HostSerialPorts, SpecOfNoKnownFormIsRefused) {
+  for (const char* spec : {"ttyS0", "tcp:", "", "PTY", "memory"}) {
+    EXPECT_THROW(HostSerialPorts(spec, "none"), std::invalid_argument) << spec;
+  }
+}
+
+TEST(HostSerialPorts, SimulatorIsMadeWithTheBufferSize) {
+  HostSerialPorts ports("sim", "none");
+  int asked = 0;
+  ports.setSimulator([&](int bufferBytes) {
+    asked = bufferBytes;
+    auto line = std::make_unique<MemoryChannel>(bufferBytes);
+    line->feed("cmd:");
+    return line;
+  });
+  auto tnc = ports.open(TNC_PORT, 2048);
+  EXPECT_EQ(asked, 2048);
+  EXPECT_EQ(tnc->read(10), "cmd:");
+}
+
+TEST(HostSerialPorts, PtyStaysTheSameLineAndIsWaitedOnWhileOpen) {
+  HostSerialPorts ports("pty", "mem");
+  ::testing::internal::CaptureStderr();
+  auto tnc = ports.open(TNC_PORT, 2048);
+  std::smatch announced;
+  std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(std::regex_match(said, announced, std::regex("COM1: is (/dev/pts/[0-9]+)\n")))
+      << said;
+  EXPECT_EQ(ports.waitFds().size(), 1u);
+
+  int peer = ::open(announced[1].str().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(peer, 0);
+  ::testing::internal::CaptureStderr();
+  tnc = ports.open(TNC_PORT, 2048);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ports.waitFds().size(), 1u);
+  testing::writeFd(peer, "cmd:");
+  std::string got;
+  for (int i = 0; i < 200 && got.size() < 4; ++i) {
+    ports.pullInput();
+    waitForInput(ports.waitFds(), 10);
+    got += tnc->read(10);
+  }
+  EXPECT_EQ(got, "cmd:");
+  tnc->write("K\r");
+  EXPECT_EQ(testing::readFd(peer, 2), "K\r");
+  ::close(peer);
+}
+
+TEST(HostSerialPorts, ClosedChannelIsNoLongerWaitedOn) {
+  testing::LoopbackServer server;
+  HostSerialPorts ports("tcp:" + server.address(), "mem");
+  auto tnc = ports.open(TNC_PORT, 2048);
+  server.accept();
+  EXPECT_EQ(ports.waitFds().size(), 1u);
+  tnc.reset();
+  EXPECT_TRUE(ports.waitFds().empty());
+}
+
+}  // namespace
+}  // namespace zeko
