@@ -10,7 +10,7 @@
 #include "frame/state.h"
 #include "map/plot.h"
 #include "stations/hooking.h"
-#include "stations/list_screens.h"
+#include "stations/lists.h"
 
 namespace zeko {
 
