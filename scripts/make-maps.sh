@@ -6,21 +6,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(gmt gmt-gshhg-low gmt-gshhg-high gmt-dcw)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+GMT_PACKAGES=(gmt gmt-gshhg-low gmt-gshhg-high gmt-dcw)
+installed=$(dpkg-query -W -f='${db:Status-Abbrev}\n' "${GMT_PACKAGES[@]}" 2>/dev/null | grep -c '^ii' || true)
+if [ "$installed" -ne ${#GMT_PACKAGES[@]} ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq \
+    --no-install-recommends "${GMT_PACKAGES[@]}" </dev/null
 fi
 
 # ZEKO_MAPMAKER names a map maker already built; otherwise it is built here.
 MAKER=${ZEKO_MAPMAKER:-}
 if [ -z "$MAKER" ]; then
+  scripts/install-deps.sh
   BUILD=${ZEKO_BUILD_DIR:-build}
   cmake -S . -B "$BUILD" >/dev/null
   cmake --build "$BUILD" --target zeko-mapmaker -j4 >/dev/null
