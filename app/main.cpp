@@ -1,15 +1,286 @@
-// zeko: the station program. Chooses the back ends from the command line and starts up.
+// zeko: the station program. Reads the command line, chooses the back ends (the window, or a
+// headless run driven by a script) and starts the station up.
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "frame/startup.h"
 #include "frame/state.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/real_time.h"
+#include "platform/headless/script_runner.h"
+#include "platform/headless/seeded_random.h"
+#include "platform/host/disk_files.h"
+#include "platform/host/font.h"
+#include "platform/host/png.h"
+#include "platform/host/real_clock.h"
+#include "platform/host/serial_ports.h"
+#include "platform/host/system_random.h"
+#include "platform/sdl/sdl_speaker.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/tnc_simulator.h"
 
-int main(int argc, char** argv) {
+namespace zeko {
+namespace {
+
+constexpr const char* USAGE = R"(usage: zeko [OPTIONS] [PROGRAM ARGUMENTS] [-- PROGRAM ARGUMENTS]
+
+ZEKO, the packet-radio station. Without options it opens its window; where there is no
+display it runs the start-up headless and writes a picture of the screen.
+
+  /XXX              (a program argument) use the configuration file CFIG214.XXX in the
+                    root directory instead of CFIG214.ZEK
+  --data DIR        the current directory: maps, backups, track histories, beacon logs
+                    (default: the working directory)
+  --root DIR        the root directory, where the configuration files live
+                    (default: $XDG_CONFIG_HOME/zeko, created when first written)
+  --com1 SPEC       what COM1: (the TNC) is; --com2 SPEC the same for COM2: (the sensor):
+                    a serial device (default /dev/ttyS0, /dev/ttyS1), tcp:HOST:PORT,
+                    pty (a pseudo-terminal whose name is printed), sim (the built-in TNC),
+                    mem (an in-memory line, the default of a script run)
+  --utc             the PC clock runs on UTC
+  --video KIND      the display adapter: ega (default), cga (no 640x350 mode), mono (no
+                    16-colour 640x200 mode either)
+  --headless        no window: run the start-up for a few seconds of simulated time and
+                    write the screen as a PNG picture
+  --script FILE     headless, in simulated time, driven by the script FILE
+  --snapshot FILE   where the picture of the screen goes: after a headless start-up
+                    (default ./zeko-startup.png), after a script, or when the window
+                    closes; a FILE ending in .txt gets the text of the screen instead
+  --help            this text
+  --version         the version text
+)";
+
+constexpr const char* DEFAULT_SNAPSHOT = "zeko-startup.png";
+// How long the headless start-up runs before its picture is taken.
+constexpr int START_UP_SECONDS = 5;
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::string script;
+  std::string data;
+  std::string root;
+  std::string video = "ega";
+  std::string com1;
+  std::string com2;
+  bool utc = false;
+  std::string snapshot;
+  std::string commandLine;
+};
+
+Options parseOptions(int argc, char** argv) {
+  Options o;
+  std::vector<std::string> programArgs;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--version") {
-      std::cout << zeko::VERSION_TEXT << "\n";
-      return 0;
+    const std::string arg = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--") {
+      for (++i; i < argc; ++i) programArgs.emplace_back(argv[i]);
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--utc") {
+      o.utc = true;
+    } else if (arg == "--script") {
+      o.script = value();
+    } else if (arg == "--data") {
+      o.data = value();
+    } else if (arg == "--root") {
+      o.root = value();
+    } else if (arg == "--video") {
+      o.video = value();
+      if (o.video != "ega" && o.video != "cga" && o.video != "mono") {
+        throw UsageError("--video takes ega, cga or mono");
+      }
+    } else if (arg == "--com1") {
+      o.com1 = value();
+    } else if (arg == "--com2") {
+      o.com2 = value();
+    } else if (arg == "--snapshot") {
+      o.snapshot = value();
+    } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+      throw UsageError("no option " + arg);
+    } else {
+      programArgs.push_back(arg);
     }
   }
-  return 0;
+  for (const std::string& a : programArgs) {
+    o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
+  }
+  return o;
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void prepareScreen(Screen& screen, const Options& o) {
+  loadScreenFonts(screen);
+  screen.refuseModes(o.video != "ega", o.video == "mono");
+}
+
+// The demo traffic the built-in TNC monitors: the data directory's copy, else the one in the
+// source tree.
+std::string demoTraffic(const Options& o) {
+  const std::string dataDir = o.data.empty() ? "." : o.data;
+  for (const std::string& path :
+       {dataDir + "/demo/traffic.txt", std::string(ZEKO_SOURCE_DIR) + "/data/demo/traffic.txt"}) {
+    if (std::ifstream(path)) return readWholeFile(path);
+  }
+  throw std::runtime_error("the built-in TNC has no demo traffic (demo/traffic.txt) to monitor");
+}
+
+// COM1: and COM2: as --com1 and --com2 name them, else as the front end's defaults; the
+// built-in TNC runs on `clock`.
+std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Default,
+                                           std::string com2Default, Clock& clock) {
+  auto ports = std::make_unique<HostSerialPorts>(o.com1.empty() ? com1Default : o.com1,
+                                                 o.com2.empty() ? com2Default : o.com2);
+  ports->setSimulator([&o, &clock](int bufferBytes) {
+    return openTncSimulator(clock, demoTraffic(o), bufferBytes);
+  });
+  return ports;
+}
+
+DiskFiles diskFiles(const Options& o) {
+  return DiskFiles(o.data.empty() ? "." : o.data, o.root.empty() ? defaultRootDirectory() : o.root);
+}
+
+// The screen as a PNG picture, or as its text (25 lines of 80 characters) for a name ending in
+// ".txt".
+void writeSnapshot(const Screen& screen, const std::string& path) {
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".txt") == 0) {
+    std::ofstream file(path, std::ios::binary);
+    file << screenText(screen);
+    if (!file.flush()) throw std::runtime_error("cannot write " + path);
+  } else {
+    writePng(screen, path);
+  }
+}
+
+// A headless run of the script in simulated time, the screen written to `snapshot` (unless
+// empty) at its end. COM1: and COM2: are in-memory lines unless the command line names their
+// back ends.
+int runHeadless(const Options& o, Script script, SimulatedClock& clock, std::ostream& report,
+                const std::string& snapshot) {
+  DiskFiles files = diskFiles(o);
+  SeededRandom random;
+  const auto ports = openPorts(o, "mem", "mem", clock);
+  HeadlessPlatform platform(clock, files, random, *ports, o.com1.empty(), o.com2.empty());
+  prepareScreen(platform.screen, o);
+  ScriptRunner runner(std::move(script), platform, report);
+  const int status = runner.run();
+  if (!snapshot.empty()) writeSnapshot(platform.screen, snapshot);
+  return status;
+}
+
+int runScript(const Options& o) {
+  Script script;
+  try {
+    script = parseScript(readWholeFile(o.script), o.script);
+  } catch (const ScriptError& e) {
+    std::cerr << o.script << ":" << e.line() << ": " << e.what() << "\n";
+    return 2;
+  }
+  SimulatedClock clock;
+  return runHeadless(o, std::move(script), clock, std::cout, o.snapshot);
+}
+
+// The start-up run headless for a few simulated seconds from the real time of day, and its
+// screen written as a picture: what a machine without a display shows of the station.
+int runHeadlessStartUp(const Options& o) {
+  const std::string path = o.snapshot.empty() ? DEFAULT_SNAPSHOT : o.snapshot;
+  Command boot;
+  boot.verb = Verb::BOOT;
+  boot.text = o.commandLine;
+  Command run;
+  run.verb = Verb::RUN;
+  run.hundredths = START_UP_SECONDS * 100;
+  RealClock real(o.utc);
+  SimulatedClock clock;
+  clock.set(real.date(), real.hundredths());
+  std::ostringstream report;
+  const int status = runHeadless(o, Script{"start-up", {boot, run}}, clock, report, path);
+  if (status != 0) std::cerr << report.str();
+  std::cout << "zeko: no window; the screen after the start-up is in " << path << "\n";
+  return status;
+}
+
+int runWindow(const Options& o) {
+  RealClock clock(o.utc);
+  const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock);
+  Screen screen;
+  prepareScreen(screen, o);
+  std::unique_ptr<SdlWindow> window;
+  try {
+    window = std::make_unique<SdlWindow>(screen, [&ports] { sleepUntilNextHundredth(*ports); });
+  } catch (const std::runtime_error& e) {
+    std::cerr << "zeko: " << e.what() << "; running the start-up headless instead\n";
+    return runHeadlessStartUp(o);
+  }
+  DiskFiles files = diskFiles(o);
+  SystemRandom random;
+  SdlSpeaker speaker;
+  Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
+  platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  const auto state = std::make_unique<State>(platform);
+  int status = 0;
+  try {
+    startUp(*state);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  if (!o.snapshot.empty()) writeSnapshot(screen, o.snapshot);
+  return status;
+}
+
+}  // namespace
+}  // namespace zeko
+
+int main(int argc, char** argv) {
+  using namespace zeko;
+  Options o;
+  try {
+    o = parseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    std::cerr << "zeko: " << e.what() << " (zeko --help tells the options)\n";
+    return 2;
+  }
+  if (o.help) {
+    std::cout << USAGE;
+    return 0;
+  }
+  if (o.version) {
+    std::cout << VERSION_TEXT << "\n";
+    return 0;
+  }
+  try {
+    if (!o.script.empty()) return runScript(o);
+    if (o.headless) return runHeadlessStartUp(o);
+    return runWindow(o);
+  } catch (const ProgramExit& e) {
+    return e.status;
+  } catch (const std::exception& e) {
+    std::cerr << "zeko: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -36,6 +36,12 @@ void writeFile(const std::string& path, const std::string& contents) {
 
 }  // namespace
 
+std::string screenText(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= Screen::ROWS; ++row) text += cp437ToUtf8(screen.rowText(row)) + "\n";
+  return text;
+}
+
 ScriptRunner::ScriptRunner(Script script, HeadlessPlatform& platform, std::ostream& out,
                            Program program)
     : script_(std::move(script)), platform_(platform), program_(std::move(program)), out_(out) {
@@ -132,12 +138,9 @@ void ScriptRunner::execute(const Command& c) {
       case Verb::TYPE:
         for (const char ch : c.text) platform_.keyboard.press(std::string(1, ch));
         break;
-      case Verb::SCREEN: {
-        std::string dump;
-        for (int row = 1; row <= Screen::ROWS; ++row) dump += rowText(row) + "\n";
-        writeFile(c.text, dump);
+      case Verb::SCREEN:
+        writeFile(c.text, screenText(platform_.screen));
         break;
-      }
       case Verb::SNAPSHOT:
         writePng(platform_.screen, c.text);
         break;
@@ -192,10 +195,6 @@ void ScriptRunner::expect(const Command& c, bool ok, const std::string& expected
   ++failed_;
   out_ << script_.name << ":" << c.line << ": " << c.source << "\n  expected: " << expected
        << "\n  actual:   " << actual << "\n";
-}
-
-std::string ScriptRunner::rowText(int row) const {
-  return cp437ToUtf8(platform_.screen.rowText(row));
 }
 
 void ScriptRunner::checkSent(const Command& c) {

@@ -17,6 +17,9 @@
 
 namespace zeko {
 
+// The text grid as 25 lines of exactly 80 characters, in UTF-8.
+std::string screenText(const Screen& screen);
+
 class ScriptRunner : public EventPump {
  public:
   // What `boot` runs: the station's start-up and main loop.
@@ -40,7 +43,6 @@ class ScriptRunner : public EventPump {
   void runInstant();
   void execute(const Command& c);
   void expect(const Command& c, bool ok, const std::string& expected, const std::string& actual);
-  std::string rowText(int row) const;
   void checkFile(const Command& c);
   void checkSent(const Command& c);
 

@@ -1,0 +1,23 @@
+# `zeko --headless` runs the start-up in simulated time, writes the screen as a PNG and says
+# where it is.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/root)
+file(COPY ${MAPS}/ DESTINATION ${WORK}/data)
+execute_process(
+  COMMAND ${ZEKO} --headless --data ${WORK}/data --root ${WORK}/root --snapshot ${WORK}/start.png
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "exit status ${result}: ${output}${errors}")
+endif()
+if(NOT EXISTS ${WORK}/start.png)
+  message(FATAL_ERROR "no snapshot written: ${output}${errors}")
+endif()
+file(READ ${WORK}/start.png signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "the snapshot is not a PNG")
+endif()
+string(FIND "${output}" "${WORK}/start.png" said)
+if(said EQUAL -1)
+  message(FATAL_ERROR "it did not say where the snapshot is: ${output}")
+endif()

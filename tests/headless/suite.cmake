@@ -1,0 +1,17 @@
+# The command line of the program: version and usage, a mistaken option, the headless start-up
+# with its PNG snapshot, and a script with a mistake in it.
+add_test(NAME zeko.version COMMAND zeko --version)
+set_tests_properties(zeko.version PROPERTIES PASS_REGULAR_EXPRESSION "^3\\.06\n$")
+add_test(NAME zeko.help COMMAND zeko --help)
+set_tests_properties(zeko.help PROPERTIES
+  PASS_REGULAR_EXPRESSION "--script FILE.*--snapshot FILE.*--version")
+add_test(NAME zeko.unknown_option COMMAND zeko --no-such-option)
+set_tests_properties(zeko.unknown_option PROPERTIES WILL_FAIL TRUE)
+add_test(NAME zeko.headless_startup
+  COMMAND ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko> -DMAPS=${CMAKE_SOURCE_DIR}/data/maps
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/headless-startup
+          -P ${CMAKE_CURRENT_LIST_DIR}/headless_startup.cmake)
+add_test(NAME zeko.script_mistake
+  COMMAND ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko>
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/script-mistake
+          -P ${CMAKE_CURRENT_LIST_DIR}/script_mistake.cmake)

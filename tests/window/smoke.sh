@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Smoke test of the window: under Xvfb, start zeko with empty configuration, answer its first
+# question (the callsign) with xdotool, end it as a desktop does (SIGTERM, which the window
+# takes as a close), and check from the screen it wrote on closing that the answer was taken
+# and the next question asked.
+# Usage: smoke.sh ZEKO MAPS_DIR WORK_DIR      (exit 77: no Xvfb or xdotool here, skipped)
+set -euo pipefail
+zeko=$1 maps=$2 work=$3
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+rm -rf "$work"
+mkdir -p "$work/data" "$work/root"
+cp -r "$maps"/. "$work/data/"
+
+# A display number nobody uses.
+display=
+for n in $(seq 70 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number"; exit 1; }
+
+xvfb_pid= zeko_pid=
+finish() {
+  [ -n "$zeko_pid" ] && kill "$zeko_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap finish EXIT
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X$display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
+
+SDL_AUDIODRIVER=dummy "$zeko" --data "$work/data" --root "$work/root" \
+  --snapshot "$work/closed.txt" >"$work/zeko.log" 2>&1 &
+zeko_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^ZEKO$' | head -1) || true
+if [ -z "$window" ]; then
+  cat "$work/zeko.log"
+  echo "the window did not appear"
+  exit 1
+fi
+xdotool windowfocus --sync "$window"
+xdotool type --delay 20 "n0call"
+xdotool key Return
+sleep 2
+
+kill -TERM "$zeko_pid"
+status=0
+wait "$zeko_pid" || status=$?
+zeko_pid=
+cat "$work/zeko.log"
+if [ "$status" -ne 0 ]; then
+  echo "zeko ended with status $status on closing"
+  exit 1
+fi
+if ! grep -q "COM(1), COM(2), or (N)one for TNC (1)?" "$work/closed.txt"; then
+  cat "$work/closed.txt" 2>/dev/null || true
+  echo "the window did not take the typed callsign"
+  exit 1
+fi
+echo "the window took the keys and closed cleanly"
