@@ -1,0 +1,100 @@
+// A station over fake platform services, for tests: in-memory serial channels on COM1 and COM2,
+// a simulated clock that moves on 0.01 s at every poll, a key queue, a speaker that records its
+// tones, in-memory files and a random source that gives the values it is told.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/state.h"
+#include "platform/headless/recording_speaker.h"
+#include "platform/headless/script_keyboard.h"
+#include "platform/headless/simulated_clock.h"
+#include "platform/memory_channel.h"
+
+namespace zeko {
+
+// Text files by name, matched without regard to case.
+class MemoryFiles : public Files {
+ public:
+  std::string read(std::string_view name) override;
+  bool exists(std::string_view name) override;
+  void write(std::string_view name, std::string_view contents) override;
+  void append(std::string_view name, std::string_view contents) override;
+  void remove(std::string_view name) override;
+  // The names (as written, without a leading "\") of the pattern's directory that match it;
+  // "*" and "?" are the wildcards.
+  std::vector<std::string> list(std::string_view pattern) override;
+
+ private:
+  std::map<std::string, std::pair<std::string, std::string>> files_;  // upper-cased name
+};
+
+// Gives the values queued with `push` in turn and then keeps giving the last one.
+class FixedRandom : public Random {
+ public:
+  explicit FixedRandom(float value = 0.5f) : values_{value} {}
+  float next() override;
+  void set(float value) { values_.assign(1, value); }
+  void push(float value) { values_.push_back(value); }
+
+ private:
+  std::deque<float> values_;
+};
+
+// COM1 and COM2 as in-memory channels of the buffer size the program asks for.
+class TestPorts : public SerialPorts {
+ public:
+  std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
+  MemoryChannel* com1 = nullptr;  // the last channel opened on each port
+  MemoryChannel* com2 = nullptr;
+};
+
+// Each poll lets 0.01 s pass, then runs the test's hook, if any.
+class TestPump : public EventPump {
+ public:
+  explicit TestPump(SimulatedClock& clock) : clock_(clock) {}
+  void poll() override;
+  std::function<void()> onPoll;
+
+ private:
+  SimulatedClock& clock_;
+};
+
+// The station "N0ZEK" on 14 September 1996 at 12:00:00, its TNC channel open on COM1 (2048
+// bytes) and its sensor channel on COM2 (1024 bytes), time stamps "141200".
+class TestStation {
+ public:
+  static constexpr const char* CALLSIGN = "N0ZEK";
+
+  TestStation();
+  TestStation(const TestStation&) = delete;
+  TestStation& operator=(const TestStation&) = delete;
+
+  MemoryChannel& tnc() { return *ports.com1; }
+  MemoryChannel& sensor() { return *ports.com2; }
+  // Text row `row` (1-25) of the screen, trailing blanks removed.
+  std::string row(int row) const;
+  // Polls until the clock has moved on by the seconds given.
+  void runFor(double seconds);
+  // Gives the screen the console fonts, for tests that look at pixels.
+  void loadFonts();
+
+  Screen screen;
+  ScriptKeyboard keyboard;
+  SimulatedClock clock;
+  RecordingSpeaker speaker{clock};
+  MemoryFiles files;
+  FixedRandom random;
+  TestPorts ports;
+  TestPump pump{clock};
+  Platform platform{screen, keyboard, ports, clock, speaker, files, random, pump, {}};
+  State s{platform};
+};
+
+}  // namespace zeko
