@@ -1,5 +1,5 @@
-// COM1: and COM2: on the host: the device text, the back end each SPEC gives, the in-memory
-// lines of tests and scripted runs, and the descriptors the front end sleeps on.
+// COM1: and COM2: on the host: the device text, the back end each command-line choice gives, the
+// in-memory lines of tests and scripted runs, and the descriptors the front end sleeps on.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -107,9 +107,9 @@ TEST(HostSerialPorts, UnknownPortOrSpeedIsBadNameAndMissingDeviceIsDeviceError) 
   EXPECT_EQ(errorOf(simulated, TNC_PORT), ERR_DEVICE_IO);
 }
 
-TEST(HostSerialPorts, SpecOfNoKnownFormIsRefused) {
-  for (const char* spec : {"ttyS0", "tcp:", "", "PTY", "memory"}) {
-    EXPECT_THROW(HostSerialPorts(spec, "none"), std::invalid_argument) << spec;
+TEST(HostSerialPorts, BackEndOfNoKnownFormIsRefused) {
+  for (const char* backEnd : {"ttyS0", "tcp:", "", "PTY", "memory"}) {
+    EXPECT_THROW(HostSerialPorts(backEnd, "none"), std::invalid_argument) << backEnd;
   }
 }
 

@@ -28,14 +28,15 @@ class SharedChannel : public SerialChannel {
   std::shared_ptr<SerialChannel> line_;
 };
 
-bool isKeyword(std::string_view spec) {
-  return spec == "pty" || spec == "sim" || spec == "mem" || spec == "none";
+bool isKeyword(std::string_view backEnd) {
+  return backEnd == "pty" || backEnd == "sim" || backEnd == "mem" || backEnd == "none";
 }
 
-void checkSpec(std::string_view port, std::string_view spec) {
-  bool tcp = spec.substr(0, TCP_PREFIX.size()) == TCP_PREFIX && spec.size() > TCP_PREFIX.size();
-  if (isKeyword(spec) || tcp || (!spec.empty() && spec.front() == '/')) return;
-  throw std::invalid_argument(std::string(port) + " \"" + std::string(spec) +
+void checkBackEnd(std::string_view port, std::string_view backEnd) {
+  bool tcp =
+      backEnd.substr(0, TCP_PREFIX.size()) == TCP_PREFIX && backEnd.size() > TCP_PREFIX.size();
+  if (isKeyword(backEnd) || tcp || (!backEnd.empty() && backEnd.front() == '/')) return;
+  throw std::invalid_argument(std::string(port) + " \"" + std::string(backEnd) +
                               "\" is none of /dev/DEVICE, tcp:HOST:PORT, pty, sim, mem, none");
 }
 
@@ -43,7 +44,7 @@ void checkSpec(std::string_view port, std::string_view spec) {
 
 struct HostSerialPorts::Port {
   std::string name;
-  std::string spec;
+  std::string backEnd;
   std::shared_ptr<MemoryChannel> memory;
   std::shared_ptr<PtyChannel> pty;
   std::vector<std::weak_ptr<HostChannel>> opened;
@@ -64,13 +65,13 @@ DeviceText parseDeviceText(std::string_view deviceText) {
   return device;
 }
 
-HostSerialPorts::HostSerialPorts(std::string com1Spec, std::string com2Spec) {
-  std::string specs[] = {std::move(com1Spec), std::move(com2Spec)};
+HostSerialPorts::HostSerialPorts(std::string com1BackEnd, std::string com2BackEnd) {
+  std::string backEnds[] = {std::move(com1BackEnd), std::move(com2BackEnd)};
   for (int i = 0; i < 2; ++i) {
     auto port = std::make_unique<Port>();
     port->name = "COM" + std::to_string(i + 1) + ":";
-    checkSpec(port->name, specs[i]);
-    port->spec = std::move(specs[i]);
+    checkBackEnd(port->name, backEnds[i]);
+    port->backEnd = std::move(backEnds[i]);
     ports_.push_back(std::move(port));
   }
 }
@@ -93,7 +94,7 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
     }
-    if (port.spec == "mem") {
+    if (port.backEnd == "mem") {
       memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
       return std::make_unique<SharedChannel>(port.memory);
     }
@@ -104,24 +105,24 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
 
 std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const DeviceText& device,
                                                             int receiveBufferBytes) {
-  if (port.spec == "none") throw ZekoError(ERR_DEVICE_IO, port.name + " has no device");
-  if (port.spec == "sim") {
+  if (port.backEnd == "none") throw ZekoError(ERR_DEVICE_IO, port.name + " has no device");
+  if (port.backEnd == "sim") {
     if (!simulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC");
     return simulator_(receiveBufferBytes);
   }
   std::shared_ptr<FdChannel> channel;
-  if (port.spec == "pty") {
+  if (port.backEnd == "pty") {
     if (port.pty) {
       port.pty->setCapacity(receiveBufferBytes);
     } else {
       port.pty = std::make_shared<PtyChannel>(port.name, receiveBufferBytes);
     }
     channel = port.pty;
-  } else if (port.spec.starts_with(TCP_PREFIX)) {
-    channel = openTcpChannel(port.name, std::string_view(port.spec).substr(TCP_PREFIX.size()),
+  } else if (port.backEnd.starts_with(TCP_PREFIX)) {
+    channel = openTcpChannel(port.name, std::string_view(port.backEnd).substr(TCP_PREFIX.size()),
                              receiveBufferBytes);
   } else {
-    channel = openSerialDevice(port.name, port.spec, device.speed, receiveBufferBytes);
+    channel = openSerialDevice(port.name, port.backEnd, device.speed, receiveBufferBytes);
   }
   std::erase_if(port.opened, [&](const std::weak_ptr<HostChannel>& held) {
     return held.expired() || held.lock() == channel;

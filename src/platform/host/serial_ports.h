@@ -1,5 +1,5 @@
 // The station's COM1: and COM2: on this host: each port name maps to a back end chosen on the
-// command line (--com1 SPEC, --com2 SPEC). SPEC is a device path ("/dev/ttyUSB0"),
+// command line (--com1 BACKEND, --com2 BACKEND). BACKEND is a device path ("/dev/ttyUSB0"),
 // "tcp:HOST:PORT", "pty", "sim" (the built-in TNC), "mem" (an in-memory line the caller feeds
 // and records) or "none" (no device: opening the port fails).
 #pragma once
@@ -32,9 +32,9 @@ class HostSerialPorts : public SerialPorts {
   // Opens the built-in TNC with the receive buffer's size in bytes.
   using SimulatorFactory = std::function<std::unique_ptr<SerialChannel>(int bufferBytes)>;
 
-  // Raises std::invalid_argument for a SPEC of none of the forms above.
-  explicit HostSerialPorts(std::string com1Spec = DEFAULT_COM1,
-                           std::string com2Spec = DEFAULT_COM2);
+  // Raises std::invalid_argument for a BACKEND of none of the forms above.
+  explicit HostSerialPorts(std::string com1BackEnd = DEFAULT_COM1,
+                           std::string com2BackEnd = DEFAULT_COM2);
   ~HostSerialPorts() override;
 
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
@@ -44,7 +44,7 @@ class HostSerialPorts : public SerialPorts {
   // opened again is the same line (the new buffer size applies), so a peer stays attached.
   std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
 
-  // The in-memory line of port 1 or 2 whatever its SPEC, made on first use: bytes fed before
+  // The in-memory line of port 1 or 2 whatever its BACKEND, made on first use: bytes fed before
   // the program opens the port wait for it.
   MemoryChannel& memoryChannel(int port);
 
