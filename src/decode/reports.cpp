@@ -4,6 +4,7 @@
 #include "decode/reports.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "decode/grid.h"
@@ -28,6 +29,25 @@ bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// The last `count` characters (all of a shorter text), without copying them.
+std::string_view lastCharacters(std::string_view text, int count) {
+  const auto n = static_cast<std::size_t>(std::max(count, 0));
+  return n >= text.size() ? text : text.substr(text.size() - n);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// newPositRecord = srcKey, the receive time and the parts, cut and padded to the record.
+void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
+  std::string& record = s.intake.newPositRecord;
+  record.assign(s.intake.srcKey).append(s.frame.dayTimeStampSp);
+  for (std::string_view part : parts) record.append(part);
+  record.resize(STATION_RECORD_WIDTH, ' ');
+}
+
 const BeaconRecord& latestEntry(State& s) {
   return s.tables.LatestList[s.tables.latestIndex];
 }
@@ -48,7 +68,7 @@ void completeReport(State& s) {
   storePosition(s, StationRecord(in.newPositRecord));
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
-  const std::string stored = latestEntry(s).trimmedText();
+  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
   if (endsWith(stored, "NEW")) {
     // A station that has never sent a status text shows its position report as its text.
     in.reportComment = in.infoText;
@@ -56,7 +76,8 @@ void completeReport(State& s) {
   }
   // A comment that repeats the status text keeps the LATEST line current: its text stays, its
   // receive time becomes now.
-  if (right(stored, in.reportCommentLength) == right(in.reportComment, in.reportCommentLength))
+  if (lastCharacters(stored, in.reportCommentLength) ==
+      lastCharacters(in.reportComment, in.reportCommentLength))
     setBeaconText(s, latestEntry(s).beaconText());
 }
 
@@ -66,9 +87,8 @@ void decodeTimeStamped(State& s) {
   if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return;
   if (mid(in.tncLine, in.headerEnd + 8, 1) != "/" || mid(in.tncLine, in.headerEnd + 17, 1) != "/")
     return;
-  const std::string field = mid(in.tncLine, in.headerEnd + 1);
-  in.newPositRecord = padTo(in.srcKey + s.frame.dayTimeStampSp + field, STATION_RECORD_WIDTH);
-  in.enteredPrefix = left(field, 7) + "/";
+  buildRecord(s, {in.infoText});
+  in.enteredPrefix = left(in.infoText, 7) + "/";
   // Course and speed present: the comment follows them.
   in.commentOffset = mid(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
   completeReport(s);
@@ -83,9 +103,7 @@ void decodeFixedPosition(State& s) {
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
-  in.newPositRecord =
-      padTo(in.srcKey + s.frame.dayTimeStampSp + "!******/" + mid(in.tncLine, bang + 1),
-            STATION_RECORD_WIDTH);
+  buildRecord(s, {"!******/", mid(in.tncLine, bang + 1)});
   in.enteredPrefix.clear();
   completeReport(s);
 }
@@ -99,9 +117,7 @@ void decodeGridSquare(State& s) {
   if (!sixCharacters && !fourCharacters) return;
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
-  in.newPositRecord =
-      padTo(in.srcKey + s.frame.dayTimeStampSp + "!******" + grid.latLonText + grid.note,
-            STATION_RECORD_WIDTH);
+  buildRecord(s, {"!******", grid.latLonText, grid.note});
   in.enteredPrefix.clear();
   completeReport(s);
 }
@@ -151,9 +167,10 @@ void rewriteObject(State& s) {
 
 void handleStatusText(State& s) {
   IntakeState& in = s.intake;
-  const std::string stored = latestEntry(s).trimmedText();
+  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
   // The text compares as it would be stored: cut to the record and without trailing blanks.
-  if (endsWith(stored, rtrim(left(in.infoText, BEACON_TEXT_WIDTH)))) in.beaconRepeat = -1;
+  const std::string_view heard = std::string_view(in.infoText).substr(0, BEACON_TEXT_WIDTH);
+  if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;
   const bool identification = in.destPrefix == "ID";
   if (!identification || endsWith(stored, "NEW") || isOn(in.beaconRepeat)) {
     in.statusTag = "BCN:";
