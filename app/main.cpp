@@ -230,16 +230,19 @@ int runWindow(const Options& o) {
   const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock);
   Screen screen;
   prepareScreen(screen, o);
+  SdlSpeaker speaker;
   std::unique_ptr<SdlWindow> window;
   try {
-    window = std::make_unique<SdlWindow>(screen, [&ports] { sleepUntilNextHundredth(*ports); });
+    window = std::make_unique<SdlWindow>(screen, [&ports, &speaker] {
+      speaker.closeWhenSilent();
+      sleepUntilNextHundredth(*ports);
+    });
   } catch (const std::runtime_error& e) {
     std::cerr << "zeko: " << e.what() << "; running the start-up headless instead\n";
     return runHeadlessStartUp(o);
   }
   DiskFiles files = diskFiles(o);
   SystemRandom random;
-  SdlSpeaker speaker;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
   const auto state = std::make_unique<State>(platform);

@@ -71,4 +71,35 @@ std::string cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string utf8ToCp437(std::string_view utf8, int& unknown) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    char32_t u = length == 1 ? lead : lead & (0x7F >> length);
+    bool valid = length > 0 && length <= utf8.size();
+    for (std::size_t i = 1; valid && i < length; ++i) {
+      const auto next = static_cast<unsigned char>(utf8[i]);
+      valid = (next >> 6) == 2;
+      u = (u << 6) | (next & 0x3F);
+    }
+    utf8.remove_prefix(valid ? length : 1);
+    int code = valid && u < 0x80 ? static_cast<int>(u) : -1;
+    for (int c = 0x80; valid && code < 0 && c < 0x100; ++c) {
+      if (CP437[c] == u) code = c;
+    }
+    if (code < 0) {
+      ++unknown;
+    } else {
+      out += static_cast<char>(code);
+    }
+  }
+  return out;
+}
+
 }  // namespace zeko

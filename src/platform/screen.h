@@ -135,5 +135,8 @@ class Screen {
 char32_t cp437ToUnicode(unsigned char c);
 // UTF-8 text of CP437 characters.
 std::string cp437ToUtf8(std::string_view text);
+// CP437 text of UTF-8 text: ASCII stays as it is, "°" becomes 248 and so on. A character the
+// PC's set lacks, or a byte that is not UTF-8, is left out and counted in `unknown`.
+std::string utf8ToCp437(std::string_view utf8, int& unknown);
 
 }  // namespace zeko

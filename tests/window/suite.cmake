@@ -4,3 +4,6 @@ add_test(NAME window.smoke
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:zeko> ${CMAKE_SOURCE_DIR}/data/maps
           ${CMAKE_CURRENT_BINARY_DIR}/window-smoke)
 set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The keyboard mapping of the window is tested without a window.
+target_link_libraries(window_tests PRIVATE zeko_sdl)

@@ -1,6 +1,7 @@
 // Parsing a headless-run script: commands, their arguments and the TEXT escapes.
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -66,36 +67,6 @@ std::vector<std::string_view> words(std::string_view text) {
 bool toInt(std::string_view text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
-}
-
-// The PC character of a code point, or -1 when the PC's character set has none.
-int pcCharacter(char32_t u) {
-  if (u < 0x80) return static_cast<int>(u);
-  for (int c = 0x80; c < 0x100; ++c) {
-    if (cp437ToUnicode(static_cast<unsigned char>(c)) == u) return c;
-  }
-  return -1;
-}
-
-// One UTF-8 character from the front of `text`, removed from it.
-char32_t takeUtf8(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const int length = lead < 0x80         ? 1
-                     : (lead >> 5) == 6  ? 2
-                     : (lead >> 4) == 14 ? 3
-                     : (lead >> 3) == 30 ? 4
-                                         : 0;
-  if (length == 0 || static_cast<int>(text.size()) < length) {
-    throw std::invalid_argument("the text is not UTF-8");
-  }
-  char32_t u = length == 1 ? lead : lead & (0x3F >> (length - 1));
-  for (int i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next >> 6) != 2) throw std::invalid_argument("the text is not UTF-8");
-    u = (u << 6) | (next & 0x3F);
-  }
-  text.remove_prefix(length);
-  return u;
 }
 
 int hexDigit(char c) {
@@ -214,12 +185,12 @@ std::string parseText(std::string_view text) {
   }
   std::string out;
   while (!text.empty()) {
-    if (text[0] != '\\') {
-      const int c = pcCharacter(takeUtf8(text));
-      if (c < 0) throw std::invalid_argument("a character the PC cannot show");
-      out += static_cast<char>(c);
-      continue;
-    }
+    const std::size_t escape = std::min(text.find('\\'), text.size());
+    int unknown = 0;
+    out += utf8ToCp437(text.substr(0, escape), unknown);
+    if (unknown > 0) throw std::invalid_argument("a character the PC cannot show, or not UTF-8");
+    text.remove_prefix(escape);
+    if (text.empty()) break;
     if (text.size() < 2) throw std::invalid_argument("a \\ at the end of the text");
     switch (text[1]) {
       case 'r':

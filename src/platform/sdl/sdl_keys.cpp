@@ -56,15 +56,6 @@ constexpr CursorKey CURSOR_KEYS[] = {
     {SDLK_DELETE, scan::DEL, 0, 0},
 };
 
-// The PC character of a code point, or -1 when the PC's character set has none.
-int pcCharacter(Uint32 u) {
-  if (u >= 0x20 && u < 0x7F) return static_cast<int>(u);
-  for (int c = 0x80; c < 0x100; ++c) {
-    if (cp437ToUnicode(static_cast<unsigned char>(c)) == u) return c;
-  }
-  return -1;
-}
-
 }  // namespace
 
 std::string keyTextForKeyDown(SDL_Keycode key, Uint16 modifiers) {
@@ -111,14 +102,8 @@ std::string keyTextForKeyDown(SDL_Keycode key, Uint16 modifiers) {
 }
 
 std::string keyTextForTypedText(const char* utf8) {
-  std::string keys;
-  Uint32* codes = SDL_iconv_utf8_ucs4(utf8);
-  if (!codes) return keys;
-  for (const Uint32* u = codes; *u; ++u) {
-    if (const int c = pcCharacter(*u); c >= 0) keys += static_cast<char>(c);
-  }
-  SDL_free(codes);
-  return keys;
+  int unknown = 0;
+  return utf8ToCp437(utf8, unknown);
 }
 
 }  // namespace zeko

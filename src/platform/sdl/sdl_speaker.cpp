@@ -14,8 +14,19 @@ constexpr double LOWEST_TONE_HZ = 37;
 
 }  // namespace
 
-SdlSpeaker::SdlSpeaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+SdlSpeaker::~SdlSpeaker() {
+  closeDevice();
+  if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSpeaker::openDevice() {
+  if (device_ != 0) return true;
+  if (noSound_) return false;
+  if (!audioReady_) {
+    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    noSound_ = !audioReady_;
+    if (noSound_) return false;
+  }
   SDL_AudioSpec want{};
   want.freq = SAMPLE_RATE;
   want.format = AUDIO_F32SYS;
@@ -25,18 +36,24 @@ SdlSpeaker::SdlSpeaker() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return;
+  if (device_ == 0) {
+    noSound_ = true;
+    return false;
+  }
   sampleRate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
-SdlSpeaker::~SdlSpeaker() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SdlSpeaker::closeDevice() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  queue_.clear();
 }
 
 void SdlSpeaker::tone(double frequencyHz, double ticks) {
-  if (device_ == 0 || ticks <= 0) return;
+  if (ticks <= 0 || !openDevice()) return;
   const long samples = std::lround(ticks / TICKS_PER_SECOND * sampleRate_);
   std::unique_lock lock(mutex_);
   space_.wait(lock, [this] { return static_cast<int>(queue_.size()) < TONE_QUEUE_CAPACITY; });
@@ -45,6 +62,15 @@ void SdlSpeaker::tone(double frequencyHz, double ticks) {
 
 void SdlSpeaker::beep() {
   tone(BEEP_FREQUENCY_HZ, BEEP_TICKS);
+}
+
+void SdlSpeaker::closeWhenSilent() {
+  if (device_ == 0) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (!queue_.empty()) return;
+  }
+  closeDevice();
 }
 
 void SdlSpeaker::fill(void* self, Uint8* stream, int bytes) {

@@ -1,5 +1,6 @@
 // The PC speaker in the window: tones as a square wave on the sound device, played in the
-// background from a bounded queue (the caller waits only while the queue is full).
+// background from a bounded queue (the caller waits only while the queue is full). The device
+// is open only while there is something to play, so a silent station costs nothing.
 #pragma once
 
 #include <SDL.h>
@@ -14,24 +15,30 @@ namespace zeko {
 
 class SdlSpeaker : public Speaker {
  public:
-  // Opens the sound device; without one the station runs silent.
-  SdlSpeaker();
+  SdlSpeaker() = default;
   ~SdlSpeaker() override;
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
+  // Without a sound device the tone is dropped and the station runs silent.
   void tone(double frequencyHz, double ticks) override;
   void beep() override;
-  bool audible() const { return device_ != 0; }
+  // Closes the sound device once everything queued has played. Called between the program's
+  // passes.
+  void closeWhenSilent();
 
  private:
   struct Tone {
     double frequencyHz;
     long samplesLeft;
   };
+  bool openDevice();
+  void closeDevice();
   static void fill(void* self, Uint8* stream, int bytes);
   void fill(float* out, int samples);
 
+  bool audioReady_ = false;  // the sound subsystem is up
+  bool noSound_ = false;     // it cannot come up on this machine
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 0;
   std::mutex mutex_;
