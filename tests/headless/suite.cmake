@@ -15,3 +15,10 @@ add_test(NAME zeko.script_mistake
   COMMAND ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/script-mistake
           -P ${CMAKE_CURRENT_LIST_DIR}/script_mistake.cmake)
+foreach(video cga mono)
+  add_test(NAME zeko.video_${video}
+    COMMAND ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko> -DVIDEO=${video}
+            -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/video_${video}.zs -DMAPS=${CMAKE_SOURCE_DIR}/data/maps
+            -DWORK=${CMAKE_CURRENT_BINARY_DIR}/video-${video}
+            -P ${CMAKE_CURRENT_LIST_DIR}/video_fallback.cmake)
+endforeach()
