@@ -2,11 +2,15 @@
 // cut from the bytes on channel 1, the destination filter, the heard count and query replies.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "decode/intake.h"
 #include "frame/text.h"
+#include "support/air_input.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 
@@ -290,6 +294,25 @@ TEST_F(QueryTest, WeatherQueryBringsTheOwnPositionWithinTenSeconds) {
   hear("N0ABC>ZEKO:?WX?");
   EXPECT_DOUBLE_EQ(s.transmit.posNextDue, s.timer() + 2.5);
   EXPECT_EQ(s.transmit.bcnNextDue, 500);
+}
+
+// Whatever arrives from the air: every input of the fuzz corpus, written by hand or found by the
+// fuzzer, leaves the tables sound.
+TEST(AirInputTest, CorpusLeavesTheTablesSound) {
+  const std::filesystem::path corpus =
+      std::filesystem::path(ZEKO_SOURCE_DIR) / "tests/fuzz/corpus/intake";
+  int inputs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string input((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    TestStation station;
+    hearAirInput(station, input);
+    EXPECT_EQ(tableInvariantFailures(station.s), std::vector<std::string>())
+        << entry.path().filename();
+    ++inputs;
+  }
+  EXPECT_GT(inputs, 10);
 }
 
 }  // namespace
