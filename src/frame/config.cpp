@@ -41,8 +41,9 @@ void loadConfig(State& s) {
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;
-  // A file that ends early leaves the remaining settings as they were.
-  underTrap(s, [&] {
+  // A file that ends early leaves the remaining settings as they were; only a file that could
+  // not be read at all makes start-up ask the questions.
+  const auto readSettings = [&] {
     std::string own = padTo(file.lineInput(), 80);
     setMid(own, 11, s.frame.dayTimeStamp);
     s.tables.PositList[0] = StationRecord(own);
@@ -69,7 +70,8 @@ void loadConfig(State& s) {
     set.sensorPosPeriod = file.inputNumber();
     file.inputNumber();
     set.clockIsZulu = static_cast<int>(file.inputNumber());
-  });
+  };
+  if (!underTrap(s, readSettings)) s.frame.lastErrorNumber = 0;
 }
 
 void setPositPeriods(State& s) {

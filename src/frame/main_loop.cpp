@@ -4,6 +4,7 @@
 
 #include "decode/intake.h"
 #include "decode/reports.h"
+#include "frame/error_trap.h"
 #include "frame/keys.h"
 #include "frame/startup.h"
 #include "frame/text.h"
@@ -116,14 +117,16 @@ void mainLoopPass(State& s) {
   // A test on the reading itself, not on elapsed time: it can hold on several passes within
   // one hundredth and miss a second whose readings never land on a whole number.
   const double now = s.timer();
-  if (now == intPart(now)) housekeeping(s);
+  if (now == intPart(now)) underTrap(s, [&] { housekeeping(s); });
   if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
-    commitPendingFix(s);
-  if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
-      s.settings.linkKind == "TNC")
-    readPackets(s);
-  handleKey(s);
-  readSensorChannel(s);
+    underTrap(s, [&] { commitPendingFix(s); });
+  underTrap(s, [&] {
+    if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
+        s.settings.linkKind == "TNC")
+      readPackets(s);
+  });
+  underTrap(s, [&] { handleKey(s); });
+  underTrap(s, [&] { readSensorChannel(s); });
 }
 
 }  // namespace zeko

@@ -6,6 +6,7 @@
 
 #include "decode/intake.h"
 #include "frame/config.h"
+#include "frame/error_trap.h"
 #include "frame/text.h"
 #include "frame/title.h"
 #include "frame/utilities.h"
@@ -100,7 +101,8 @@ void startUpSequence(State& s) {
   s.tables.alarmIndex = -1;
   s.tables.trackedIndex = -1;
 
-  loadMapCatalogue(s);
+  s.frame.fileName = s.map.catalogueFileName;
+  underTrap(s, [&] { loadMapCatalogue(s); });
   s.settings.configFileName = configFileNameFrom(s.platform.commandLine);
   screen.box(0, s.geometry.ROW25_TOP, 639, s.geometry.ROW25_BOTTOM, 11);
 
@@ -113,9 +115,9 @@ void startUpSequence(State& s) {
   loadConfig(s);
   if (s.frame.lastErrorNumber != 0) {
     s.frame.lastErrorNumber = 0;
-    runQuestionnaire(s);
+    underTrap(s, [&] { runQuestionnaire(s); });
   } else {
-    selectMapAndRedraw(s);
+    underTrap(s, [&] { selectMapAndRedraw(s); });
   }
 
   ownOnLineStatus(s);
@@ -123,12 +125,15 @@ void startUpSequence(State& s) {
   s.map.homeLon = s.map.mapCentreLon;
   s.map.homeRange = s.map.viewRange;
 
-  openChannels(s);
-  initTnc(s, s.settings.viaPath);
+  underTrap(s, [&] { openChannels(s); });
+  underTrap(s, [&] { initTnc(s, s.settings.viaPath); });
   s.frame.startupQueriesLeft = 2;
-  if (isOn(s.settings.satnavLink))
-    s.channels.sensor = s.platform.ports.open("COM2:600,n,8,1,cs0,ds0,cd0", TNC_BUFFER_BYTES);
-  flushTnc(s);
+  if (isOn(s.settings.satnavLink)) {
+    underTrap(s, [&] {
+      s.channels.sensor = s.platform.ports.open("COM2:600,n,8,1,cs0,ds0,cd0", TNC_BUFFER_BYTES);
+    });
+  }
+  underTrap(s, [&] { flushTnc(s); });
 
   if (s.geometry.videoKind == "EGA") screen.colour(15, 0);
   if (isOn(s.frame.ownPositionUnset)) {
@@ -137,7 +142,7 @@ void startUpSequence(State& s) {
             "** Use text  editor to customize these lines to your prefered area and range **");
     screen.box(0, s.geometry.ROW23_TOP, 639, s.geometry.ROW24_BOTTOM, 14);
   } else {
-    drawStatusBox(s);
+    underTrap(s, [&] { drawStatusBox(s); });
   }
 }
 

@@ -49,16 +49,8 @@ void TextFileReader::endField() {
 }
 
 std::string TextFileReader::inputField() {
-  // Blank lines between fields are passed over, as a sequential read does.
-  while (!atEnd()) {
-    skipBlanks();
-    if (at_ < text_.size() && isLineEnd(text_[at_])) {
-      ++at_;
-      continue;
-    }
-    break;
-  }
   if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);
+  skipBlanks();
   std::string field;
   if (text_[at_] == '"') {
     const std::size_t start = ++at_;

@@ -20,6 +20,13 @@ TEST(TextFileReader, ReadsLinesFieldsAndNumbersAcrossLineEnds) {
   EXPECT_TRUE(reader.atEnd());
 }
 
+TEST(TextFileReader, AnEmptyLineIsAnEmptyFieldButNumbersPassOverIt) {
+  TextFileReader reader("\r\n\r\n 5\r\nnext\r\n");
+  EXPECT_EQ(reader.inputField(), "");
+  EXPECT_EQ(reader.inputNumber(), 5);
+  EXPECT_EQ(reader.inputField(), "next");
+}
+
 TEST(TextFileReader, ReadingPastTheEndRaisesError62) {
   TextFileReader reader("only\r\n");
   EXPECT_EQ(reader.lineInput(), "only");

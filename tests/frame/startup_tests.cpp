@@ -1,0 +1,88 @@
+// Start-up: the configuration file the command line selects, the display geometry on EGA and
+// CGA, the video fall-backs and the own station's on-line status.
+#include <gtest/gtest.h>
+
+#include "frame/config.h"
+#include "frame/startup.h"
+#include "frame/utilities.h"
+#include "support/test_station.h"
+
+namespace zeko {
+namespace {
+
+TEST(StartUp, CommandLineSelectsTheConfigurationFile) {
+  struct Case {
+    const char* commandLine;
+    const char* fileName;
+  } cases[] = {
+      {"", "\\CFIG214.ZEK"},        {"/gps", "\\CFIG214.gps"},    {"/HF", "\\CFIG214.HF"},
+      {"x /MOB y", "\\CFIG214.MOB"}, {"/HF /GPS", "\\CFIG214.HF"}, {"/GPSX", "\\CFIG214.GPS"},
+      {"/", "\\CFIG214."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(configFileNameFrom(c.commandLine), c.fileName) << c.commandLine;
+}
+
+class StartUpFixture : public ::testing::Test {
+ protected:
+  // A configuration file for a station with no TNC and no sensor, so start-up asks nothing.
+  static void writeConfig(TestStation& t) {
+    t.files.write("\\CFIG214.ZEK",
+                  "N0ZEK     141200 @141200/3900.00N/07630.00W-\r\nNONE\r\nTNC\r\n 0 \r\n9600\r\n"
+                  " 0 \r\n 39 \r\n 76.5 \r\n 64 \r\n\r\nRELAY,WIDE\r\n\r\n 0 \r\n 0 \r\nNONE\r\n"
+                  "4800\r\n 0 \r\n 0 \r\n 0 \r\n 60 \r\n 300 \r\n 0 \r\n 0 \r\n");
+  }
+  void writeConfig() { writeConfig(t); }
+  TestStation t;
+};
+
+TEST_F(StartUpFixture, EgaGeometryAndTheSuspendedLine) {
+  writeConfig();
+  startUpSequence(t.s);
+  const Geometry& g = t.s.geometry;
+  EXPECT_EQ(g.videoKind, "EGA");
+  EXPECT_EQ(t.screen.height(), 350);
+  EXPECT_EQ(g.rowHeight, 14);
+  EXPECT_EQ(g.mapCentreY, 200);
+  EXPECT_EQ(g.ROW23_TOP, 308);
+  EXPECT_EQ(g.ROW25_BOTTOM, 349);
+}
+
+TEST_F(StartUpFixture, CgaFallBacksAndPromptsStillEncloseRow23) {
+  struct Case {
+    bool refuseCga16;
+    VideoMode mode;
+    int cgaFallback;
+  } cases[] = {{false, VideoMode::CGA_640X200_16, 0}, {true, VideoMode::CGA_640X200_2, ON}};
+  for (const auto& c : cases) {
+    TestStation station;
+    writeConfig(station);
+    station.screen.refuseModes(true, c.refuseCga16);
+    startUpSequence(station.s);
+    const Geometry& g = station.s.geometry;
+    EXPECT_EQ(g.videoKind, "CGA");
+    EXPECT_EQ(station.screen.mode(), c.mode);
+    EXPECT_EQ(g.cgaFallback, c.cgaFallback);
+    EXPECT_EQ(g.mapCentreY, 100);
+    EXPECT_EQ(g.rowHeight, 8);
+    EXPECT_DOUBLE_EQ(g.yScale, 0.5);
+    openPrompt(station.s);
+    // Text row 23 is pixel lines 176..183; the box runs just outside them.
+    const int inside = c.refuseCga16 ? 15 : 11;
+    EXPECT_EQ(station.screen.point(320, 175), inside);
+    EXPECT_EQ(station.screen.point(320, 184), inside);
+    EXPECT_NE(station.screen.point(320, 180), inside);
+  }
+}
+
+TEST_F(StartUpFixture, OwnStationIsOnLineWhetherConfiguredOrAsked) {
+  writeConfig();
+  startUpSequence(t.s);
+  EXPECT_EQ(t.s.settings.myCall, "N0ZEK");
+  EXPECT_EQ(t.s.tables.LatestList[0].trimmedText(), "N0ZEK     141200 @141200/ZEKO 3.06 on line.");
+  EXPECT_EQ(t.s.settings.viaPath, "RELAY,WIDE");
+  EXPECT_EQ(t.s.map.homeRange, 64);
+  EXPECT_EQ(t.s.frame.startupQueriesLeft, 2);
+}
+
+}  // namespace
+}  // namespace zeko
