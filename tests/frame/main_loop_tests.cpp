@@ -1,0 +1,139 @@
+// The main loop's pass and housekeeping, and the shared prompt, status-line, key-wait and pause
+// utilities, on a station with a simulated clock.
+#include <gtest/gtest.h>
+
+#include "frame/startup.h"
+#include "frame/utilities.h"
+#include "support/test_station.h"
+
+namespace zeko {
+namespace {
+
+constexpr std::int64_t NOON = 12 * 3600 * 100;
+
+class MainLoop : public ::testing::Test {
+ protected:
+  void at(std::int64_t hundredths) { t.clock.set({1996, 9, 14}, hundredths); }
+  TestStation t;
+};
+
+TEST_F(MainLoop, PacketsAreReadOnlyWhenMoreThanNineBytesWait) {
+  at(NOON + 50);
+  t.tnc().feed("K9ABC>ID:");  // 9 bytes: left for a later pass
+  mainLoopPass(t.s);
+  EXPECT_EQ(t.tnc().bytesWaiting(), 9);
+  t.tnc().feed("x");
+  mainLoopPass(t.s);
+  EXPECT_EQ(t.tnc().bytesWaiting(), 0);
+}
+
+TEST_F(MainLoop, HousekeepingRunsOnEveryPassWhoseReadingIsAWholeSecond) {
+  t.s.frame.startupQueriesLeft = 5;
+  at(NOON + 50);
+  mainLoopPass(t.s);
+  EXPECT_EQ(t.tnc().sent(), "");
+  // Two passes within the same whole-second reading both run it.
+  at(NOON + 100);
+  mainLoopPass(t.s);
+  mainLoopPass(t.s);
+  EXPECT_EQ(t.tnc().sent(), "?ZEKO?\r?ZEKO?\r");
+  EXPECT_EQ(t.s.frame.startupQueriesLeft, 3);
+  EXPECT_EQ(t.s.frame.dayTimeStamp, "141200");
+}
+
+TEST_F(MainLoop, QueriesGoOutOnlyWithTransmitOnAndHfDoublesTheFactor) {
+  t.s.frame.startupQueriesLeft = 2;
+  t.s.settings.xmtOn = OFF;
+  t.s.settings.hfBand = ON;
+  at(NOON + 100);
+  housekeeping(t.s);
+  EXPECT_EQ(t.tnc().sent(), "");
+  EXPECT_EQ(t.s.frame.startupQueriesLeft, 2);
+  EXPECT_EQ(t.s.frame.hfFactor, 2);
+}
+
+TEST_F(MainLoop, TheAlarmBeepsTenTimesOnEachRun) {
+  t.s.frame.alarmTriggered = ON;
+  at(NOON + 100);
+  housekeeping(t.s);
+  ASSERT_EQ(t.speaker.tones().size(), 10u);
+  EXPECT_EQ(t.speaker.tones()[0].frequencyHz, 2000);
+  EXPECT_EQ(t.speaker.tones()[0].ticks, 1);
+  // Each beep is followed by a pause of a tenth of a second.
+  EXPECT_GE(t.clock.hundredths(), NOON + 200);
+}
+
+TEST_F(MainLoop, SensorPeriodIsAnAbsoluteDifferenceThatSurvivesMidnight) {
+  t.s.settings.wxPort = ON;
+  t.s.settings.sensorReadPeriod = 20;
+  t.s.frame.lastWxDfRead = 86390;
+  at(5 * 100 + 50);  // 00:00:05.50, so the difference is 86385 s
+  t.sensor().feed("ab");
+  mainLoopPass(t.s);
+  EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 5.5);
+  // Within the period nothing is read again.
+  at(10 * 100 + 50);
+  mainLoopPass(t.s);
+  EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 5.5);
+}
+
+TEST_F(MainLoop, OneByteIsNotEnoughForTheWeatherStation) {
+  t.s.settings.wxPort = ON;
+  at(NOON + 50);
+  t.sensor().feed("a");
+  mainLoopPass(t.s);
+  EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 0);
+}
+
+TEST_F(MainLoop, WaitKeyUpperCasesAndGivesNothingForEnterOrAfterFifteenSeconds) {
+  at(NOON);
+  t.keyboard.press("q");
+  EXPECT_EQ(waitKey(t.s), "Q");
+  t.keyboard.press("\r");
+  EXPECT_EQ(waitKey(t.s), "");
+  EXPECT_EQ(waitKey(t.s), "");
+  EXPECT_GT(t.clock.hundredths(), NOON + 1500);
+  EXPECT_LT(t.clock.hundredths(), NOON + 1600);
+}
+
+TEST_F(MainLoop, WaitKeyPastMidnightWaitsForAKey) {
+  at(86399 * 100);
+  int polls = 0;
+  t.pump.onPoll = [&] {
+    if (++polls == 3000) t.keyboard.press("y");
+  };
+  EXPECT_EQ(waitKey(t.s), "Y");
+}
+
+TEST_F(MainLoop, DelayRestartsWhenTheClockPassesMidnight) {
+  at(86399 * 100 + 50);
+  delaySeconds(t.s, 1);
+  // Half a second to midnight, then a whole second from 00:00:00.
+  EXPECT_EQ(t.clock.hundredths(), 100);
+}
+
+TEST_F(MainLoop, ShowStatusBlanksRowTwentyFiveExceptForTheTag) {
+  showStatus(t.s, 5, "K9ABC>BEACON:hello there");
+  showStatus(t.s, 1, "Hrd:");
+  EXPECT_EQ(t.row(25), "Hrd:K9ABC>BEACON:hello there");
+  showStatus(t.s, 1, "Pos:");
+  EXPECT_EQ(t.row(25), "Pos:K9ABC>BEACON:hello there");
+  showStatus(t.s, 5, std::string(100, 'x'));
+  EXPECT_EQ(t.row(25), "    " + std::string(75, 'x'));
+  t.s.intake.viewOn = ON;
+  showStatus(t.s, 5, "not while the packet view is on");
+  EXPECT_EQ(t.row(25), "    " + std::string(75, 'x'));
+}
+
+TEST_F(MainLoop, PromptBoxEnclosesRowTwentyThreeAndClosingErasesIt) {
+  openPrompt(t.s);
+  EXPECT_EQ(t.screen.point(320, 22 * 14 - 1), 11);
+  EXPECT_EQ(t.screen.point(320, 23 * 14), 11);
+  EXPECT_EQ(t.screen.cursorRow(), 23);
+  EXPECT_EQ(t.screen.cursorCol(), 2);
+  closePrompt(t.s);
+  EXPECT_EQ(t.screen.point(320, 22 * 14 - 1), 0);
+}
+
+}  // namespace
+}  // namespace zeko
