@@ -1,6 +1,8 @@
 // The control panel and the timers line: texts, columns and widths, and the time stamps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "map/panel.h"
 #include "support/test_station.h"
 
