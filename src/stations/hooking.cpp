@@ -1,15 +1,336 @@
 // Hooking a station and the commands on it.
 #include "stations/hooking.h"
 
+#include <cmath>
+#include <string>
+
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "map/cursor.h"
+#include "map/view.h"
+#include "sensors/weather.h"
+#include "stations/lists.h"
+#include "stations/objects.h"
+#include "stations/tables.h"
+
 namespace zeko {
 
-// The map is centred on the station here once hooking is built.
-void showStationOnMap(State&) {}
+namespace {
 
-// The station at the cursor is hooked here once hooking is built.
-void hookAtCursor(State&) {}
+constexpr int HOOK_RADIUS = 20;
+constexpr double HOOK_REACH = 0.0008;  // degrees per mile of range
+constexpr int OFF_SCREEN_KEY_POLLS = 100000;
 
-// The map follows the tracked station here once hooking is built.
-void followTrackedStation(State&) {}
+int hookColour(const State& s) {
+  if (isOn(s.tables.hooked)) return 14;
+  return s.tables.unpacked.recSymbol == '_' ? 9 : 10;
+}
+
+void eraseHookCircle(State& s) {
+  Tables& t = s.tables;
+  if (!t.hookCircleShown) return;
+  s.platform.screen.circle(t.hookCircleX, t.hookCircleY, HOOK_RADIUS, 0);
+  t.hookCircleShown = false;
+}
+
+void drawHookCircle(State& s, int colour) {
+  eraseHookCircle(s);
+  const ScreenPoint at = toScreen(s, s.map.cursorLat, s.map.cursorLon);
+  Tables& t = s.tables;
+  t.hookCircleX = at.x;
+  t.hookCircleY = at.y;
+  t.hookCircleShown = true;
+  s.platform.screen.circle(at.x, at.y, HOOK_RADIUS, colour);
+}
+
+// The small box around the name on row 22.
+void nameBox(State& s, int colour) {
+  const int rowHeight = s.geometry.rowHeight;
+  s.platform.screen.box(0, 21 * rowHeight, 127, 22 * rowHeight, colour);
+}
+
+void rowBox(State& s, int row, int colour) {
+  const int rowHeight = s.geometry.rowHeight;
+  s.platform.screen.box(0, (row - 1) * rowHeight, 639, row * rowHeight - 1, colour);
+}
+
+// The unhook drawing: the name box in green, no hook, no circle, row 25 blank.
+void releaseHook(State& s) {
+  nameBox(s, 10);
+  s.tables.hooked = OFF;
+  eraseHookCircle(s);
+  clearStatusLine(s);
+}
+
+bool offScreen(const State& s, double lat, double lon) {
+  return std::fabs(s.map.mapCentreLon - lon) > s.map.viewRange / 38 ||
+         std::fabs(s.map.mapCentreLat - lat) > s.map.viewRange / 55;
+}
+
+// The off-screen question: a key, or none after as many keyboard polls as the old machine
+// managed in a few seconds.
+std::string offScreenAnswer(State& s) {
+  for (int poll = 0; poll < OFF_SCREEN_KEY_POLLS; ++poll) {
+    const std::string key = s.platform.keyboard.inkey();
+    if (!key.empty()) return upper(key);
+    if (poll % 100 == 0) pollPlatform(s);
+  }
+  return {};
+}
+
+void flipMarker(State& s, int index, char marker) {
+  StationRecord record = s.tables.PositList[index];
+  record.setMarker(marker);
+  s.tables.PositList[index] = record;
+}
+
+}  // namespace
+
+void showStationInfo(State& s) {
+  Tables& t = s.tables;
+  unpackStationRecord(s, t.positIndex);
+  const StationFields& r = t.unpacked;
+  if (r.stationLat != 0 || r.stationLon != 0) {
+    s.map.cursorLat = r.stationLat;
+    s.map.cursorLon = r.stationLon;
+  } else {
+    s.map.cursorLat = s.map.mapCentreLat;
+    s.map.cursorLon = s.map.mapCentreLon;
+  }
+  updateCursor(s);
+  const int colour = hookColour(s);
+  drawHookCircle(s, colour);
+
+  const StationRecord& record = t.PositList[t.positIndex];
+  printAt(s, 22, 1, std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign());
+  nameBox(s, colour);
+  printAt(s, 23, 1, "Pos:" + left(record.textFrom(18), 76));
+  const int keepLatest = t.latestIndex;
+  findLatest(s, record.key());
+  if (t.latestIndex >= 0)
+    printAt(s, 24, 1, "Bcn:" + left(t.LatestList[t.latestIndex].textFrom(18), 75));
+  t.latestIndex = t.latestIndex >= 0 ? t.latestIndex : keepLatest;
+  const int rowHeight = s.geometry.rowHeight;
+  s.platform.screen.box(0, 22 * rowHeight, 639, 24 * rowHeight - 1, colour);
+  if (isOn(t.hooked)) {
+    printAt(s, 25, 1,
+            "*****|  Move cursor then INS key to re-position   |   DEL key to delete  |*****");
+    rowBox(s, 25, 14);
+  }
+}
+
+void viewStation(State& s, int index) {
+  s.tables.positIndex = index;
+  s.tables.hooked = OFF;
+  s.tables.hookedIndex = -1;
+  showStationInfo(s);
+}
+
+void hookStation(State& s, int index) {
+  s.tables.positIndex = index;
+  s.tables.hooked = ON;
+  s.tables.hookedIndex = index;
+  showStationInfo(s);
+}
+
+void showStationOnMap(State& s) {
+  unpackStationRecord(s, s.tables.positIndex);
+  const StationFields& r = s.tables.unpacked;
+  if (r.stationLat != 0 && r.stationLon != 0) {
+    s.map.mapCentreLat = r.stationLat;
+    s.map.mapCentreLon = r.stationLon;
+  }
+  selectMapAndRedraw(s);
+  viewStation(s, s.tables.positIndex);
+}
+
+void hookAtCursor(State& s) {
+  Tables& t = s.tables;
+  const double reach = s.map.viewRange * HOOK_REACH;
+  t.positIndex = -1;
+  for (int i = 0; i <= t.positCount; ++i) {
+    unpackStationRecord(s, i);
+    if (std::fabs(t.unpacked.stationLat - s.map.cursorLat) < reach &&
+        std::fabs(t.unpacked.stationLon - s.map.cursorLon) < reach) {
+      hookStation(s, i);
+      return;
+    }
+  }
+  t.positIndex = 0;
+  printAt(s, 22, 1, "Nothing found...");
+  releaseHook(s);
+}
+
+void cycleStation(State& s, int step) {
+  Tables& t = s.tables;
+  t.cycleIndex += step;
+  if (t.cycleIndex > t.positCount) t.cycleIndex = 0;
+  if (t.cycleIndex < 0) t.cycleIndex = t.positCount;
+  t.positIndex = t.cycleIndex;
+  unpackStationRecord(s, t.positIndex);
+  const StationFields& r = t.unpacked;
+  if (r.stationLat == 0 || r.stationLon == 0) {
+    printAt(s, 25, 1,
+            " *** Next station, " + t.PositList[t.positIndex].callsign() +
+                "has invalid position report.   *** ");
+    return;
+  }
+  const double lat = r.stationLat;
+  const double lon = r.stationLon;
+  viewStation(s, t.positIndex);
+  if (!offScreen(s, lat, lon)) return;
+  printAt(s, 25, 1,
+          "*****|  THIS STATION " + t.PositList[t.positIndex].callsign() +
+              "IS OFF SCREEN.  REDRAW MAP (CR=N or Y)?  |*****");
+  rowBox(s, 25, 11);
+  if (offScreenAnswer(s) == "Y")
+    showStationOnMap(s);
+  else
+    clearStatusLine(s);
+}
+
+void unhook(State& s) {
+  printAt(s, 22, 1, "Cursr@");
+  s.frame.alarmTriggered = OFF;
+  releaseHook(s);
+}
+
+void deleteHookedStation(State& s) {
+  Tables& t = s.tables;
+  if (!isOn(t.hooked) || t.positIndex <= 0) return;
+  deletePosit(s, t.positIndex);
+  selectMapAndRedraw(s);
+}
+
+void latestCommands(State& s, int line) {
+  Tables& t = s.tables;
+  if (line < 1 || line > t.latestCount) return;
+  t.latestIndex = line;
+  printAt(s, 25, 1,
+          "*****|   HOOKED COMMANDS:   Show,  All beacons,  Create posit,  Delete   |*****");
+  rowBox(s, 25, 11);
+  const std::string key = waitKey(s);
+  if (key == "D") {
+    deleteLatest(s, t.latestIndex);
+    showLatest(s);
+    return;
+  }
+  findPosit(s, t.LatestList[t.latestIndex].key());
+  const bool hasPosit = t.positIndex >= 0;
+  if ((key == "S" || key == "C") && hasPosit) {
+    showStationOnMap(s);
+  } else if (key == "A") {
+    showOnlyFrom(s);
+  } else if (key == "C") {
+    addPosit(s, t.LatestList[t.latestIndex].key());
+    selectMapAndRedraw(s);
+    hookStation(s, t.positIndex);
+  } else {
+    clearStatusLine(s);
+  }
+}
+
+void positCommands(State& s, int line) {
+  Tables& t = s.tables;
+  if (line < 0 || line > t.positCount) return;
+  t.positIndex = line;
+  unpackStationRecord(s, line);
+  printAt(s, 25, 1,
+          "| COMMANDS: Show, Change, Move, Delete, Uplink, QuitXmit, Track, Alarm, #Mark  |");
+  rowBox(s, 25, 11);
+  const std::string key = waitKey(s);
+  const int index = t.positIndex;
+  if (key == "U") {
+    flipMarker(s, index, '+');
+    if (isOn(s.settings.uplinkOn) && index <= POSIT_CAPACITY) {
+      t.uplinkPeriod[static_cast<std::size_t>(index)] = 8;
+      t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
+    }
+    showPosits(s);
+    return;
+  }
+  if (key == "C") {
+    editStation(s);
+    return;
+  }
+  if (key == "S") {
+    showStationOnMap(s);
+    return;
+  }
+  if (key == "Q" && t.PositList[index].marker() == '+') {
+    flipMarker(s, index, '*');
+    showPosits(s);
+    return;
+  }
+  if (key.empty()) {
+    clearStatusLine(s);
+    return;
+  }
+  if (key == "D" && index > 0) {
+    deletePosit(s, index);
+  } else if (key == "#") {
+    double& mark = t.positMarked[static_cast<std::size_t>(index)];
+    mark = isOn(mark) ? OFF : ON;
+  } else if (key == "M") {
+    selectMapAndRedraw(s);
+    hookStation(s, index);
+    return;
+  } else if (key == "T") {
+    t.trackedIndex = t.trackedIndex == index ? -1 : index;
+  } else if (key == "A") {
+    if (t.alarmIndex == index) {
+      t.alarmIndex = -1;
+      s.frame.alarmTriggered = OFF;
+    } else {
+      t.alarmIndex = index;
+    }
+  }
+  showPosits(s);
+  clearStatusLine(s);
+}
+
+void nextWeatherStation(State& s) {
+  int& wx = s.frame.wxStationIndex;
+  Tables& t = s.tables;
+  int found = -1;
+  for (int i = wx + 1; i <= t.positCount; ++i) {
+    if (t.PositList[i].symbol() == '_') {
+      found = i;
+      break;
+    }
+  }
+  if (found >= 0) {
+    wx = found;
+    showWxLine(s, found);
+    viewStation(s, found);
+  } else {
+    printAt(s, 1, 17, spaces(34));
+    wx = -1;
+  }
+  clearStatusLine(s);
+}
+
+void followTrackedStation(State& s) {
+  const StationFields& r = s.tables.unpacked;
+  MapState& map = s.map;
+  double offsetLat = map.mapCentreLat - r.stationLat;
+  double offsetLon = map.mapCentreLon - r.stationLon;
+  const double limitLon = map.viewRange / (map.cosCentreLat * 75);
+  const double limitLat = map.viewRange / 150;
+  if (std::fabs(offsetLon) > limitLon) {
+    offsetLat = 0;
+    offsetLon = std::copysign(0.8 * limitLon, offsetLon);
+  } else if (std::fabs(offsetLat) > limitLat) {
+    offsetLon = 0;
+    offsetLat = std::copysign(0.8 * limitLat, offsetLat);
+  } else {
+    return;
+  }
+  map.mapCentreLat = r.stationLat - offsetLat;
+  map.mapCentreLon = r.stationLon - offsetLon;
+  const int index = s.tables.positIndex;
+  selectMapAndRedraw(s);
+  viewStation(s, index);
+}
 
 }  // namespace zeko

@@ -82,7 +82,11 @@ struct Tables {
   int alarmIndex = -1;
   int trackedIndex = -1;
   int hooked = 0;
-  int hookedIndex = -1;  // the entry the hook holds (0, the own station, after the questions)
+  int hookedIndex = -1;
+  int cycleIndex = 0;  // the entry + and - reached
+  // Where the hook circle was last drawn, so it can be erased.
+  double hookCircleX = 0, hookCircleY = 0;
+  bool hookCircleShown = false;  // the entry the hook holds (0, the own station, after the questions)
 
   StationFields unpacked;
 };
