@@ -257,10 +257,4 @@ void showWholeMap(State& s) {
   selectMapAndRedraw(s);
 }
 
-void rememberHomeView(State& s) {
-  s.map.homeLat = s.map.mapCentreLat;
-  s.map.homeLon = s.map.mapCentreLon;
-  s.map.homeRange = s.map.viewRange;
-}
-
 }  // namespace zeko

@@ -37,7 +37,5 @@ void showOtherMap(State& s);            // Shift-Home: the map chosen before thi
 void showHomeView(State& s);            // End: the view start-up ended with
 void showDefaultView(State& s);         // Shift-End: the view of MAPLIST.map
 void showWholeMap(State& s);            // Space: every station, no map borders
-// Start-up keeps the view it ended with for the End key.
-void rememberHomeView(State& s);
 
 }  // namespace zeko

@@ -214,5 +214,23 @@ TEST_F(Plot, TheOwnStationIsDrawnLastOnTop) {
   EXPECT_EQ(pixelNear(LAT, LON, 4, 4), 14);
 }
 
+TEST_F(Plot, JustOneSymbolRedrawsWithTheBannerAndItsSymbol) {
+  t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON + 0.2, '[');
+  t.s.tables.PositList[2] = stationRecord("W3XYZ", LAT, LON - 0.2, '>');
+  t.s.tables.positCount = 2;
+  t.s.map.mapCentreLat = LAT;
+  t.s.map.mapCentreLon = LON;
+  showJustSymbol(t.s, ">");
+  EXPECT_EQ(t.screen.rowText(1).substr(17, 27), "Displaying Just     Symbols");
+  EXPECT_EQ(t.screen.point(276 - 7, 8 + 1), 15);  // the vehicle in the gap
+  EXPECT_EQ(t.screen.point(132, 5), 14);
+  EXPECT_EQ(t.row(14).find("W3ABC"), std::string::npos);
+  EXPECT_NE(t.row(14).find("W3XYZ"), std::string::npos);
+  showJustSymbol(t.s, "");  // no answer: every station again, no banner
+  EXPECT_TRUE(isOn(t.s.settings.showAllStations));
+  EXPECT_EQ(t.screen.rowText(1).find("Displaying Just"), std::string::npos);
+  EXPECT_NE(t.row(14).find("W3ABC"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zeko

@@ -182,7 +182,9 @@ TEST_F(Redraw, EndAndShiftEndRestoreTheirViews) {
   t.s.map.defaultLat = 39.25;
   t.s.map.defaultLon = 76.5;
   t.s.map.defaultRange = 50;
-  rememberHomeView(t.s);
+  t.s.map.homeLat = 39;
+  t.s.map.homeLon = 76;
+  t.s.map.homeRange = 64;
   zoomMap(t.s, 4);
   showHomeView(t.s);
   EXPECT_EQ(t.s.map.viewRange, 64);
