@@ -1,10 +1,15 @@
 # `zeko --headless` runs the start-up in simulated time, writes the screen as a PNG and says
-# where it is.
+# where it is; so does `zeko` where there is no display (MODE window).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/root)
 file(COPY ${MAPS}/ DESTINATION ${WORK}/data)
+if(MODE STREQUAL "window")
+  set(headless)
+else()
+  set(headless --headless)
+endif()
 execute_process(
-  COMMAND ${ZEKO} --headless --data ${WORK}/data --root ${WORK}/root --snapshot ${WORK}/start.png
+  COMMAND ${ZEKO} ${headless} --data ${WORK}/data --root ${WORK}/root --snapshot ${WORK}/start.png
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)

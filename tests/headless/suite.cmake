@@ -1,5 +1,6 @@
 # The command line of the program: version and usage, a mistaken option, the headless start-up
-# with its PNG snapshot, and a script with a mistake in it.
+# with its PNG snapshot (asked for, and where there is no display), a script with a mistake in
+# it, and the CGA and mono fall-backs.
 add_test(NAME zeko.version COMMAND zeko --version)
 set_tests_properties(zeko.version PROPERTIES PASS_REGULAR_EXPRESSION "^3\\.06\n$")
 add_test(NAME zeko.help COMMAND zeko --help)
@@ -10,6 +11,12 @@ set_tests_properties(zeko.unknown_option PROPERTIES WILL_FAIL TRUE)
 add_test(NAME zeko.headless_startup
   COMMAND ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko> -DMAPS=${CMAKE_SOURCE_DIR}/data/maps
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/headless-startup
+          -P ${CMAKE_CURRENT_LIST_DIR}/headless_startup.cmake)
+add_test(NAME zeko.no_display_falls_back
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+          SDL_AUDIODRIVER=dummy
+          ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko> -DMAPS=${CMAKE_SOURCE_DIR}/data/maps
+          -DMODE=window -DWORK=${CMAKE_CURRENT_BINARY_DIR}/no-display
           -P ${CMAKE_CURRENT_LIST_DIR}/headless_startup.cmake)
 add_test(NAME zeko.script_mistake
   COMMAND ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko>

@@ -21,6 +21,14 @@ std::runtime_error sdlError(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// SDL falls back to drivers that show nothing when there is no display; unless the operator
+// asked for one of them by name, that counts as no display.
+bool showsNothing(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string name = driver ? driver : "";
+  return (!asked || !*asked) && (name == "offscreen" || name == "dummy");
+}
+
 }  // namespace
 
 SDL_Rect pictureRect(int windowWidth, int windowHeight) {
@@ -35,6 +43,10 @@ SDL_Rect pictureRect(int windowWidth, int windowHeight) {
 
 SdlWindow::SdlWindow(Screen& screen, Sleep sleep) : screen_(screen), sleep_(std::move(sleep)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("no display");
+  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display");
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   window_ = SDL_CreateWindow("ZEKO", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, START_WIDTH,
                              START_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
