@@ -92,6 +92,7 @@ void startUpSequence(State& s) {
   selectVideoMode(s);
 
   s.geometry.derive();
+  refreshTimeStamps(s);
   showTitleScreen(s);
   s.transmit.posNextDue = s.timer() + FIRST_TX_DELAY;
   s.transmit.bcnNextDue = s.timer() + FIRST_TX_DELAY;

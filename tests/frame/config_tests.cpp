@@ -1,0 +1,102 @@
+// The configuration file: what a save writes is what the next start reads, and a damaged file
+// keeps the settings it does not reach.
+#include <gtest/gtest.h>
+
+#include "frame/config.h"
+#include "frame/text.h"
+#include "support/test_station.h"
+
+namespace zeko {
+namespace {
+
+void configureMobile(State& s) {
+  s.tables.PositList[0] = StationRecord("N0ZEK-9   141200 @141200/3915.50N/07636.25W>090/045Mobile");
+  Settings& set = s.settings;
+  set.tncPortName = "COM2:";
+  set.tncPresent = ON;
+  set.tncBaud = "4800";
+  set.viaPath = "RELAY,WIDE,GATE";
+  set.hfBand = ON;
+  set.gpsPort = ON;
+  set.sensorPortName = "COM1:";
+  set.sensorBaud = "4800";
+  set.sensorReadPeriod = 12.5;
+  set.sensorPosPeriod = 600;
+  set.clockIsZulu = ON;
+  s.map.mapCentreLat = 39.25;
+  s.map.mapCentreLon = -0.75;
+  s.map.viewRange = 0.125;
+}
+
+TEST(Config, SavedFileHasTheTwentyThreeLinesAndLoadsBackTheSame) {
+  TestStation saved;
+  configureMobile(saved.s);
+  const std::string text = configFileText(saved.s);
+  EXPECT_EQ(text,
+            "N0ZEK-9   141200 @141200/3915.50N/07636.25W>090/045Mobile\r\nCOM2:\r\nTNC\r\n-1 \r\n"
+            "4800\r\n 0 \r\n 39.25 \r\n-.75 \r\n .125 \r\n\r\nRELAY,WIDE,GATE\r\n\r\n-1 \r\n"
+            "-1 \r\nCOM1:\r\n4800\r\n 0 \r\n 0 \r\n 0 \r\n 12.5 \r\n 600 \r\n 0 \r\n-1 \r\n");
+
+  TestStation loaded;
+  loaded.files.write("\\CFIG214.ZEK", text);
+  loaded.s.frame.dayTimeStamp = "151530";
+  loadConfig(loaded.s);
+  const Settings& set = loaded.s.settings;
+  EXPECT_EQ(loaded.s.frame.lastErrorNumber, 0);
+  EXPECT_EQ(loaded.s.tables.PositList[0].trimmedText(),
+            "N0ZEK-9   151530 @141200/3915.50N/07636.25W>090/045Mobile");
+  EXPECT_EQ(set.ownCall9, "N0ZEK-9  ");
+  EXPECT_EQ(set.viaPath, "RELAY,WIDE,GATE");
+  EXPECT_EQ(set.tncPortName, "COM2:");
+  EXPECT_EQ(set.tncBaud, "4800");
+  EXPECT_EQ(set.tncPresent, ON);
+  EXPECT_EQ(set.hfBand, ON);
+  EXPECT_EQ(set.gpsPort, ON);
+  EXPECT_EQ(set.sensorPortName, "COM1:");
+  EXPECT_DOUBLE_EQ(set.sensorReadPeriod, 12.5);
+  EXPECT_DOUBLE_EQ(set.sensorPosPeriod, 600);
+  EXPECT_EQ(set.clockIsZulu, ON);
+  EXPECT_DOUBLE_EQ(loaded.s.map.mapCentreLon, -0.75);
+  EXPECT_DOUBLE_EQ(loaded.s.map.viewRange, 0.125);
+  EXPECT_EQ(configFileText(loaded.s), text.substr(0, 10) + "151530" + text.substr(16));
+}
+
+TEST(Config, MissingFileLeavesErrorFiftyThreeForTheQuestions) {
+  TestStation t;
+  loadConfig(t.s);
+  EXPECT_EQ(t.s.frame.lastErrorNumber, 53);
+  EXPECT_NE(t.row(1).find("\\CFIG214.ZEK-NotFound"), std::string::npos);
+}
+
+TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
+  struct Case {
+    const char* contents;
+    const char* viaPath;
+    double range;
+    double readPeriod;
+  } cases[] = {
+      // Ends after the range: the path and every later setting keep their values.
+      {"K9ABC     141200 @141200/3900.00N/07600.00W-\r\nCOM1:\r\nTNC\r\n-1\r\n9600\r\n0\r\n"
+       "39\r\n76\r\n32\r\n",
+       "RELAY", 32, 60},
+      // Junk in the number lines reads as 0; a long line is read whole.
+      {"K9ABC\r\nCOM1:\r\nTNC\r\njunk\r\n9600\r\nx\r\n39\r\n76\r\nabc\r\n\r\n"
+       "WIDE" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n",
+       "WIDExxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0,
+       60},
+      // An empty file reads nothing at all.
+      {"", "RELAY", 0, 60},
+  };
+  for (const auto& c : cases) {
+    TestStation t;
+    t.files.write("\\CFIG214.ZEK", c.contents);
+    loadConfig(t.s);
+    EXPECT_EQ(t.s.frame.lastErrorNumber, 0) << c.contents;
+    EXPECT_EQ(t.s.settings.viaPath, c.viaPath);
+    EXPECT_DOUBLE_EQ(t.s.map.viewRange, c.range);
+    EXPECT_DOUBLE_EQ(t.s.settings.sensorReadPeriod, c.readPeriod);
+  }
+}
+
+}  // namespace
+}  // namespace zeko

@@ -1,0 +1,98 @@
+// The error trap: serial glitches are retried within a bound, file errors are reported by name
+// and the program goes on, anything else ends it through the dump and the final prompt.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "frame/error_trap.h"
+#include "frame/startup.h"
+#include "platform/error.h"
+#include "support/test_station.h"
+
+namespace zeko {
+namespace {
+
+TEST(ErrorTrap, ASerialGlitchIsRetriedUntilItClears) {
+  TestStation t;
+  int calls = 0;
+  EXPECT_TRUE(underTrap(t.s, [&] {
+    if (++calls < 3) throw ZekoError(ERR_DEVICE_IO);
+  }));
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(t.row(1).substr(59), "  I/O-glitch-");
+}
+
+TEST(ErrorTrap, ADeviceThatNeverRecoversIsGivenUpOnAfterTheBound) {
+  TestStation t;
+  int calls = 0;
+  EXPECT_FALSE(underTrap(t.s, [&] {
+    ++calls;
+    throw ZekoError(ERR_DEVICE_IO);
+  }));
+  EXPECT_EQ(calls, SERIAL_RETRY_LIMIT + 1);
+  EXPECT_EQ(t.s.frame.lastErrorNumber, ERR_DEVICE_IO);
+}
+
+TEST(ErrorTrap, AnOverflowIsRetriedSilentlyWhileAGpsIsConfigured) {
+  for (int gps : {OFF, ON}) {
+    TestStation t;
+    t.s.settings.gpsPort = gps;
+    int calls = 0;
+    underTrap(t.s, [&] {
+      if (++calls < 2) throw ZekoError(ERR_BUFFER_OVERFLOW);
+    });
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(t.row(1), gps ? "" : std::string(59, ' ') + " Comm-buffer-overflow");
+    EXPECT_TRUE(t.speaker.tones().empty());
+  }
+}
+
+TEST(ErrorTrap, FileErrorsNameTheFileSoundTheTonesAndGoOn) {
+  struct Case {
+    int number;
+    const char* suffix;
+  } cases[] = {{ERR_FILE_NOT_FOUND, "-NotFound"}, {ERR_BAD_FILE_NUMBER, "-Bad#"},
+               {ERR_BAD_FILE_NAME, "-BadName"}, {ERR_INPUT_PAST_END, ""}};
+  for (const auto& c : cases) {
+    TestStation t;
+    t.s.frame.fileName = "BK141200.BK";
+    int after = 0;
+    EXPECT_FALSE(underTrap(t.s, [&] {
+      throw ZekoError(c.number);
+      ++after;
+    }));
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(t.s.frame.lastErrorNumber, c.number);
+    const std::string expected = *c.suffix ? std::string("BK141200.BK") + c.suffix : "";
+    EXPECT_EQ(t.row(1), expected.empty() ? "" : std::string(59, ' ') + expected);
+    ASSERT_EQ(t.speaker.tones().size(), 2u);
+    EXPECT_EQ(t.speaker.tones()[0].frequencyHz, 800);
+    EXPECT_EQ(t.speaker.tones()[1].frequencyHz, 400);
+    EXPECT_EQ(t.speaker.tones()[1].ticks, 3);
+  }
+}
+
+TEST(ErrorTrap, AnUnexpectedErrorEndsThroughTheDumpAndTheFinalPrompt) {
+  TestStation t;
+  std::string logged;
+  t.platform.fatalLog = [&](std::string_view text) { logged = text; };
+  t.s.tables.positIndex = 4;
+  t.s.intake.tncLine = "K9ABC>ZEKO:garbled";
+  t.keyboard.press("\r");
+  try {
+    underTrap(t.s, [] { throw std::logic_error("division by zero"); });
+    FAIL() << "the program went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 1);
+  }
+  EXPECT_NE(logged.find("ZEKO error number =  51 .  Here are Variables:"), std::string::npos);
+  EXPECT_NE(logged.find("LM,PM:-1  4 "), std::string::npos);
+  EXPECT_NE(logged.find("A$K9ABC>ZEKO:garbled"), std::string::npos);
+  bool prompted = false;
+  for (int row = 1; row <= 25; ++row)
+    prompted |= t.row(row).find("Program crashed.  Sorry.  Hit RETURN to return to DOS?") == 0;
+  EXPECT_TRUE(prompted);
+}
+
+}  // namespace
+}  // namespace zeko
