@@ -38,8 +38,8 @@ double powerOfTwoRange(double range) {
 
 void loadMapCatalogue(State& s) {
   MapState& m = s.map;
-  // A missing catalogue is the error trap's to report, by this name; the
-  // station cannot go on without it.
+  // A missing catalogue is the error trap's to report, by this name; the station cannot go on
+  // without it.
   s.frame.fileName = m.catalogueFileName;
   TextFileReader file(s.platform.files.read(m.catalogueFileName));
   m.defaultLat = LineItems(nextLine(file)).number();
@@ -82,8 +82,7 @@ void selectMap(State& s) {
   MapState& m = s.map;
   m.currentMapIndex = 1;
   m.cosCentreLat = std::cos(m.mapCentreLat / 57.296);
-  // The range in statute miles is compared directly with the size in nautical
-  // miles.
+  // The range in statute miles is compared directly with the size in nautical miles.
   for (int i = 1; i <= m.mapCount; ++i) {
     const CatalogueEntry& e = m.catalogue[static_cast<std::size_t>(i)];
     if (std::fabs(m.mapCentreLon - e.mapLon) * 60 * m.cosCentreLat + m.viewRange < e.mapSize &&

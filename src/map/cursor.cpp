@@ -30,8 +30,7 @@ void printReadout(State& s, const std::string& lat, const std::string& lon) {
 void updateCursor(State& s) {
   MapState& m = s.map;
   Screen& screen = s.platform.screen;
-  // Whatever lay under the old circle goes black with it, until the next
-  // redraw.
+  // Whatever lay under the old circle goes black with it, until the next redraw.
   screen.circle(m.cursorPixelX, m.cursorPixelY, CURSOR_RADIUS, 0);
   const ScreenPoint p = toScreen(s, m.cursorLat, m.cursorLon);
   m.cursorPixelX = p.x;

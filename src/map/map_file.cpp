@@ -1,6 +1,6 @@
-// Map files and the four map slots. A map file is an eight-line header (origin
-// latitude and longitude, vector units per degree), vector records (points, and
-// x = 0 pen markers carrying a colour; m = -1 ends them) and place-name labels.
+// Map files and the four map slots. A map file is an eight-line header (origin latitude and
+// longitude, vector units per degree), vector records (points, and x = 0 pen markers carrying a
+// colour; m = -1 ends them) and place-name labels.
 #include "map/map_file.h"
 
 #include <algorithm>
@@ -30,8 +30,8 @@ std::int16_t toInt16(double value) {
   return static_cast<std::int16_t>(std::clamp(std::floor(value + 0.5), -32768.0, 32767.0));
 }
 
-// The slot the next load fills: the next unused one, else the least used (the
-// lowest number on equal counts), after which every count starts again from 1.
+// The slot the next load fills: the next unused one, else the least used (the lowest number on
+// equal counts), after which every count starts again from 1.
 int chooseSlot(MapState& m) {
   if (m.nextLoadSlot <= MAP_SLOTS - 1) return m.nextLoadSlot;
   int least = 0;
@@ -54,8 +54,7 @@ void showLoadingBanner(State& s, const std::string& name) {
   s.platform.screen.box(0, 24 * g.rowHeight, 639, 25 * g.rowHeight - 1, 11);
 }
 
-// The redraw goes on with slot 0, or with no map at all while slot 0 was never
-// filled.
+// The redraw goes on with slot 0, or with no map at all while slot 0 was never filled.
 void fallBackToSlot0(State& s) {
   s.map.displaySlot = s.map.slots[0].slotMapName.empty() ? -1 : 0;
   delaySeconds(s, 1);
@@ -134,8 +133,7 @@ void loadMapIntoSlot(State& s) {
     return;
   }
 
-  // Parsed aside first, so that a map too big for a slot leaves the slot as it
-  // was.
+  // Parsed aside first, so that a map too big for a slot leaves the slot as it was.
   MapSlot parsed;
   if (!parseMapFile(text, s.geometry.yScale, parsed)) {
     reportMapError(s, name, "-TooBig");

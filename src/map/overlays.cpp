@@ -1,6 +1,5 @@
-// The overlays of the map screen. Each is drawn in place over the picture and
-// stays until the next redraw; the feature switches also decide what the next
-// redraw draws.
+// The overlays of the map screen. Each is drawn in place over the picture and stays until the next
+// redraw; the feature switches also decide what the next redraw draws.
 #include "map/overlays.h"
 
 #include "frame/text.h"
@@ -13,13 +12,11 @@ namespace zeko {
 
 namespace {
 
-// Grid lines step outwards until they leave the screen far behind (and never
-// more than a turn of the globe, which ends the walk where the longitude lines
-// cannot spread, near the poles).
+// Grid lines step outwards until they leave the screen far behind (and never more than a turn of
+// the globe, which ends the walk where the longitude lines cannot spread, near the poles).
 constexpr double GRID_LIMIT = 9999;
 constexpr double GRID_TURN = 360;
-// From this range on the grid shows the 10 x 20 degree fields instead of the
-// squares.
+// From this range on the grid shows the 10 x 20 degree fields instead of the squares.
 constexpr double FIELD_RANGE = 600;
 
 void toggle(int& feature) {
@@ -34,8 +31,7 @@ void setTint(State& s, bool on) {
   s.platform.screen.colour(set.foregroundColour, set.backgroundColour);
 }
 
-// Outline colours by map size in nautical miles: the largest threshold passed
-// wins.
+// Outline colours by map size in nautical miles: the largest threshold passed wins.
 int borderColour(double size) {
   int colour = 15;
   if (size > 8) colour = 9;
@@ -80,8 +76,7 @@ int featuresMenu(State& s) {
   closePrompt(s);
   int answer = key.empty() ? FEATURES_NOTHING : FEATURES_REDRAW;
   Settings& set = s.settings;
-  // Switching on what only adds to the picture draws just that; all else
-  // redraws the map.
+  // Switching on what only adds to the picture draws just that; all else redraws the map.
   if (key == "B") toggle(set.featureBorders);
   if (key == "D") toggle(set.featureDim);
   if (key == "M") toggle(set.featureMsgs);
@@ -205,8 +200,7 @@ std::string gridLocator(double la, double lo) {
   const double field = intPart(fromDateLine / 20);
   const double halfLon = lo / 2;
   double subsquare = intPart((60 + (intPart(halfLon) - halfLon) * 60) / 2.5);
-  // On an even degree of longitude the formula counts a whole square: that is
-  // subsquare "a".
+  // On an even degree of longitude the formula counts a whole square: that is subsquare "a".
   if (subsquare >= 24) subsquare -= 24;
   auto from = [](char first, double offset) {
     return static_cast<char>(first + static_cast<int>(offset));

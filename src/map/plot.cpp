@@ -1,5 +1,5 @@
-// Station plotting: the colour rules, the symbol filter, dead reckoning,
-// heading vectors, bearing lines and callsign labels.
+// Station plotting: the colour rules, the symbol filter, dead reckoning, heading vectors, bearing
+// lines and callsign labels.
 #include "map/plot.h"
 
 #include <algorithm>
@@ -54,9 +54,8 @@ void drawHeadingVector(State& s, const StationFields& r, ScreenPoint at) {
   drawLine(s, at, end, 15);
 }
 
-// The last two digits of a direction-finding report's speed field say how sure
-// the bearing is: 8 solid, below 8 ever sparser dashes; 9 and up keep the style
-// of the last course line.
+// The last two digits of a direction-finding report's speed field say how sure the bearing is: 8
+// solid, below 8 ever sparser dashes; 9 and up keep the style of the last course line.
 void drawBearingLine(State& s, const StationFields& r) {
   const double q = r.recSpeed - 100 * intPart(r.recSpeed / 100);
   std::uint16_t style = s.map.courseLineStyle;
@@ -65,8 +64,7 @@ void drawBearingLine(State& s, const StationFields& r) {
   drawCourseLine(s, r, 4 * s.map.viewRange, 14, style);
 }
 
-// Grid-square positions are only approximate: their names wait for a wide
-// enough view.
+// Grid-square positions are only approximate: their names wait for a wide enough view.
 bool labelHidden(const State& s, char symbol) {
   return (symbol == '?' && s.map.viewRange < 8) || (symbol == 'G' && s.map.viewRange < 128);
 }
@@ -131,8 +129,8 @@ GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int c
                         std::uint16_t style) {
   const double d = std::min(distance, 4 * s.map.viewRange);
   const double t = screenAngle(r.recCourse);
-  // Nautical miles are minutes of arc; the longitude step uses the cosine of
-  // the centre's latitude, not the station's.
+  // Nautical miles are minutes of arc; the longitude step uses the cosine of the centre's latitude,
+  // not the station's.
   const GeoPoint end{std::sin(t) * d / 60 + r.stationLat,
                      r.stationLon - std::cos(t) / (s.map.cosCentreLat * 60) * d};
   const ScreenPoint from = toScreen(s, r.stationLat, r.stationLon);

@@ -1,6 +1,5 @@
-// The station symbols, stroke by stroke: offsets in pixels from the station's
-// point, y growing downwards; circle radii in horizontal pixels, arcs
-// counter-clockwise in radians.
+// The station symbols, stroke by stroke: offsets in pixels from the station's point, y growing
+// downwards; circle radii in horizontal pixels, arcs counter-clockwise in radians.
 #include "map/symbols.h"
 
 #include "map/view.h"

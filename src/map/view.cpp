@@ -1,7 +1,6 @@
-// The projection and the redraw of the map screen, in the order the operator
-// sees it built: clear, map name, place names, vectors, scale bar and banners,
-// cursor and read-out, stations, then the hints and overlays that belong over
-// them.
+// The projection and the redraw of the map screen, in the order the operator sees it built: clear,
+// map name, place names, vectors, scale bar and banners, cursor and read-out, stations, then the
+// hints and overlays that belong over them.
 #include "map/view.h"
 
 #include <algorithm>
@@ -24,15 +23,12 @@ namespace {
 
 // Far enough off screen for any drawing, near enough for an int.
 constexpr double PIXEL_LIMIT = 1e9;
-// Offsets below this would put the map outside 16-bit pixel coordinates: no
-// vectors then.
+// Offsets below this would put the map outside 16-bit pixel coordinates: no vectors then.
 constexpr double OFFSET_LIMIT = -32000;
-// A map whose scale s gives 160 / s at or above the range is too coarse to
-// draw.
+// A map whose scale s gives 160 / s at or above the range is too coarse to draw.
 constexpr double COARSE_MAP_UNITS = 160;
 
-// Cuts the segment to the square of +-PIXEL_LIMIT pixels; false when it lies
-// wholly outside.
+// Cuts the segment to the square of +-PIXEL_LIMIT pixels; false when it lies wholly outside.
 bool clipToLimit(ScreenPoint& a, ScreenPoint& b) {
   if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
     return false;
@@ -61,16 +57,14 @@ bool clipToLimit(ScreenPoint& a, ScreenPoint& b) {
   return true;
 }
 
-// The vector records of a slot: each marker starts a polyline in its colour,
-// unless the feature switches hide that colour; the dim switch and the border
-// display draw bright colours dark.
+// The vector records of a slot: each marker starts a polyline in its colour, unless the feature
+// switches hide that colour; the dim switch and the border display draw bright colours dark.
 void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double ox, double oy) {
   const Settings& set = s.settings;
   const bool dim = isOn(set.featureDim) || isOn(s.map.bordersOn);
   Screen& screen = s.platform.screen;
   const int n = slot.slotPointCount;
-  // Each redraw starts with the pen up, so records before the first marker are
-  // not drawn.
+  // Each redraw starts with the pen up, so records before the first marker are not drawn.
   bool penDown = false;
   int colour = set.foregroundColour;
   ScreenPoint q{slot.points[0].x * kx + ox, slot.points[0].y * ky + oy};
@@ -113,8 +107,7 @@ void showTrackMemory(State& s) {
   printAt(s, 25, 54, "Track Memory is" + numPrint(intPart(s.tables.trackCount / 2.0)) + "% full.");
 }
 
-// The first run's hint: where to put the own station and how to see the map
-// borders.
+// The first run's hint: where to put the own station and how to see the map borders.
 void showQthHint(State& s) {
   Screen& screen = s.platform.screen;
   const int rowHeight = s.geometry.rowHeight;
