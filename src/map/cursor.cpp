@@ -46,9 +46,9 @@ void updateCursor(State& s) {
   }
 }
 
-void moveCursor(State& s, double northPixels, double westPixels) {
-  s.map.cursorLat += northPixels / s.map.cursorScale;
-  s.map.cursorLon += westPixels / s.map.cursorScale;
+void moveCursor(State& s, double northDegrees, double westDegrees) {
+  s.map.cursorLat += northDegrees;
+  s.map.cursorLon += westDegrees;
   updateCursor(s);
 }
 

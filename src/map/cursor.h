@@ -10,8 +10,8 @@ namespace zeko {
 // Redraws the cursor at cursorLat/cursorLon, rebuilds cursorPositionText and prints the
 // read-out, unless a key was handled less than 0.1 seconds ago (then readoutPending is set).
 void updateCursor(State& s);
-// An arrow key: the cursor moves by that many pixels north and west (negative: south, east),
-// the same number of degrees for both, then updateCursor.
-void moveCursor(State& s, double northPixels, double westPixels);
+// An arrow key: the cursor moves by those degrees north and west (negative: south, east), then
+// updateCursor. A key's step of n pixels is n / cursorScale degrees, for both.
+void moveCursor(State& s, double northDegrees, double westDegrees);
 
 }  // namespace zeko

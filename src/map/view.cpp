@@ -219,11 +219,6 @@ void redrawMapScreen(State& s) {
   showTrackMemory(s);
 }
 
-void zoomMap(State& s, double factor) {
-  s.map.viewRange *= factor;
-  recentreOnCursor(s);
-}
-
 void showOtherMap(State& s) {
   s.settings.showAllStations = ON;
   std::swap(s.map.currentMapIndex, s.map.previousMapIndex);

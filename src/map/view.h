@@ -32,10 +32,9 @@ void showMap(State& s);
 void redrawMapScreen(State& s);
 
 // The view and map keys.
-void zoomMap(State& s, double factor);  // PgUp 2, PgDn 0.5, ctrl 8 and 0.125, Home 1
-void showOtherMap(State& s);            // Shift-Home: the map chosen before this one
-void showHomeView(State& s);            // End: the view start-up ended with
-void showDefaultView(State& s);         // Shift-End: the view of MAPLIST.map
-void showWholeMap(State& s);            // Space: every station, no map borders
+void showOtherMap(State& s);     // Shift-Home: the map chosen before this one
+void showHomeView(State& s);     // End: the view start-up ended with
+void showDefaultView(State& s);  // Shift-End: the view of MAPLIST.map
+void showWholeMap(State& s);     // Space: every station, no map borders
 
 }  // namespace zeko

@@ -49,8 +49,8 @@ TEST_F(Cursor, TheCircleFollowsAtOnceButTheReadOutWaitsForQuiet) {
   at(39, 76);
   updateCursor(t.s);
   EXPECT_EQ(t.screen.point(324, 200), 14);
-  t.s.frame.lastCommandTime = t.s.timer();  // a key was just handled
-  moveCursor(t.s, 0, -20);                  // Shift-Right: 20 pixels' worth of degrees east
+  t.s.frame.lastCommandTime = t.s.timer();        // a key was just handled
+  moveCursor(t.s, 0, -20 / t.s.map.cursorScale);  // Shift-Right: 20 pixels' worth east
   EXPECT_EQ(t.s.map.readoutPending, ON);
   EXPECT_EQ(t.row(3), " Lon 076 00.00W");  // unchanged
   EXPECT_EQ(t.screen.point(324, 200), 0);  // the old circle erased
@@ -71,7 +71,7 @@ TEST_F(Cursor, ACursorStepIsFivePixelsUpOrDownOnEitherDisplay) {
     at(39, 76);
     updateCursor(t.s);
     const double before = t.s.map.cursorPixelY;
-    moveCursor(t.s, 5, 0);
+    moveCursor(t.s, 5 / t.s.map.cursorScale, 0);
     EXPECT_NEAR(t.s.map.cursorPixelY, before - 5, 1e-9) << yScale;
   }
 }

@@ -32,6 +32,11 @@ TEST(Projection, KnownPointsOnBothDisplays) {
 // A catalogue of the world and one test map at 39 N 76 W whose records are the test's.
 class Redraw : public ::testing::Test {
  protected:
+  // The page keys: the range times the factor, the map centred on the cursor.
+  void zoom(double factor) {
+    t.s.map.viewRange *= factor;
+    recentreOnCursor(t.s);
+  }
   Redraw() {
     t.s.map.catalogue[1] = {"WORLD.map", 0, 0, 10800};
     t.s.map.catalogue[2] = {"TEST.map", 39, 76, 3000};
@@ -77,7 +82,7 @@ TEST_F(Redraw, TheRangeStaysWithinItsLimits) {
                         Case{0.125, 0.5, 0.125, "|<-- .125 Statute Mi -->"},
                         Case{64, 0.125, 8, "|<-- 8 Statute Mi -->"}}) {
     t.s.map.viewRange = c.range;
-    zoomMap(t.s, c.factor);
+    zoom(c.factor);
     EXPECT_EQ(t.s.map.viewRange, c.after);
     EXPECT_EQ(t.screen.rowText(25).substr(15, std::string(c.bar).size()), c.bar);
   }
@@ -88,7 +93,7 @@ TEST_F(Redraw, ZoomingRecentresOnTheCursor) {
   selectMapAndRedraw(t.s);
   t.s.map.cursorLat = 39.5;
   t.s.map.cursorLon = 76.25;
-  zoomMap(t.s, 0.5);
+  zoom(0.5);
   EXPECT_EQ(t.s.map.mapCentreLat, 39.5);
   EXPECT_EQ(t.s.map.mapCentreLon, 76.25);
   EXPECT_EQ(t.s.map.viewRange, 32);
@@ -185,7 +190,7 @@ TEST_F(Redraw, EndAndShiftEndRestoreTheirViews) {
   t.s.map.homeLat = 39;
   t.s.map.homeLon = 76;
   t.s.map.homeRange = 64;
-  zoomMap(t.s, 4);
+  zoom(4);
   showHomeView(t.s);
   EXPECT_EQ(t.s.map.viewRange, 64);
   showDefaultView(t.s);
