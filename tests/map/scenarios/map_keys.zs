@@ -1,0 +1,33 @@
+# The map keys after the first start: C shows the control panel, PgDn zooms in and redraws,
+# Alt-F R redraws without the roads and says so, G draws the grid squares with the cursor's
+# locator, R the range rings.
+clock 1996-09-14 12:00:00.00
+boot
+type n0zek
+key enter
+run 0.1
+# TNC on COM1 at 9600 on VHF, no sensor, local clock.
+key enter enter enter enter enter
+run 3
+key c
+run 0.5
+expect-row 24 "     | TNC | XMT | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
+key pgdn
+run 0.5
+expect-contains 1 " Rng  32 Miles"
+expect-row 2 " Lat  39 18   N"
+key alt-f
+run 0.2
+expect-row 23 " Features: Boarders, Calls, Dim, Headings, Labels, Msgs, Roads, Water, Tint ? _"
+key r
+run 0.5
+expect-row 23 ""
+expect-contains 1 " Rng  32 Miles    Features OFF = R"
+key g
+run 0.5
+expect-row 4 " Grid-SQ FM19vh                                   (shift)arrows, NumLok off and"
+key r
+run 0.5
+expect-pixel 516 200 7
+expect-pixel 418 200 7
+expect-pixel 124 200 7
