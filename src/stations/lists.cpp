@@ -144,7 +144,7 @@ bool pauseListing(State& s) {
 
 PageWindow pageWindow(int& start, int count, int lines) {
   // A page start far past the end (a table emptied under it) comes back to the last page.
-  while (start > count && start > 0) start -= lines;
+  while (start > count) start -= lines;
   start = std::max(start, 0);
   return PageWindow{start, std::min(start + lines, count)};
 }
