@@ -1,6 +1,6 @@
 # The map keys after the first start: C shows the control panel, PgDn zooms in and redraws,
 # Alt-F R redraws without the roads and says so, G draws the grid squares with the cursor's
-# locator, R the range rings.
+# locator, R the range rings, and the arrows move the cursor.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -31,3 +31,11 @@ run 0.5
 expect-pixel 516 200 7
 expect-pixel 418 200 7
 expect-pixel 124 200 7
+# Shift-Right steps 20 pixels east, Up 5 pixels north; the read-out follows once the keys
+# have been quiet for a tenth of a second.
+key shift-right
+run 0.5
+expect-row 3 " Lon 076 08.16W                                   Move cursor to your  QTH with"
+key up up
+run 0.5
+expect-row 2 " Lat  39 19.92N"
