@@ -172,7 +172,7 @@ TEST_F(RunnerTest, AProgramThatEndsByItselfIsReportedAndTheScriptGoesOn) {
             throw ProgramExit{3};
           });
   EXPECT_EQ(status, 3);
-  EXPECT_NE(report().find("t.zs:1: the program ended by itself with status 3"), std::string::npos)
+  EXPECT_NE(report().find("t.zs:3: the program ended by itself with status 3"), std::string::npos)
       << report();
   EXPECT_NE(report().find("1 passed, 0 failed"), std::string::npos) << report();
 }

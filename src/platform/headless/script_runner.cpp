@@ -79,8 +79,9 @@ void ScriptRunner::boot(const Command& c) {
     running_ = false;
     if (!endedByScript_) {
       programStatus_ = e.status;
-      out_ << script_.name << ":" << c.line << ": the program ended by itself with status "
-           << e.status << " before the script's end\n";
+      out_ << script_.name << ":" << script_.commands[next_ - 1].line
+           << ": the program ended by itself with status " << e.status
+           << " before the script's end\n";
     }
     return;
   } catch (const std::exception& e) {
