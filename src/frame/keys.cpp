@@ -86,14 +86,8 @@ const std::array SINGLE_KEYS = {
     Binding{'D', toggleDeadReckoning},
     Binding{'E', eraseOutgoing},
     Binding{'F', showLatest},
-    Binding{'G',
-            [](State& s) {
-              if (s.tables.trackedIndex >= 0) {
-                s.tables.positIndex = s.tables.trackedIndex;
-                showStationOnMap(s);
-              }
-              showGridSquare(s);
-            }},
+    // The grid square shows the tracked station first, if any.
+    Binding{'G', showGridSquare},
     Binding{'H', showHelpPage},
     Binding{'?', showHelpPage},
     Binding{'I', showInformationPage},
