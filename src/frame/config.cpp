@@ -27,17 +27,20 @@ std::string ask(State& s, const std::string& question) {
   return inputLine(s);
 }
 
-std::string askWithMark(State& s, const std::string& question) { return ask(s, question + "? "); }
+std::string askWithMark(State& s, const std::string& question) {
+  return ask(s, question + "? ");
+}
 
-std::string numberLine(double value) { return numPrint(value); }
+std::string numberLine(double value) {
+  return numPrint(value);
+}
 
 }  // namespace
 
 void loadConfig(State& s) {
   s.frame.fileName = s.settings.configFileName;
   std::string contents;
-  if (!underTrap(s, [&] { contents = s.platform.files.read(s.settings.configFileName); }))
-    return;
+  if (!underTrap(s, [&] { contents = s.platform.files.read(s.settings.configFileName); })) return;
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;
@@ -154,9 +157,9 @@ void runQuestionnaire(State& s) {
 
   s.frame.currentScreen = "MAP";
   updateCursor(s);
-  s.tables.PositList[0] = StationRecord(set.ownCall9 + " " + s.frame.dayTimeStampSp +
-                                        s.frame.entryTimeStamp +
-                                        "/0000.00N/00000.00W/Default Posit");
+  s.tables.PositList[0] =
+      StationRecord(set.ownCall9 + " " + s.frame.dayTimeStampSp + s.frame.entryTimeStamp +
+                    "/0000.00N/00000.00W/Default Posit");
   s.frame.ownPositionUnset = ON;
   selectMapAndRedraw(s);
   s.tables.hookedIndex = 0;

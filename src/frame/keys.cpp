@@ -43,7 +43,9 @@ struct Binding {
   Action action;
 };
 
-void flip(int& value) { value = isOn(value) ? OFF : ON; }
+void flip(int& value) {
+  value = isOn(value) ? OFF : ON;
+}
 void flipOnPanel(State& s, int& value) {
   flip(value);
   s.frame.panelDirty = ON;
@@ -266,7 +268,9 @@ void pageKeys(State& s, char& extendedKey) {
 }
 
 // The auto-display list is empty in this station: keys always come from the keyboard.
-std::string nextKey(State& s) { return s.platform.keyboard.inkey(); }
+std::string nextKey(State& s) {
+  return s.platform.keyboard.inkey();
+}
 
 }  // namespace
 

@@ -64,7 +64,9 @@ std::string readChannelLine(State& s, SerialChannel& channel) {
   return line;
 }
 
-int bytesWaiting(SerialChannel* channel) { return channel ? channel->bytesWaiting() : 0; }
+int bytesWaiting(SerialChannel* channel) {
+  return channel ? channel->bytesWaiting() : 0;
+}
 
 // The own station's record after a sensor read: unpacked and drawn.
 void showOwnStation(State& s) {

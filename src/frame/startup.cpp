@@ -58,9 +58,9 @@ void ownOnLineStatus(State& s) {
   refreshTimeStamps(s);
   const std::string myCall = rtrim(left(s.tables.PositList[0].text(), 9));
   s.settings.myCall = myCall;
-  s.tables.LatestList[0] = BeaconRecord(padTo(myCall, 9) + " " + s.frame.dayTimeStamp + " " +
-                                        s.frame.entryTimeStamp + "/ZEKO " + VERSION_TEXT +
-                                        " on line.");
+  s.tables.LatestList[0] =
+      BeaconRecord(padTo(myCall, 9) + " " + s.frame.dayTimeStamp + " " + s.frame.entryTimeStamp +
+                   "/ZEKO " + VERSION_TEXT + " on line.");
 }
 
 void openChannels(State& s) {

@@ -20,7 +20,9 @@ constexpr double FIRST_TX_DELAY = 2;
 // Switches hold -1 for on and 0 for off; any non-zero value counts as on.
 constexpr int ON = -1;
 constexpr int OFF = 0;
-inline bool isOn(double value) { return value != 0; }
+inline bool isOn(double value) {
+  return value != 0;
+}
 
 // Chosen once at start-up from the video kind; read by all drawing code.
 struct Geometry {
@@ -95,7 +97,7 @@ struct FrameState {
   int positPageStart = 0;   // the first PositList index on the POSITS page
   double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
   int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
-  std::string fileName;  // the current work file name, printed by the error trap
+  std::string fileName;     // the current work file name, printed by the error trap
   int lastErrorNumber = 0;
   double nmeaFixPendingSince = 0;
   double lastGpsRead = 0;

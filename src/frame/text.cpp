@@ -52,7 +52,9 @@ std::string rtrim(std::string_view text) {
   return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at + 1));
 }
 
-std::string trim(std::string_view text) { return ltrim(rtrim(text)); }
+std::string trim(std::string_view text) {
+  return ltrim(rtrim(text));
+}
 
 std::string upper(std::string_view text) {
   std::string out(text);
@@ -67,7 +69,9 @@ std::string padTo(std::string_view text, int width) {
   return out;
 }
 
-std::string spaces(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
+std::string spaces(int count) {
+  return std::string(static_cast<std::size_t>(std::max(count, 0)), ' ');
+}
 
 namespace {
 
@@ -121,7 +125,9 @@ std::string numText(double number) {
   return sign + body;
 }
 
-std::string numPrint(double value) { return numText(value) + " "; }
+std::string numPrint(double value) {
+  return numText(value) + " ";
+}
 
 std::string numTextTrim(double value) {
   std::string text = numText(value);
@@ -140,8 +146,8 @@ double readNumber(std::string_view text) {
     while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end, anyDigit = true;
   }
   if (!anyDigit) return 0;
-  if (end < text.size() && (text[end] == 'E' || text[end] == 'e' || text[end] == 'D' ||
-                            text[end] == 'd')) {
+  if (end < text.size() &&
+      (text[end] == 'E' || text[end] == 'e' || text[end] == 'D' || text[end] == 'd')) {
     std::size_t e = end + 1;
     if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
     if (e < text.size() && text[e] >= '0' && text[e] <= '9') {
@@ -158,6 +164,8 @@ double readNumber(std::string_view text) {
   return value;
 }
 
-double intPart(double value) { return std::floor(value); }
+double intPart(double value) {
+  return std::floor(value);
+}
 
 }  // namespace zeko

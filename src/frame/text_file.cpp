@@ -8,7 +8,9 @@ namespace zeko {
 
 namespace {
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ TextFileReader::TextFileReader(std::string contents) : text_(std::move(contents)
   if (eof != std::string::npos) text_.resize(eof);
 }
 
-bool TextFileReader::atEnd() const { return at_ >= text_.size(); }
+bool TextFileReader::atEnd() const {
+  return at_ >= text_.size();
+}
 
 std::string TextFileReader::lineInput() {
   if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);

@@ -14,9 +14,9 @@ class TextFileReader {
   bool atEnd() const;
   // The rest of the current line, without its line end (CR LF or LF).
   std::string lineInput();
-  // One field: leading blanks skipped (an empty line is an empty field); a quoted field runs to its closing quote, any other to
-  // the next comma or line end, trailing blanks dropped. A comma leaves the rest of the line
-  // for the next field.
+  // One field: leading blanks skipped (an empty line is an empty field); a quoted field runs to its
+  // closing quote, any other to the next comma or line end, trailing blanks dropped. A comma leaves
+  // the rest of the line for the next field.
   std::string inputField();
   // One number: a field read the forgiving way, empty lines passed over; a blank also ends it.
   double inputNumber();

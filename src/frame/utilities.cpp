@@ -16,7 +16,9 @@ void promptBox(State& s, int colour) {
 
 }  // namespace
 
-void pollPlatform(State& s) { s.platform.pump.poll(); }
+void pollPlatform(State& s) {
+  s.platform.pump.poll();
+}
 
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
@@ -77,7 +79,9 @@ std::string inputLine(State& s) {
   }
 }
 
-void clearStatusLine(State& s) { printAt(s, 25, 1, spaces(80)); }
+void clearStatusLine(State& s) {
+  printAt(s, 25, 1, spaces(80));
+}
 
 void showStatus(State& s, int column, std::string_view text) {
   if (isOn(s.intake.viewOn) || isOn(s.map.bordersOn) || isOn(s.tables.hooked)) return;

@@ -101,7 +101,9 @@ void helpFrame(State& s, const char* screenName, const std::string& title) {
   printAt(s, 1, 3, title);
 }
 
-void whiteFrame(State& s, int bottom) { s.platform.screen.box(0, 0, 638, bottom, 15); }
+void whiteFrame(State& s, int bottom) {
+  s.platform.screen.box(0, 0, 638, bottom, 15);
+}
 
 void showFreeMemory(State& s) {
   printAt(s, 1, 52, " Free Memory:" + numText(s.platform.freeMemory()));
@@ -119,8 +121,7 @@ void showHelpPage1(State& s) {
 void showHelpPage2(State& s) {
   helpFrame(s, "HELP2", " HELP... Pg 2 ");
   printLines(s, PAGE2);
-  printAt(s, 25, 1,
-          " ***** all times are in DATE-TIME-GROUP format (DAY-HOUR-MIN (DDHHMM) ******");
+  printAt(s, 25, 1, " ***** all times are in DATE-TIME-GROUP format (DAY-HOUR-MIN (DDHHMM) ******");
   showFreeMemory(s);
   whiteFrame(s, 25 * s.geometry.rowHeight - 1);
 }

@@ -4,7 +4,9 @@
 
 namespace zeko {
 
-std::string askObjectType(State&) { return {}; }
+std::string askObjectType(State&) {
+  return {};
+}
 void fixOwnPosition(State&) {}
 void addObject(State&) {}
 void enterLatLong(State&) {}

@@ -86,7 +86,8 @@ struct Tables {
   int cycleIndex = 0;  // the entry + and - reached
   // Where the hook circle was last drawn, so it can be erased.
   double hookCircleX = 0, hookCircleY = 0;
-  bool hookCircleShown = false;  // the entry the hook holds (0, the own station, after the questions)
+  bool hookCircleShown =
+      false;  // the entry the hook holds (0, the own station, after the questions)
 
   StationFields unpacked;
 };

@@ -85,6 +85,22 @@ TEST_F(ReportsTest, FieldWithoutItsSeparatorsIsAStatusText) {
   EXPECT_EQ(tag(), "New:");
 }
 
+TEST_F(ReportsTest, FieldWithoutBangHasNoFixedPosition) {
+  // A "." and a "/" where a position would follow a "!" at position 0 are no report.
+  hear("N0.A.>ID/X:hello there");
+  EXPECT_EQ(s.tables.positCount, 0);
+  EXPECT_EQ(latestText(1), "N0.A.     141200 hello there");
+}
+
+TEST_F(ReportsTest, ObjectMarkWithoutHeaderEndIsTheSendersText) {
+  // Found by the fuzzer: "*" at position 10 of a line without ":" is taken for an object.
+  knownStation("N1ABC");
+  hear("N1ABC>BEA* lind");
+  EXPECT_EQ(s.tables.positCount, 0);
+  EXPECT_EQ(s.tables.latestCount, 1);
+  EXPECT_EQ(latestText(1), "N1ABC     141200 * lind");
+}
+
 TEST_F(ReportsTest, GridSquareReportsCarryTheirNoteAsSymbolAndComment) {
   hear("N2ZQA>ZEKO:[FM29] Home, no GPS yet");
   hear("N2ZQB>ZEKO:[FM29lx] Portable");

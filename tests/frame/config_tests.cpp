@@ -10,7 +10,8 @@ namespace zeko {
 namespace {
 
 void configureMobile(State& s) {
-  s.tables.PositList[0] = StationRecord("N0ZEK-9   141200 @141200/3915.50N/07636.25W>090/045Mobile");
+  s.tables.PositList[0] =
+      StationRecord("N0ZEK-9   141200 @141200/3915.50N/07636.25W>090/045Mobile");
   Settings& set = s.settings;
   set.tncPortName = "COM2:";
   set.tncPresent = ON;
@@ -81,7 +82,8 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
        "RELAY", 32, 60},
       // Junk in the number lines reads as 0; a long line is read whole.
       {"K9ABC\r\nCOM1:\r\nTNC\r\njunk\r\n9600\r\nx\r\n39\r\n76\r\nabc\r\n\r\n"
-       "WIDE" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n",
+       "WIDE"
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n",
        "WIDExxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0,
        60},
       // An empty file reads nothing at all.

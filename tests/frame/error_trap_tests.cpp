@@ -51,8 +51,10 @@ TEST(ErrorTrap, FileErrorsNameTheFileSoundTheTonesAndGoOn) {
   struct Case {
     int number;
     const char* suffix;
-  } cases[] = {{ERR_FILE_NOT_FOUND, "-NotFound"}, {ERR_BAD_FILE_NUMBER, "-Bad#"},
-               {ERR_BAD_FILE_NAME, "-BadName"}, {ERR_INPUT_PAST_END, ""}};
+  } cases[] = {{ERR_FILE_NOT_FOUND, "-NotFound"},
+               {ERR_BAD_FILE_NUMBER, "-Bad#"},
+               {ERR_BAD_FILE_NAME, "-BadName"},
+               {ERR_INPUT_PAST_END, ""}};
   for (const auto& c : cases) {
     TestStation t;
     t.s.frame.fileName = "BK141200.BK";

@@ -15,11 +15,12 @@ TEST(StartUp, CommandLineSelectsTheConfigurationFile) {
     const char* commandLine;
     const char* fileName;
   } cases[] = {
-      {"", "\\CFIG214.ZEK"},        {"/gps", "\\CFIG214.gps"},    {"/HF", "\\CFIG214.HF"},
+      {"", "\\CFIG214.ZEK"},         {"/gps", "\\CFIG214.gps"},    {"/HF", "\\CFIG214.HF"},
       {"x /MOB y", "\\CFIG214.MOB"}, {"/HF /GPS", "\\CFIG214.HF"}, {"/GPSX", "\\CFIG214.GPS"},
       {"/", "\\CFIG214."},
   };
-  for (const auto& c : cases) EXPECT_EQ(configFileNameFrom(c.commandLine), c.fileName) << c.commandLine;
+  for (const auto& c : cases)
+    EXPECT_EQ(configFileNameFrom(c.commandLine), c.fileName) << c.commandLine;
 }
 
 class StartUpFixture : public ::testing::Test {

@@ -1,8 +1,7 @@
 // Reading text files: lines, fields, numbers and the end of the file.
-#include "frame/text_file.h"
-
 #include <gtest/gtest.h>
 
+#include "frame/text_file.h"
 #include "platform/error.h"
 
 namespace zeko {
@@ -30,9 +29,9 @@ TEST(TextFileReader, AnEmptyLineIsAnEmptyFieldButNumbersPassOverIt) {
 TEST(TextFileReader, ReadingPastTheEndRaisesError62) {
   TextFileReader reader("only\r\n");
   EXPECT_EQ(reader.lineInput(), "only");
-  for (auto read : {+[](TextFileReader& r) { r.lineInput(); },
-                    +[](TextFileReader& r) { r.inputField(); },
-                    +[](TextFileReader& r) { r.inputNumber(); }}) {
+  for (auto read :
+       {+[](TextFileReader& r) { r.lineInput(); }, +[](TextFileReader& r) { r.inputField(); },
+        +[](TextFileReader& r) { r.inputNumber(); }}) {
     try {
       read(reader);
       ADD_FAILURE() << "no error past the end";

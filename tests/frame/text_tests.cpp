@@ -1,7 +1,7 @@
 // The text and number helpers: positions, padding and the number text of the program.
-#include "frame/text.h"
-
 #include <gtest/gtest.h>
+
+#include "frame/text.h"
 
 namespace zeko {
 namespace {
@@ -28,10 +28,20 @@ TEST(Text, NumberTextIsShortestSingleForm) {
     double value;
     const char* text;
   } cases[] = {
-      {0, " 0"},        {0.75, " .75"},       {-0.75, "-.75"},    {12.5, " 12.5"},
-      {-3, "-3"},       {750, " 750"},        {0.1, " .1"},       {39.123456, " 39.12346"},
-      {1234567, " 1234567"}, {0.001, " .001"}, {1e7, " 1E+07"},   {76.5333, " 76.5333"},
-      {60, " 60"},      {2.0 / 3.0, " .6666667"},
+      {0, " 0"},
+      {0.75, " .75"},
+      {-0.75, "-.75"},
+      {12.5, " 12.5"},
+      {-3, "-3"},
+      {750, " 750"},
+      {0.1, " .1"},
+      {39.123456, " 39.12346"},
+      {1234567, " 1234567"},
+      {0.001, " .001"},
+      {1e7, " 1E+07"},
+      {76.5333, " 76.5333"},
+      {60, " 60"},
+      {2.0 / 3.0, " .6666667"},
   };
   for (const auto& c : cases) EXPECT_EQ(numText(c.value), c.text) << c.value;
   EXPECT_EQ(numTextTrim(0.5), ".5");
@@ -42,8 +52,8 @@ TEST(Text, ReadNumberIsForgiving) {
     const char* text;
     double value;
   } cases[] = {
-      {"  42", 42},     {"12.5abc", 12.5}, {"abc", 0},     {"", 0},       {"-.5", -0.5},
-      {"1E3", 1000},    {"+7", 7},         {" 9600,N", 9600}, {"3.", 3},  {"1E", 1},
+      {"  42", 42},  {"12.5abc", 12.5}, {"abc", 0},        {"", 0},   {"-.5", -0.5},
+      {"1E3", 1000}, {"+7", 7},         {" 9600,N", 9600}, {"3.", 3}, {"1E", 1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << c.text;
 }
