@@ -98,7 +98,8 @@ void decodeTimeStamped(State& s) {
 void decodeFixedPosition(State& s) {
   IntakeState& in = s.intake;
   const int bang = instr(in.tncLine, "!", 7);
-
+  // Without a "!" there is no report, whatever stands where its "." and "/" would be.
+  if (bang == 0) return;
   if (mid(in.tncLine, bang + 9, 1) != "/" || mid(in.tncLine, bang + 5, 1) != ".") return;
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
