@@ -1,6 +1,11 @@
 // zeko: the station program. Reads the command line, chooses the back ends (the window, or a
 // headless run driven by a script) and starts the station up.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -44,6 +49,10 @@ display it runs the start-up headless and writes a picture of the screen.
   --utc             the PC clock runs on UTC
   --video KIND      the display adapter: ega (default), cga (no 640x350 mode), mono (no
                     16-colour 640x200 mode either)
+  --demo            a complete station with nothing attached: the bundled maps, a demo
+                    configuration and the built-in TNC replaying the demo traffic, all
+                    in a scratch copy; without a display, a headless tour of its screens
+                    written as pictures
   --headless        no window: run the start-up for a few seconds of simulated time and
                     write the screen as a PNG picture
   --script FILE     headless, in simulated time, driven by the script FILE
@@ -66,6 +75,8 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool demo = false;
+  std::string simulatorCall;  // the MYCALL the built-in TNC starts with
   std::string script;
   std::string data;
   std::string root;
@@ -94,6 +105,8 @@ Options parseOptions(int argc, char** argv) {
       o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
     } else if (arg == "--utc") {
       o.utc = true;
     } else if (arg == "--script") {
@@ -150,15 +163,23 @@ std::string demoTraffic(const Options& o) {
 }
 
 // COM1: and COM2: as --com1 and --com2 name them, else as the front end's defaults; the
-// built-in TNC runs on `clock`.
+// built-in TNC runs on `clock` (and knows the demo station's callsign in the demo).
 std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Default,
                                            std::string com2Default, Clock& clock) {
   auto ports = std::make_unique<HostSerialPorts>(o.com1.empty() ? com1Default : o.com1,
                                                  o.com2.empty() ? com2Default : o.com2);
   ports->setSimulator([&o, &clock](int bufferBytes) {
-    return openTncSimulator(clock, demoTraffic(o), bufferBytes);
+    return openTncSimulator(clock, demoTraffic(o), bufferBytes, o.simulatorCall);
   });
   return ports;
+}
+
+// Memory the system can still give, for the help page.
+double availableMemory() {
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  return pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize)
+                                   : 0.0;
 }
 
 DiskFiles diskFiles(const Options& o) {
@@ -225,7 +246,51 @@ int runHeadlessStartUp(const Options& o) {
   return status;
 }
 
-int runWindow(const Options& o) {
+// The data the program ships with: maps, the demo configuration, traffic and tour.
+std::filesystem::path bundledData() { return std::filesystem::path(ZEKO_SOURCE_DIR) / "data"; }
+
+// A scratch copy for the demo, so that nothing it writes lands in the source tree: the
+// bundled maps and the demo traffic as the data directory, the demo configuration in the root
+// directory, COM1: on the built-in TNC.
+std::filesystem::path setUpDemo(Options& o) {
+  namespace fs = std::filesystem;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zeko-demo-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the demo");
+  const fs::path scratch = pattern;
+  const fs::path bundled = bundledData();
+  fs::copy(bundled / "maps", scratch / "data", fs::copy_options::recursive);
+  fs::create_directories(scratch / "data" / "demo");
+  fs::copy_file(bundled / "demo" / "traffic.txt", scratch / "data" / "demo" / "traffic.txt");
+  fs::create_directories(scratch / "root");
+  fs::copy_file(bundled / "demo" / "CFIG214.ZEK", scratch / "root" / "CFIG214.ZEK");
+  o.data = (scratch / "data").string();
+  o.root = (scratch / "root").string();
+  if (o.com1.empty()) o.com1 = "sim";
+  o.simulatorCall = "N0ZEK";
+  return scratch;
+}
+
+// The demo without a display: the tour script in simulated time from the real time of day,
+// its pictures in the scratch folder's tour/.
+int runDemoTour(const Options& o, const std::filesystem::path& scratch) {
+  const std::filesystem::path tour = scratch / "tour";
+  std::filesystem::create_directories(tour);
+  const std::string scriptPath = (bundledData() / "demo" / "tour.zs").string();
+  Script script = parseScript(readWholeFile(scriptPath), scriptPath);
+  RealClock real(o.utc);
+  SimulatedClock clock;
+  clock.set(real.date(), real.hundredths());
+  // The tour names its pictures relative to the working directory.
+  std::filesystem::current_path(tour);
+  std::ostringstream report;
+  const int status = runHeadless(o, std::move(script), clock, report, "");
+  if (status != 0) std::cerr << report.str();
+  std::cout << "zeko: no window; the demo tour's pictures are in " << tour.string() << "\n";
+  return status;
+}
+
+int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   RealClock clock(o.utc);
   const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock);
   Screen screen;
@@ -238,13 +303,14 @@ int runWindow(const Options& o) {
       sleepUntilNextHundredth(*ports);
     });
   } catch (const std::runtime_error& e) {
-    std::cerr << "zeko: " << e.what() << "; running the start-up headless instead\n";
-    return runHeadlessStartUp(o);
+    std::cerr << "zeko: " << e.what() << "; running headless instead\n";
+    return withoutDisplay();
   }
   DiskFiles files = diskFiles(o);
   SystemRandom random;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  platform.freeMemory = availableMemory;
   const auto state = std::make_unique<State>(platform);
   int status = 0;
   try {
@@ -277,9 +343,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (o.demo) {
+      const std::filesystem::path scratch = setUpDemo(o);
+      std::cout << "zeko: the demo runs in " << scratch.string() << "\n";
+      if (o.headless) return runDemoTour(o, scratch);
+      return runWindow(o, [&] { return runDemoTour(o, scratch); });
+    }
     if (!o.script.empty()) return runScript(o);
     if (o.headless) return runHeadlessStartUp(o);
-    return runWindow(o);
+    return runWindow(o, [&] { return runHeadlessStartUp(o); });
   } catch (const ProgramExit& e) {
     return e.status;
   } catch (const std::exception& e) {

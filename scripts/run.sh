@@ -7,4 +7,6 @@ scripts/install-deps.sh
 BUILD=${ZEKO_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target zeko
+# With no arguments: the demo station (a headless tour of its screens without a display).
+if [ $# -eq 0 ]; then set -- --demo; fi
 exec "$BUILD/zeko" "$@"
