@@ -1,5 +1,6 @@
 # Position reports, objects and grid squares on the map screen: row 25 shows each packet's tag;
-# a station first heard with a position shows that report as its beacon on row 24.
+# a station first heard with a position shows that report as its beacon on row 24; the POSITS
+# and LATEST lists then hold the records.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -33,3 +34,14 @@ expect-row 25 "Pos:W3ZQG>ZEKO:[FM29] Home, no GPS yet"
 tnc W3ZQG>ZEKO:@141130 3905.92N/07650.90W>210/049\r\n
 run 0.5
 expect-row 25 "New:W3ZQG>ZEKO:@141130 3905.92N/07650.90W>210/049"
+# What the lists hold.
+key p
+run 0.1
+expect-row 7 "K3ZQN     141200 @141131/3905.50N/07651.30W>210/049/Commuting on I-95"
+# The grid square replaced the fixed position of W3ZQG; the object names who reported it.
+expect-row 8 "W3ZQG     141200 !******/3917   N/07441   WGrid SQ rept (not shown below 128 mi)"
+expect-row 9 "RACEBOAT  141200 *141901/3858.30N/07628.60W~154/017/Committee boat         <ZQG>"
+key l
+run 0.1
+expect-row 7 "K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
+expect-row 8 "W3ZQG     141200 @141130 3905.92N/07650.90W>210/049"
