@@ -2,6 +2,8 @@
 # a few minutes in simulated time, then each screen in turn, each written as a picture.
 boot
 run 240
+# Stations of the demo traffic have been heard and drawn.
+expect-contains 1 "Rng  64 Miles"
 snapshot 01-map-64-miles.png
 key pgdn
 run 5
@@ -13,9 +15,15 @@ key end
 run 3
 key l
 run 2
+expect-contains 2 " LATEST BCNS time of latest receipt "
+expect-contains 6 "N0ZEK"
+expect-contains 6 "/ZEKO 3.06 on line."
 snapshot 04-latest.png
 key p
 run 2
+expect-contains 2 " POSITIONS!  (80 yard Dupe filter is on) "
+expect-contains 7 "/"
+expect-contains 8 "/"
 snapshot 05-posits.png
 key w
 run 2
