@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -111,9 +112,24 @@ void Screen::drawCell(int row, int col, unsigned char c) {
   const auto bg = static_cast<std::uint8_t>(background_);
   std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(row - 1) * rowHeight_ * WIDTH +
                     (col - 1) * CELL_WIDTH;
+  // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell row is one
+  // eight-byte select of the foreground and background.
+  static const auto SPREAD = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+      std::uint8_t bytes[CELL_WIDTH];
+      for (int x = 0; x < CELL_WIDTH; ++x) bytes[x] = (bits & (0x80u >> x)) ? 0xFF : 0;
+      std::memcpy(&masks[bits], bytes, sizeof bytes);
+    }
+    return masks;
+  }();
+  constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+  const std::uint64_t fgBytes = fg * EVERY_BYTE;
+  const std::uint64_t bgBytes = bg * EVERY_BYTE;
   for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
-    const unsigned bits = y < glyphRows ? glyph[y] : 0;
-    for (int x = 0; x < CELL_WIDTH; ++x) p[x] = (bits & (0x80u >> x)) ? fg : bg;
+    const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
+    const std::uint64_t row = (mask & fgBytes) | (~mask & bgBytes);
+    std::memcpy(p, &row, sizeof row);
   }
 }
 

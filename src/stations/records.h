@@ -29,6 +29,10 @@ class FixedText {
 
   // Columns 1-9: the station or object name, blank-padded.
   std::string callsign() const { return mid(text_, 1, 9); }
+  // Whether columns 1-9 read `call9` (a callsign padded to 9), without copying the record.
+  bool hasCallsign(std::string_view call9) const {
+    return std::string_view(text_).substr(0, 9) == call9;
+  }
   // Columns 1-10: the callsign and the blank after it, the key the tables are searched with.
   std::string key() const { return mid(text_, 1, 10); }
   // Columns 11-16, RECVED: DDHHMM of the local clock when the record was stored.

@@ -91,28 +91,25 @@ bool positIndexInUse(const Tables& t) {
 
 }  // namespace
 
+namespace {
+
+// The first entry 0..count whose columns 1-9 equal the key's first nine characters, or -1.
+template <typename Table>
+int findEntry(const Table& table, int count, std::string_view key) {
+  const std::string_view wanted = key.substr(0, 9);
+  for (int i = 0; i <= count; ++i)
+    if (table[static_cast<std::size_t>(i)].hasCallsign(wanted)) return i;
+  return -1;
+}
+
+}  // namespace
+
 void findLatest(State& s, std::string_view key) {
-  Tables& t = s.tables;
-  const std::string wanted = left(key, 9);
-  t.latestIndex = -1;
-  for (int i = 0; i <= t.latestCount; ++i) {
-    if (t.LatestList[i].callsign() == wanted) {
-      t.latestIndex = i;
-      return;
-    }
-  }
+  s.tables.latestIndex = findEntry(s.tables.LatestList, s.tables.latestCount, key);
 }
 
 void findPosit(State& s, std::string_view key) {
-  Tables& t = s.tables;
-  const std::string wanted = left(key, 9);
-  t.positIndex = -1;
-  for (int i = 0; i <= t.positCount; ++i) {
-    if (t.PositList[i].callsign() == wanted) {
-      t.positIndex = i;
-      return;
-    }
-  }
+  s.tables.positIndex = findEntry(s.tables.PositList, s.tables.positCount, key);
 }
 
 void addLatest(State& s, std::string_view key) {
