@@ -31,7 +31,8 @@ key enter
 run 0.1
 expect-row 23 " PC clock running on (Z)ulu or (L)ocal (L)?"
 key z enter
-run 1
+# The TNC is initialised (a second of commands) before the first-start hint shows.
+run 3
 expect-contains 23 "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.map file **"
 key alt-c
 run 0.1
