@@ -35,6 +35,14 @@ std::string numberLine(double value) {
   return numPrint(value);
 }
 
+// A switch read from the file: its whole value where it has one, and any other non-zero number
+// (a fraction, a huge value) simply on.
+int switchFrom(double value) {
+  if (value == 0 || value != value) return OFF;
+  if (value > -1e9 && value < 1e9 && static_cast<int>(value) != 0) return static_cast<int>(value);
+  return ON;
+}
+
 }  // namespace
 
 void loadConfig(State& s) {
@@ -53,26 +61,26 @@ void loadConfig(State& s) {
     set.ownCall9 = left(own, 9);
     set.tncPortName = file.inputField();
     set.linkKind = file.inputField();
-    set.tncPresent = static_cast<int>(file.inputNumber());
+    set.tncPresent = switchFrom(file.inputNumber());
     set.tncBaud = file.inputField();
-    set.satnavLink = static_cast<int>(file.inputNumber());
+    set.satnavLink = switchFrom(file.inputNumber());
     map.mapCentreLat = file.inputNumber();
     map.mapCentreLon = file.inputNumber();
     map.viewRange = file.inputNumber();
     set.spareText = file.inputField();
     set.viaPath = file.lineInput();
     file.inputField();
-    set.hfBand = static_cast<int>(file.inputNumber());
-    set.gpsPort = static_cast<int>(file.inputNumber());
+    set.hfBand = switchFrom(file.inputNumber());
+    set.gpsPort = switchFrom(file.inputNumber());
     set.sensorPortName = file.inputField();
     set.sensorBaud = file.inputField();
-    set.wxPort = static_cast<int>(file.inputNumber());
-    set.dfPort = static_cast<int>(file.inputNumber());
-    set.rainGauge = static_cast<int>(file.inputNumber());
+    set.wxPort = switchFrom(file.inputNumber());
+    set.dfPort = switchFrom(file.inputNumber());
+    set.rainGauge = switchFrom(file.inputNumber());
     set.sensorReadPeriod = file.inputNumber();
     set.sensorPosPeriod = file.inputNumber();
     file.inputNumber();
-    set.clockIsZulu = static_cast<int>(file.inputNumber());
+    set.clockIsZulu = switchFrom(file.inputNumber());
   };
   if (!underTrap(s, readSettings)) s.frame.lastErrorNumber = 0;
 }

@@ -86,6 +86,8 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n",
        "WIDExxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0,
        60},
+      // Switches that no whole number holds: a huge value and a fraction are simply on.
+      {"K9ABC\r\nCOM1:\r\nTNC\r\n-1E38\r\n9600\r\n.5\r\n", "RELAY", 0, 60},
       // An empty file reads nothing at all.
       {"", "RELAY", 0, 60},
   };
@@ -98,6 +100,11 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
     EXPECT_DOUBLE_EQ(t.s.map.viewRange, c.range);
     EXPECT_DOUBLE_EQ(t.s.settings.sensorReadPeriod, c.readPeriod);
   }
+  TestStation t;
+  t.files.write("\\CFIG214.ZEK", cases[2].contents);
+  loadConfig(t.s);
+  EXPECT_EQ(t.s.settings.tncPresent, ON);
+  EXPECT_EQ(t.s.settings.satnavLink, ON);
 }
 
 }  // namespace

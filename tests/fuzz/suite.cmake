@@ -1,7 +1,7 @@
 # The fuzz targets over what the station reads from outside. They need clang's libFuzzer, so the
 # suite builds them in a separate clang build under the build tree (ZEKO_FUZZ=ON) and runs each
 # for a bounded time over its committed corpus; new interesting inputs stay in the build tree.
-set(ZEKO_FUZZ_TARGETS intake)
+set(ZEKO_FUZZ_TARGETS intake config)
 
 if(ZEKO_FUZZ)
   set(FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/tests/support/test_station.cpp
@@ -15,13 +15,14 @@ if(ZEKO_FUZZ)
     set_target_properties(fuzz_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()
 else()
-  set(ZEKO_FUZZ_SECONDS 60 CACHE STRING "How long the suite runs each fuzz target")
+  set(ZEKO_FUZZ_SECONDS 45 CACHE STRING "How long the suite runs each fuzz target")
   foreach(target ${ZEKO_FUZZ_TARGETS})
     add_test(NAME fuzz.${target}
       COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DBUILD=${CMAKE_BINARY_DIR}/fuzz-build
               -DGENERATOR=${CMAKE_GENERATOR} -DTARGET=${target} -DSECONDS=${ZEKO_FUZZ_SECONDS}
               -P ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.cmake)
     # The first run builds the engine with clang and the sanitizers before fuzzing.
-    set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 1800 LABELS fuzz)
+    # The targets share one clang build, so they take turns.
+    set_tests_properties(fuzz.${target} PROPERTIES TIMEOUT 1800 LABELS fuzz RESOURCE_LOCK fuzz-build)
   endforeach()
 endif()

@@ -1,0 +1,23 @@
+// Fuzzing the configuration reader: whatever a configuration file holds (truncated, junk in the
+// number lines, lines of any length, control characters), reading it must not crash, and the
+// station's own record stays exactly 80 columns wide.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "frame/config.h"
+#include "support/table_invariants.h"
+#include "support/test_station.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zeko::TestStation station;
+  station.files.write("\\CFIG214.ZEK", std::string(reinterpret_cast<const char*>(data), size));
+  zeko::loadConfig(station.s);
+  const auto failures = zeko::tableInvariantFailures(station.s);
+  if (failures.empty() && station.s.tables.PositList[0].text().size() == 80 &&
+      station.s.frame.lastErrorNumber == 0)
+    return 0;
+  for (const std::string& failure : failures) std::fprintf(stderr, "%s\n", failure.c_str());
+  std::abort();
+}
