@@ -24,4 +24,8 @@ class Files {
   virtual std::vector<std::string> list(std::string_view pattern) = 0;
 };
 
+// Whether a file name matches a pattern of the kind list() takes: "*" stands for any run of
+// characters, "?" for any one, and letters match in either case.
+bool matchesFilePattern(std::string_view name, std::string_view pattern);
+
 }  // namespace zeko

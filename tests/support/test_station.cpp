@@ -17,14 +17,6 @@ std::string directoryOf(std::string_view name) {
   return name.substr(0, 1) == "\\" ? "\\" : "";
 }
 
-bool matches(std::string_view pattern, std::string_view name) {
-  if (pattern.empty()) return name.empty();
-  if (pattern[0] == '*')
-    return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
-  if (name.empty()) return false;
-  return (pattern[0] == '?' || pattern[0] == name[0]) && matches(pattern.substr(1), name.substr(1));
-}
-
 }  // namespace
 
 std::string MemoryFiles::read(std::string_view name) {
@@ -57,7 +49,7 @@ std::vector<std::string> MemoryFiles::list(std::string_view pattern) {
   const std::string directory = directoryOf(pattern);
   const std::string wanted = upper(bareName(pattern));
   for (const auto& [key, file] : files_)
-    if (directoryOf(key) == directory && matches(wanted, bareName(key)))
+    if (directoryOf(key) == directory && matchesFilePattern(bareName(key), wanted))
       names.push_back(bareName(file.first));
   return names;
 }

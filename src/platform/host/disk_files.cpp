@@ -26,29 +26,6 @@ bool isControl(char c) {
   return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
-// * stands for any run of characters, ? for any one; letters match in either case.
-bool matches(std::string_view name, std::string_view pattern) {
-  std::string text = upper(name);
-  std::string wild = upper(pattern);
-  std::size_t t = 0, w = 0, starAt = std::string::npos, resumeAt = 0;
-  while (t < text.size()) {
-    if (w < wild.size() && (wild[w] == '?' || wild[w] == text[t])) {
-      ++t;
-      ++w;
-    } else if (w < wild.size() && wild[w] == '*') {
-      starAt = w++;
-      resumeAt = t;
-    } else if (starAt != std::string::npos) {
-      w = starAt + 1;
-      t = ++resumeAt;
-    } else {
-      return false;
-    }
-  }
-  while (w < wild.size() && wild[w] == '*') ++w;
-  return w == wild.size();
-}
-
 bool isRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -216,7 +193,7 @@ std::vector<std::string> DiskFiles::list(std::string_view pattern) {
   for (std::string& name : regularFiles(where.directory)) {
     bool plain = name.front() != '.' && name.find('\\') == std::string::npos &&
                  std::none_of(name.begin(), name.end(), isControl);
-    if (plain && matches(name, where.name)) found.push_back(std::move(name));
+    if (plain && matchesFilePattern(name, where.name)) found.push_back(std::move(name));
   }
   std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
     std::string ua = upper(a), ub = upper(b);
