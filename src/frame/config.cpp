@@ -19,6 +19,11 @@ namespace zeko {
 namespace {
 
 constexpr const char* CONFIG_PREFIX = "\\CFIG214.";
+// Alt-S: the smallest sensor read period and position period accepted, and the position period
+// a weather station always gets.
+constexpr double SENSOR_MIN_READ = 4;
+constexpr double SENSOR_MIN_POS = 20;
+constexpr double WX_POS_PERIOD = 720;
 
 // A question in the boxed prompt and the operator's answer.
 std::string ask(State& s, const std::string& question) {
@@ -92,16 +97,16 @@ void setPositPeriods(State& s) {
                           numText(set.sensorReadPeriod) + ") ");
   s.platform.screen.locate(23, 68);
   std::string answer = inputLine(s);
-  if (!answer.empty()) set.sensorReadPeriod = std::max(readNumber(answer), 4.0);
+  if (!answer.empty()) set.sensorReadPeriod = std::max(readNumber(answer), SENSOR_MIN_READ);
   if (isOn(set.wxPort)) {
-    set.sensorPosPeriod = 720;
+    set.sensorPosPeriod = WX_POS_PERIOD;
   } else {
     openPrompt(s);
     s.platform.screen.print("Enter transmit period for your POSIT packet in secs (" +
                             numText(set.sensorPosPeriod) + ") ");
     s.platform.screen.locate(23, 61);
     answer = inputLine(s);
-    if (!answer.empty()) set.sensorPosPeriod = std::max(readNumber(answer), 20.0);
+    if (!answer.empty()) set.sensorPosPeriod = std::max(readNumber(answer), SENSOR_MIN_POS);
   }
   closePrompt(s);
 }
@@ -135,8 +140,8 @@ void runQuestionnaire(State& s) {
   if (sensor == "1" || sensor == "2") {
     set.sensorPortName = sensor == "1" ? "COM1:" : "COM2:";
     if (set.sensorPortName == set.tncPortName) {
-      openPrompt(s);
-      s.platform.screen.print("*** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!");
+      // On the line below the answer, where it stays while the next question is asked.
+      printAt(s, 24, 1, "*** COMM PORT CONFLICT.  GPS/LORAN/WX/DF IGNORED!");
     } else {
       const std::string kind = upper(askWithMark(
           s, "(W)eather station, (D)opplerDF or (G)PS/LORAN connected to " + set.sensorPortName));

@@ -93,7 +93,8 @@ void fatalError(State& s, int errorNumber) {
       "",
       "ZEKO error number = " + numPrint(errorNumber) + ".  Here are Variables:",
       "LM,PM:" + numPrint(s.tables.latestIndex) + numPrint(s.tables.positIndex),
-      "a,I,J,K:" + numPrint(0) + numPrint(0) + numPrint(0) + numPrint(s.intake.headerEnd),
+      "a,I,J,K:" + numPrint(0) + numPrint(0) +
+          numPrint(static_cast<double>(s.intake.srcCall.size())) + numPrint(s.intake.headerEnd),
       "X,Y,X1,Y1" + numPrint(0) + numPrint(0) + numPrint(0) + numPrint(0),
       "A$" + s.intake.tncLine,
   };

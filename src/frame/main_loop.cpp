@@ -29,7 +29,9 @@ void soundAlarm(State& s) {
     s.platform.speaker.tone(ALARM_HZ, 1);
     delaySeconds(s, 0.1);
   }
-  if (isOn(s.frame.alarmTriggered) && s.tables.positIndex != s.tables.alarmIndex) {
+  // An alarmed station that has since been deleted leaves no entry to show.
+  if (isOn(s.frame.alarmTriggered) && s.tables.alarmIndex >= 0 &&
+      s.tables.positIndex != s.tables.alarmIndex) {
     s.tables.positIndex = s.tables.alarmIndex;
     showStationOnMap(s);
   }

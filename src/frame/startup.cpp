@@ -63,14 +63,19 @@ void ownOnLineStatus(State& s) {
                    "/ZEKO " + VERSION_TEXT + " on line.");
 }
 
+// Two steps: a TNC port that cannot be opened does not keep the sensor port shut.
 void openChannels(State& s) {
-  Settings& set = s.settings;
+  const Settings& set = s.settings;
   if (isOn(set.tncPresent))
-    s.channels.tnc =
-        s.platform.ports.open(set.tncPortName + set.tncBaud + SERIAL_FORMAT, TNC_BUFFER_BYTES);
+    underTrap(s, [&] {
+      s.channels.tnc =
+          s.platform.ports.open(set.tncPortName + set.tncBaud + SERIAL_FORMAT, TNC_BUFFER_BYTES);
+    });
   if (isOn(set.gpsPort) || isOn(set.wxPort) || isOn(set.dfPort))
-    s.channels.sensor = s.platform.ports.open(set.sensorPortName + set.sensorBaud + SERIAL_FORMAT,
-                                              SENSOR_BUFFER_BYTES);
+    underTrap(s, [&] {
+      s.channels.sensor = s.platform.ports.open(set.sensorPortName + set.sensorBaud + SERIAL_FORMAT,
+                                                SENSOR_BUFFER_BYTES);
+    });
 }
 
 }  // namespace
@@ -126,7 +131,7 @@ void startUpSequence(State& s) {
   s.map.homeLon = s.map.mapCentreLon;
   s.map.homeRange = s.map.viewRange;
 
-  underTrap(s, [&] { openChannels(s); });
+  openChannels(s);
   underTrap(s, [&] { initTnc(s, s.settings.viaPath); });
   s.frame.startupQueriesLeft = 2;
   if (isOn(s.settings.satnavLink)) {

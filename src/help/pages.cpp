@@ -106,7 +106,7 @@ void whiteFrame(State& s, int bottom) {
 }
 
 void showFreeMemory(State& s) {
-  printAt(s, 1, 52, " Free Memory:" + numText(s.platform.freeMemory()));
+  printAt(s, 1, 52, " Free Memory:" + numPrint(s.platform.freeMemory()));
 }
 
 void showHelpPage1(State& s) {

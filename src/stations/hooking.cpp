@@ -105,6 +105,8 @@ void showStationInfo(State& s) {
   printAt(s, 22, 1, std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign());
   nameBox(s, colour);
   printAt(s, 23, 1, "Pos:" + left(record.textFrom(18), 76));
+  // An object has no beacon line: the entry the caller was working on stays current, since a
+  // report being decoded can lead here through tracking and still writes its LATEST entry.
   const int keepLatest = t.latestIndex;
   findLatest(s, record.key());
   if (t.latestIndex >= 0)
@@ -195,9 +197,12 @@ void unhook(State& s) {
   releaseHook(s);
 }
 
+// The hooked entry goes, not whichever station was heard last: a report arriving while a
+// station is hooked moves positIndex to the sender.
 void deleteHookedStation(State& s) {
   Tables& t = s.tables;
-  if (!isOn(t.hooked) || t.positIndex <= 0) return;
+  if (!isOn(t.hooked) || t.hookedIndex <= 0 || t.hookedIndex > t.positCount) return;
+  t.positIndex = t.hookedIndex;
   deletePosit(s, t.positIndex);
   selectMapAndRedraw(s);
 }
@@ -285,8 +290,8 @@ void positCommands(State& s, int line) {
       t.alarmIndex = index;
     }
   }
-  showPosits(s);
   clearStatusLine(s);
+  showPosits(s);
 }
 
 void nextWeatherStation(State& s) {

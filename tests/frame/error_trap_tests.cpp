@@ -80,6 +80,8 @@ TEST(ErrorTrap, AnUnexpectedErrorEndsThroughTheDumpAndTheFinalPrompt) {
   t.platform.fatalLog = [&](std::string_view text) { logged = text; };
   t.s.tables.positIndex = 4;
   t.s.intake.tncLine = "K9ABC>ZEKO:garbled";
+  t.s.intake.srcCall = "K9ABC";
+  t.s.intake.headerEnd = 11;
   t.keyboard.press("\r");
   try {
     underTrap(t.s, [] { throw std::logic_error("division by zero"); });
@@ -89,6 +91,8 @@ TEST(ErrorTrap, AnUnexpectedErrorEndsThroughTheDumpAndTheFinalPrompt) {
   }
   EXPECT_NE(logged.find("ZEKO error number =  51 .  Here are Variables:"), std::string::npos);
   EXPECT_NE(logged.find("LM,PM:-1  4 "), std::string::npos);
+  EXPECT_NE(logged.find("a,I,J,K: 0  0  5  11 "), std::string::npos);
+  EXPECT_NE(logged.find("X,Y,X1,Y1"), std::string::npos);
   EXPECT_NE(logged.find("A$K9ABC>ZEKO:garbled"), std::string::npos);
   bool prompted = false;
   for (int row = 1; row <= 25; ++row)

@@ -85,5 +85,36 @@ TEST_F(StartUpFixture, OwnStationIsOnLineWhetherConfiguredOrAsked) {
   EXPECT_EQ(t.s.frame.startupQueriesLeft, 2);
 }
 
+TEST(StartUpChannels, EachPortIsOpenedOnItsOwnAndOnlyWhenConfigured) {
+  struct Case {
+    const char* tncPort;
+    const char* tncPresent;
+    const char* gpsPort;
+    bool tncOpen, sensorOpen;
+  } cases[] = {
+      // No TNC and no sensor: neither channel is opened.
+      {"NONE", " 0 ", " 0 ", false, false},
+      {"COM1:", "-1 ", " 0 ", true, false},
+      // A TNC port that cannot be opened still lets the GPS port open.
+      {"COM3:", "-1 ", "-1 ", false, true},
+  };
+  for (const auto& c : cases) {
+    TestStation t;
+    t.s.channels.tnc.reset();
+    t.s.channels.sensor.reset();
+    t.files.write("\\CFIG214.ZEK",
+                  std::string("N0ZEK     141200 @141200/3900.00N/07630.00W-\r\n") + c.tncPort +
+                      "\r\nTNC\r\n" + c.tncPresent +
+                      "\r\n9600\r\n 0 \r\n 39 \r\n 76.5 \r\n 64 \r\n\r\nRELAY\r\n\r\n"
+                      " 0 \r\n" +
+                      c.gpsPort +
+                      "\r\nCOM2:\r\n4800\r\n 0 \r\n 0 \r\n 0 \r\n 60 \r\n 300 \r\n"
+                      " 0 \r\n 0 \r\n");
+    startUpSequence(t.s);
+    EXPECT_EQ(t.s.channels.tnc != nullptr, c.tncOpen) << c.tncPort;
+    EXPECT_EQ(t.s.channels.sensor != nullptr, c.sensorOpen) << c.tncPort;
+  }
+}
+
 }  // namespace
 }  // namespace zeko
