@@ -77,6 +77,35 @@ TEST_F(MainLoop, SensorPeriodIsAnAbsoluteDifferenceThatSurvivesMidnight) {
   EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 5.5);
 }
 
+TEST_F(MainLoop, OnlyTheFirstConfiguredSensorBranchRuns) {
+  struct Case {
+    int satnav, gps, wx;
+    int bytes;
+    const char* satnavLine;
+    bool weatherRead;
+  } cases[] = {
+      // The navigation link needs more than 32 bytes, then reads one line.
+      {ON, ON, ON, 32, "", false},
+      {ON, ON, ON, 33, "$NAV,fix", false},
+      // A GPS shadows the weather station.
+      {OFF, ON, ON, 41, "", false},
+      {OFF, OFF, ON, 41, "", true},
+  };
+  for (const auto& c : cases) {
+    TestStation station;
+    State& s = station.s;
+    s.settings.satnavLink = c.satnav;
+    s.settings.gpsPort = c.gps;
+    s.settings.wxPort = c.wx;
+    station.clock.set({1996, 9, 14}, NOON + 50);
+    const std::string line = "$NAV,fix\r";
+    station.sensor().feed(line + std::string(static_cast<std::size_t>(c.bytes) - line.size(), 'x'));
+    mainLoopPass(s);
+    EXPECT_EQ(s.frame.satnavLine, c.satnavLine) << c.satnav << c.gps << c.wx << c.bytes;
+    EXPECT_EQ(s.frame.lastWxDfRead != 0, c.weatherRead) << c.satnav << c.gps << c.wx;
+  }
+}
+
 TEST_F(MainLoop, OneByteIsNotEnoughForTheWeatherStation) {
   t.s.settings.wxPort = ON;
   at(NOON + 50);
