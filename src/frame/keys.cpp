@@ -78,6 +78,16 @@ void enterKey(State& s) {
     positCommands(s, listCursorLine(s));
 }
 
+// Ins moves the hooked station to the cursor; while the own station still has its default
+// position, Ins without a hook places the own station, whatever was viewed or hooked before.
+void insertKey(State& s) {
+  Tables& t = s.tables;
+  if (!isOn(t.hooked) && !isOn(s.frame.ownPositionUnset)) return;
+  updateCursor(s);
+  t.positIndex = isOn(t.hooked) ? t.hookedIndex : 0;
+  if (t.positIndex >= 0) editStation(s);
+}
+
 const std::array SINGLE_KEYS = {
     Binding{'A',
             [](State& s) {
@@ -164,13 +174,7 @@ const std::array EXTENDED_KEYS = {
     Binding{scan::DOWN, [](State& s) { upOrDown(s, -5, 1); }},
     Binding{scan::LEFT, [](State& s) { nudgeCursor(s, 0, 5); }},
     Binding{scan::RIGHT, [](State& s) { nudgeCursor(s, 0, -5); }},
-    Binding{scan::INS,
-            [](State& s) {
-              if (!isOn(s.tables.hooked) && !isOn(s.frame.ownPositionUnset)) return;
-              updateCursor(s);
-              s.tables.positIndex = s.tables.hookedIndex;
-              if (s.tables.positIndex >= 0) editStation(s);
-            }},
+    Binding{scan::INS, insertKey},
     Binding{scan::DEL, deleteHookedStation},
     Binding{scan::END, showHomeView},
     Binding{scan::ALT_A,

@@ -88,6 +88,32 @@ TEST_F(KeysTest, CtrlLeftActsAsDelOnTheHookedStation) {
   EXPECT_EQ(t.positCount, 0);
 }
 
+TEST_F(KeysTest, InsMovesTheHookedStationOrElseTheUnplacedOwnStation) {
+  addStationAtCentre();
+  s.map.cursorLat = 39;
+  s.map.cursorLon = 76;
+  // Right after the questions the own station is the one to place, even after another
+  // station was hooked and let go again.
+  s.frame.ownPositionUnset = ON;
+  t.hookedIndex = 0;
+  press("\r");
+  ASSERT_EQ(t.hookedIndex, 1);
+  press(extendedKey(scan::INS));
+  EXPECT_EQ(t.positIndex, 1);
+  press("u");
+  press(extendedKey(scan::INS));
+  EXPECT_EQ(t.positIndex, 0);
+  // Once the own station is placed, Ins needs a hook.
+  s.frame.ownPositionUnset = OFF;
+  t.positIndex = 1;
+  press(extendedKey(scan::INS));
+  EXPECT_EQ(t.positIndex, 1);
+  press("\r");
+  t.positIndex = 0;
+  press(extendedKey(scan::INS));
+  EXPECT_EQ(t.positIndex, 1);
+}
+
 TEST_F(KeysTest, OffTheMapAKeyLetsGoOfTheHookAndAltADoesNothing) {
   addStationAtCentre();
   s.map.cursorLat = 39;
