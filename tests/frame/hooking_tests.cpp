@@ -231,6 +231,25 @@ TEST_F(HookingTest, CreatePositFromTheLatestListHooksAPlaceholder) {
   EXPECT_EQ(s.frame.currentScreen, "MAP");
 }
 
+TEST_F(HookingTest, AltWStepsThroughTheWeatherStationsAndStartsOver) {
+  addStation("K1AAA", "3900.00N", "07600.00W");
+  addStation("WX1", "3910.00N", "07610.00W", '_');
+  struct Step {
+    int wxIndex;
+    const char* row22;
+  } steps[] = {{2, "Cursr@ WX1"}, {-1, "Cursr@ WX1"}, {2, "Cursr@ WX1"}};
+  for (const auto& step : steps) {
+    station.screen.locate(1, 17);
+    station.screen.print(std::string(34, '#'));
+    press(extendedKey(scan::ALT_W));
+    EXPECT_EQ(s.frame.wxStationIndex, step.wxIndex);
+    EXPECT_EQ(station.row(22), step.row22);
+    if (step.wxIndex < 0) {
+      EXPECT_EQ(station.screen.rowText(1).substr(16, 34), spaces(34));
+    }
+  }
+}
+
 TEST_F(HookingTest, ATrackedStationPastTheEastLimitIsDrawnWestOfTheNewCentre) {
   const int index = addStation("K1AAA", "3900.00N", "07400.00W");
   t.positIndex = index;
