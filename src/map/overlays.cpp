@@ -168,10 +168,11 @@ void showMapBorders(State& s) {
       if (e.mapSize > m.viewRange / 4) screen.print(e.mapName);
     }
   }
+  // The number's trailing blank wipes the last digit of a longer limit shown before.
   printAt(s, 24, 1,
           left(" Showing BORDERS of all MAPS in  MAPLIST.MAP file with ranges "
                "greater than" +
-                   numText(m.borderMinSize),
+                   numPrint(m.borderMinSize),
                Screen::COLS));
   printAt(s, 25, 1,
           " Use SPACE BAR to cancel.  Use F3 to see smaller maps and F4 to see "

@@ -208,5 +208,20 @@ TEST(MapBorders, F3AtRange64OutlinesTheMapsOver32Miles) {
             " Use SPACE BAR to cancel.  Use F3 to see smaller maps and F4 to see larger maps.");
 }
 
+TEST(MapBorders, EachF3ShowsItsLimitWithNothingLeftOfTheOneBefore) {
+  TestStation t;
+  setView(t, LAT, LON, 64);
+  t.s.map.catalogue[1] = {"B70.map", LAT, LON, 70};
+  t.s.map.mapCount = 1;
+  const char* const limits[] = {"32", "16", "8", "4"};
+  for (const char* limit : limits) {
+    smallerMapBorders(t.s);
+    EXPECT_EQ(t.row(24),
+              std::string(" Showing BORDERS of all MAPS in  MAPLIST.MAP file with ranges greater "
+                          "than ") +
+                  limit);
+  }
+}
+
 }  // namespace
 }  // namespace zeko
