@@ -101,10 +101,48 @@ TEST(HostSerialPorts, UnknownPortOrSpeedIsBadNameAndMissingDeviceIsDeviceError) 
   EXPECT_EQ(errorOf(ports, "COM2:96OO,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
   EXPECT_EQ(errorOf(ports, "COM2:9601,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
   EXPECT_EQ(errorOf(ports, TNC_PORT), ERR_DEVICE_IO);
-  EXPECT_EQ(errorOf(ports, "COM2:4800,N,8,1,CS0,DS0,CD0"), ERR_DEVICE_IO);
+  // A device that is not there yet opens, reports itself missing once at its first use and
+  // then simply has nothing to say until it appears.
+  auto missing = ports.open("COM2:4800,N,8,1,CS0,DS0,CD0", 1024);
+  EXPECT_THROW(missing->bytesWaiting(), ZekoError);
+  EXPECT_EQ(missing->bytesWaiting(), 0);
+  EXPECT_THROW(missing->write("x"), ZekoError);
   // No built-in TNC was given to these ports.
   HostSerialPorts simulated("sim", "none");
   EXPECT_EQ(errorOf(simulated, TNC_PORT), ERR_DEVICE_IO);
+}
+
+TEST(HostSerialPorts, ALineThatGoesAwayIsReportedOnceAndPickedUpAgain) {
+  auto server = std::make_unique<testing::LoopbackServer>();
+  HostSerialPorts ports("tcp:" + server->address(), "none");
+  ports.setReconnectInterval(std::chrono::milliseconds(50));
+  auto tnc = ports.open(TNC_PORT, 2048);
+  const int peer = server->accept();
+  testing::writeFd(peer, "K9ABC>ID:hello\r");
+  std::string got;
+  for (int i = 0; i < 200 && got.size() < 15; ++i) {
+    if (tnc->bytesWaiting() > 0) got += tnc->read(100);
+    ::usleep(5000);
+  }
+  EXPECT_EQ(got, "K9ABC>ID:hello\r");
+  // The TNC goes away: reported once, then quiet.
+  server->closePeer();
+  int reports = 0;
+  for (int i = 0; i < 20; ++i) {
+    try {
+      tnc->bytesWaiting();
+    } catch (const ZekoError& e) {
+      EXPECT_EQ(e.number(), ERR_DEVICE_IO);
+      ++reports;
+    }
+    ::usleep(1000);
+  }
+  EXPECT_EQ(reports, 1);
+  // It comes back and the station picks it up by itself at the next use after the interval.
+  ::usleep(100000);
+  EXPECT_NO_THROW(tnc->write("?ZEKO?\r"));
+  const int back = server->accept();
+  EXPECT_EQ(testing::readFd(back, 7), "?ZEKO?\r");
 }
 
 TEST(HostSerialPorts, BackEndOfNoKnownFormIsRefused) {

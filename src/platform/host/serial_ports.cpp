@@ -3,7 +3,9 @@
 // pseudo-terminal lines for the whole run so that opening a port again finds the same line.
 #include "platform/host/serial_ports.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <type_traits>
 
 #include "frame/text.h"
 #include "platform/error.h"
@@ -26,6 +28,80 @@ class SharedChannel : public SerialChannel {
 
  private:
   std::shared_ptr<SerialChannel> line_;
+};
+
+// A serial device or a TCP line, which may go away (an adapter unplugged, a TNC switched off,
+// a network peer gone) and come back: it is reported once, with error 57, when it goes or
+// cannot be opened; then, while it is away, nothing arrives, writing fails with error 57 and
+// it is opened again at most once every `retry`, so the station picks it up by itself.
+class ReconnectingChannel : public SerialChannel {
+ public:
+  using Opener = std::function<std::shared_ptr<SerialChannel>()>;
+  ReconnectingChannel(Opener open, std::chrono::milliseconds retry)
+      : open_(std::move(open)), retry_(retry) {
+    reconnect();
+  }
+  int bytesWaiting() override {
+    if (!connected()) return 0;
+    return guarded([&] { return line_->bytesWaiting(); });
+  }
+  std::string read(int n) override {
+    if (!connected()) return {};
+    return guarded([&] { return line_->read(n); });
+  }
+  void write(std::string_view text) override {
+    if (!connected()) throw ZekoError(ERR_DEVICE_IO, away_);
+    guarded([&] {
+      line_->write(text);
+      return 0;
+    });
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // Connected now, or after a reconnection that was due; otherwise the loss is reported once.
+  bool connected() {
+    if (!line_ && Clock::now() - lastTry_ >= retry_) reconnect();
+    if (line_) return true;
+    if (reportPending_) {
+      reportPending_ = false;
+      throw ZekoError(ERR_DEVICE_IO, away_);
+    }
+    return false;
+  }
+  void reconnect() {
+    lastTry_ = Clock::now();
+    try {
+      line_ = open_();
+      reportPending_ = true;
+    } catch (const ZekoError& e) {
+      away_ = e.what();
+    }
+  }
+  template <typename Operation>
+  std::invoke_result_t<Operation> guarded(Operation operation) {
+    try {
+      return operation();
+    } catch (const ZekoError& e) {
+      if (e.number() == ERR_DEVICE_IO) {
+        // This error is the one report of the loss.
+        line_.reset();
+        lastTry_ = Clock::now();
+        away_ = e.what();
+        reportPending_ = false;
+      }
+      throw;
+    }
+  }
+
+  Opener open_;
+  std::chrono::milliseconds retry_;
+  std::shared_ptr<SerialChannel> line_;
+  Clock::time_point lastTry_;
+  // The loss is still to be reported: at the first use when the first open failed.
+  bool reportPending_ = true;
+  std::string away_;
 };
 
 bool isKeyword(std::string_view backEnd) {
@@ -98,7 +174,13 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
       return std::make_unique<SharedChannel>(port.memory);
     }
-    return std::make_unique<SharedChannel>(openBackEnd(port, device, receiveBufferBytes));
+    if (isKeyword(port.backEnd))
+      return std::make_unique<SharedChannel>(openBackEnd(port, device, receiveBufferBytes));
+    return std::make_unique<ReconnectingChannel>(
+        [this, &port, device, receiveBufferBytes] {
+          return openBackEnd(port, device, receiveBufferBytes);
+        },
+        reconnectEvery_);
   }
   throw ZekoError(ERR_BAD_FILE_NAME, "no serial port \"" + std::string(deviceText) + "\"");
 }

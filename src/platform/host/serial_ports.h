@@ -4,6 +4,7 @@
 // and records) or "none" (no device: opening the port fails).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,10 +39,14 @@ class HostSerialPorts : public SerialPorts {
   ~HostSerialPorts() override;
 
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
+  // How often a device or TCP line that has gone away is opened again (5 seconds).
+  void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
 
   // Raises ZekoError 64 for a port other than COM1:/COM2: or a speed no serial port runs at,
-  // and 57 when the back end cannot be opened (naming the device). A "mem" or "pty" port
-  // opened again is the same line (the new buffer size applies), so a peer stays attached.
+  // and 57 when "none" or a missing built-in TNC is opened. A device or TCP line that cannot
+  // be opened, or goes away later, reports 57 once at its next use and is opened again by
+  // itself every reconnect interval. A "mem" or "pty" port opened again is the same line
+  // (the new buffer size applies), so a peer stays attached.
   std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
 
   // The in-memory line of port 1 or 2 whatever its BACKEND, made on first use: bytes fed before
@@ -61,6 +66,7 @@ class HostSerialPorts : public SerialPorts {
 
   std::vector<std::unique_ptr<Port>> ports_;
   SimulatorFactory simulator_;
+  std::chrono::milliseconds reconnectEvery_{5000};
 };
 
 }  // namespace zeko
