@@ -162,6 +162,20 @@ std::string demoTraffic(const Options& o) {
   throw std::runtime_error("the built-in TNC has no demo traffic (demo/traffic.txt) to monitor");
 }
 
+// The hours the map catalogue of the data directory adds to a zulu time stamp (its fourth
+// line), so the built-in TNC can stamp zulu reports the way the station will read them.
+int catalogueZuluOffset(const Options& o) {
+  std::ifstream catalogue((o.data.empty() ? std::string(".") : o.data) + "/MAPLIST.map");
+  std::string line;
+  for (int i = 0; i < 4 && std::getline(catalogue, line); ++i) {
+  }
+  try {
+    return catalogue ? std::stoi(line) : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 // COM1: and COM2: as --com1 and --com2 name them, else as the front end's defaults; the
 // built-in TNC runs on `clock` (and knows the demo station's callsign in the demo).
 std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Default,
@@ -169,7 +183,8 @@ std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Def
   auto ports = std::make_unique<HostSerialPorts>(o.com1.empty() ? com1Default : o.com1,
                                                  o.com2.empty() ? com2Default : o.com2);
   ports->setSimulator([&o, &clock](int bufferBytes) {
-    return openTncSimulator(clock, demoTraffic(o), bufferBytes, o.simulatorCall);
+    return openTncSimulator(clock, demoTraffic(o), bufferBytes, o.simulatorCall,
+                            catalogueZuluOffset(o));
   });
   return ports;
 }

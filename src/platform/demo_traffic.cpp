@@ -172,22 +172,63 @@ StampTime stampTimeNow(Clock& clock) {
           static_cast<int>(seconds % 60)};
 }
 
-std::string freshenTimeStamps(std::string_view monitorLine, const StampTime& now) {
+namespace {
+
+// Days since 1 January 1970 of a date, and back.
+std::int64_t daysFromDate(int year, int month, int day) {
+  year -= month <= 2;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yearOfEra = year - era * 400;
+  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+void dateFromDays(std::int64_t days, StampTime& time) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t dayOfEra = days - era * 146097;
+  const std::int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  time.day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+  time.month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+  time.year = static_cast<int>(yearOfEra + era * 400 + (time.month <= 2));
+}
+
+}  // namespace
+
+StampTime shiftHours(const StampTime& time, int hours) {
+  const std::int64_t hour = daysFromDate(time.year, time.month, time.day) * 24 + time.hour + hours;
+  StampTime shifted = time;
+  const std::int64_t days = hour >= 0 ? hour / 24 : (hour - 23) / 24;
+  shifted.hour = static_cast<int>(hour - days * 24);
+  dateFromDays(days, shifted);
+  return shifted;
+}
+
+std::string freshenTimeStamps(std::string_view monitorLine, const StampTime& now,
+                              const StampTime& zuluNow) {
   std::string line(monitorLine);
   std::size_t source = line.find('>');
   if (source == std::string::npos) return line;
   std::size_t headerEnd = line.find(':', source);
   if (headerEnd == std::string::npos) return line;
   std::size_t info = headerEnd + 1;
-  std::string ddhhmm = twoDigits(now.day) + twoDigits(now.hour) + twoDigits(now.minute);
-  std::string hhmmss = twoDigits(now.hour) + twoDigits(now.minute) + twoDigits(now.second);
+  const auto dayHourMinute = [](const StampTime& t) {
+    return twoDigits(t.day) + twoDigits(t.hour) + twoDigits(t.minute);
+  };
+  std::string ddhhmm = dayHourMinute(now);
+  std::string hhmmss =
+      twoDigits(zuluNow.hour) + twoDigits(zuluNow.minute) + twoDigits(zuluNow.second);
   auto slashAt = [&](std::size_t offset) {
     return line.size() > info + offset && line[info + offset] == '/';
   };
   // A status text that starts with the time it was entered keeps it: only reports are renewed.
   char marker = info < line.size() ? line[info] : ' ';
   if ((marker == '@' || marker == 'z' || marker == '*') && slashAt(7) && slashAt(16)) {
-    setDigits(line, info + 1, ddhhmm);
+    setDigits(line, info + 1, marker == 'z' ? dayHourMinute(zuluNow) : ddhhmm);
   }
   if (line.size() > info + 9 && line[info + 9] == '*' && slashAt(16) && slashAt(25)) {
     setDigits(line, info + 10, ddhhmm);
@@ -198,7 +239,7 @@ std::string freshenTimeStamps(std::string_view monitorLine, const StampTime& now
     setDigits(line, nmeaField(line, info, 1), hhmmss);
     if (rmc) {
       setDigits(line, nmeaField(line, info, 9),
-                twoDigits(now.day) + twoDigits(now.month) + twoDigits(now.year % 100));
+                twoDigits(zuluNow.day) + twoDigits(zuluNow.month) + twoDigits(zuluNow.year % 100));
     }
     remakeChecksum(line, info);
   } else if (field.size() > 6 && field[6] == ',') {
@@ -208,8 +249,11 @@ std::string freshenTimeStamps(std::string_view monitorLine, const StampTime& now
   return line;
 }
 
-DemoReplay::DemoReplay(DemoTraffic traffic, Clock& clock)
-    : traffic_(std::move(traffic)), clock_(clock), time_(clock) {}
+DemoReplay::DemoReplay(DemoTraffic traffic, Clock& clock, int zuluOffsetHours)
+    : traffic_(std::move(traffic)),
+      clock_(clock),
+      time_(clock),
+      zuluOffsetHours_(zuluOffsetHours) {}
 
 std::vector<std::string> DemoReplay::takeDue() {
   std::vector<std::string> due;
@@ -231,7 +275,8 @@ std::vector<std::string> DemoReplay::takeDue() {
     std::int64_t dueAt = passStart_ + line.atHundredths;
     if (dueAt > now) break;
     // A line more than a pass late was missed while nobody asked: it is not heard now.
-    if (dueAt > now - loop) due.push_back(freshenTimeStamps(line.text, stamp));
+    if (dueAt > now - loop)
+      due.push_back(freshenTimeStamps(line.text, stamp, shiftHours(stamp, -zuluOffsetHours_)));
     ++next_;
   }
   return due;

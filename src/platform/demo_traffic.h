@@ -63,19 +63,28 @@ struct StampTime {
   int hour = 0, minute = 0, second = 0;
 };
 StampTime stampTimeNow(Clock& clock);
+// The same moment `hours` later (earlier when negative), the date following.
+StampTime shiftHours(const StampTime& time, int hours);
 
 // The monitor line with its report times set to `now`: the DDHHMM of a time-stamped position
 // report ("@", "z" or "*", six digits, "/" and a position) or of an object ("*" after the
 // 9-character name), and the time (and date) of a GPS fix, "$GPRMC" or "$GPGGA" with its
 // checksum made anew, or the body of one without its name. Status texts that start with the
 // time they were entered, and every other line, are returned unchanged.
-std::string freshenTimeStamps(std::string_view line, const StampTime& now);
+// Zulu time stamps ("z") and GPS fixes, which run on UTC, take `zuluNow`.
+std::string freshenTimeStamps(std::string_view line, const StampTime& now,
+                              const StampTime& zuluNow);
+inline std::string freshenTimeStamps(std::string_view line, const StampTime& now) {
+  return freshenTimeStamps(line, now, now);
+}
 
 // Plays the capture in a loop: each pass starts when the previous one ends, the first when the
 // replay is made, and a line falls due at its time into the pass.
 class DemoReplay {
  public:
-  DemoReplay(DemoTraffic traffic, Clock& clock);
+  // The station reads a zulu time stamp as its clock's time `zuluOffsetHours` later (the
+  // map catalogue's offset), so zulu stamps are made that much earlier than the clock.
+  DemoReplay(DemoTraffic traffic, Clock& clock, int zuluOffsetHours = 0);
   // The lines that have fallen due since the last call, oldest first, with fresh report
   // times. Lines that fell due more than a whole pass ago are not delivered: after a long
   // silence the replay carries on from the present.
@@ -85,6 +94,7 @@ class DemoReplay {
   DemoTraffic traffic_;
   Clock& clock_;
   RunningTime time_;
+  int zuluOffsetHours_;
   std::int64_t passStart_ = 0;
   std::size_t next_ = 0;
 };

@@ -263,8 +263,8 @@ std::string setValue(TncSettings& settings, const TncCommand& command, std::stri
 }  // namespace
 
 TncSimulator::TncSimulator(Clock& clock, DemoTraffic traffic, int bufferBytes,
-                           std::string_view myCall)
-    : replay_(std::move(traffic), clock), time_(clock), bufferBytes_(bufferBytes) {
+                           std::string_view myCall, int zuluOffsetHours)
+    : replay_(std::move(traffic), clock, zuluOffsetHours), time_(clock), bufferBytes_(bufferBytes) {
   std::string call = upperText(myCall);
   if (isCallsign(call)) settings_.myCall = call;
   wire_ = std::string(SIGN_ON);
@@ -439,9 +439,10 @@ void TncSimulator::prompt() {
 }
 
 std::unique_ptr<SerialChannel> openTncSimulator(Clock& clock, std::string_view captureText,
-                                                int bufferBytes, std::string_view myCall) {
+                                                int bufferBytes, std::string_view myCall,
+                                                int zuluOffsetHours) {
   return std::make_unique<TncSimulator>(clock, parseDemoTraffic(captureText).traffic, bufferBytes,
-                                        myCall);
+                                        myCall, zuluOffsetHours);
 }
 
 }  // namespace zeko

@@ -37,7 +37,10 @@ class TncSimulator : public SerialChannel {
   // switched on (sign-on text and "cmd:" waiting) and starts monitoring `traffic` now. The
   // station's receive buffer holds `bufferBytes`: heard packets wait inside the TNC while it is
   // full, so the station never loses part of a line.
-  TncSimulator(Clock& clock, DemoTraffic traffic, int bufferBytes, std::string_view myCall = {});
+  // Zulu time stamps are made `zuluOffsetHours` before the clock's time (the map catalogue's
+  // offset), so the station reads them as fresh.
+  TncSimulator(Clock& clock, DemoTraffic traffic, int bufferBytes, std::string_view myCall = {},
+               int zuluOffsetHours = 0);
 
   int bytesWaiting() override;
   std::string read(int n) override;
@@ -80,6 +83,7 @@ class TncSimulator : public SerialChannel {
 // The channel "--com1 sim" opens: the built-in TNC monitoring the capture in its text form
 // (data/demo/traffic.txt); lines of the capture that cannot be read are left out.
 std::unique_ptr<SerialChannel> openTncSimulator(Clock& clock, std::string_view captureText,
-                                                int bufferBytes, std::string_view myCall = {});
+                                                int bufferBytes, std::string_view myCall = {},
+                                                int zuluOffsetHours = 0);
 
 }  // namespace zeko

@@ -129,5 +129,21 @@ TEST(FreshenTimeStamps, RenewsReportTimesOnly) {
   for (const Case& c : cases) EXPECT_EQ(freshenTimeStamps(c.heard, now), c.fresh) << c.heard;
 }
 
+TEST(FreshenTest, ZuluStampsAndGpsFixesTakeTheZuluTime) {
+  const StampTime now{1996, 12, 31, 21, 30, 45};
+  const StampTime zulu = shiftHours(now, 5);
+  EXPECT_EQ(zulu.year, 1997);
+  EXPECT_EQ(zulu.month, 1);
+  EXPECT_EQ(zulu.day, 1);
+  EXPECT_EQ(zulu.hour, 2);
+  EXPECT_EQ(shiftHours(StampTime{1996, 3, 1, 2, 0, 0}, -5).day, 29);
+  EXPECT_EQ(freshenTimeStamps("N3ZQM-9>ZEKO:z142301/3941.63N/07543.05W>068/060/RMC", now, zulu),
+            "N3ZQM-9>ZEKO:z010230/3941.63N/07543.05W>068/060/RMC");
+  EXPECT_EQ(freshenTimeStamps("W3QZA>ZEKO:@141902/3917.40N/07636.72W-Fells Point", now, zulu),
+            "W3QZA>ZEKO:@312130/3917.40N/07636.72W-Fells Point");
+  EXPECT_EQ(freshenTimeStamps("KC3ZQU>ZEKO:230800,3843.26,N,07504.56,W,1,05,1.8,12,M", now, zulu),
+            "KC3ZQU>ZEKO:023045,3843.26,N,07504.56,W,1,05,1.8,12,M");
+}
+
 }  // namespace
 }  // namespace zeko
