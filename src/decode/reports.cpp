@@ -11,6 +11,7 @@
 #include "frame/text.h"
 #include "frame/utilities.h"
 #include "sensors/weather.h"
+#include "stations/lists.h"
 #include "stations/tables.h"
 #include "transmit/morse.h"
 
@@ -128,12 +129,7 @@ void showBeacon(State& s) {
   IntakeState& in = s.intake;
   const std::string& entry = latestEntry(s).text();
   if (s.frame.currentScreen == "LATEST") {
-    int row = s.tables.latestIndex - s.frame.latestPageStart + 6;
-    if (row > 23 || row < 1) row = 24;
-    const TransmitState& tx = s.transmit;
-    const bool underMessages =
-        isOn(tx.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount;
-    if (!underMessages) printAt(s, row, 1, left(entry, 80));
+    showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
     printAt(s, 24, 1, "Bcn:" + left(entry, 75));
     s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 10);
