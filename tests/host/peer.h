@@ -74,6 +74,12 @@ class LoopbackServer {
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
   // The connected peer, once the channel has connected.
   int accept() { return peer_ = ::accept(listener_, nullptr, nullptr); }
+  // The same, giving up (-1) when no connection comes within the time.
+  int acceptWithin(int timeoutMs) {
+    pollfd ready{listener_, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) <= 0) return -1;
+    return accept();
+  }
   void closePeer() {
     if (peer_ >= 0) ::close(peer_);
     peer_ = -1;

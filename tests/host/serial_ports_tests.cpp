@@ -125,23 +125,29 @@ TEST(HostSerialPorts, ALineThatGoesAwayIsReportedOnceAndPickedUpAgain) {
     ::usleep(5000);
   }
   EXPECT_EQ(got, "K9ABC>ID:hello\r");
-  // The TNC goes away: reported once, then quiet.
+  // The TNC goes away: reported once (as soon as the station sees the line close), then quiet.
   server->closePeer();
-  int reports = 0;
-  for (int i = 0; i < 20; ++i) {
+  const auto reported = [&] {
     try {
       tnc->bytesWaiting();
     } catch (const ZekoError& e) {
       EXPECT_EQ(e.number(), ERR_DEVICE_IO);
-      ++reports;
+      return true;
     }
-    ::usleep(1000);
+    return false;
+  };
+  bool seen = false;
+  for (int i = 0; i < 2000 && !seen; ++i) {
+    seen = reported();
+    if (!seen) ::usleep(1000);
   }
-  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(seen);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(reported());
   // It comes back and the station picks it up by itself at the next use after the interval.
   ::usleep(100000);
   EXPECT_NO_THROW(tnc->write("?ZEKO?\r"));
-  const int back = server->accept();
+  const int back = server->acceptWithin(2000);
+  ASSERT_GE(back, 0);
   EXPECT_EQ(testing::readFd(back, 7), "?ZEKO?\r");
 }
 
