@@ -56,6 +56,8 @@ void removePositEntry(Tables& t, int index) {
   t.positIndex = followRemoval(t.positIndex, index);
   t.alarmIndex = followRemoval(t.alarmIndex, index);
   t.trackedIndex = followRemoval(t.trackedIndex, index);
+  t.hookedIndex = followRemoval(t.hookedIndex, index);
+  if (t.hookedIndex < 0) t.hooked = 0;
 }
 
 bool isLetter(char c, char letter) {

@@ -82,12 +82,13 @@ struct Tables {
   int alarmIndex = -1;
   int trackedIndex = -1;
   int hooked = 0;
+  // The entry the hook holds (0, the own station, after the questions); -1 when the station
+  // was only viewed.
   int hookedIndex = -1;
   int cycleIndex = 0;  // the entry + and - reached
   // Where the hook circle was last drawn, so it can be erased.
   double hookCircleX = 0, hookCircleY = 0;
-  bool hookCircleShown =
-      false;  // the entry the hook holds (0, the own station, after the questions)
+  bool hookCircleShown = false;
 
   StationFields unpacked;
 };

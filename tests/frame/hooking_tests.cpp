@@ -260,6 +260,19 @@ TEST_F(HookingTest, ATrackedStationPastTheEastLimitIsDrawnWestOfTheNewCentre) {
   EXPECT_NEAR(s.map.mapCentreLon, 74 - 0.8 * limitLon, 1e-9);
 }
 
+TEST_F(HookingTest, TheHookStaysOnItsStationWhenEntriesShift) {
+  addStation("K1AAA", "3900.00N", "07600.00W");
+  addStation("K2BBB", "3910.00N", "07610.00W");
+  t.hooked = ON;
+  t.hookedIndex = 2;
+  deletePosit(s, 1);
+  EXPECT_EQ(t.hookedIndex, 1);
+  EXPECT_EQ(t.PositList[1].callsign(), "K2BBB    ");
+  t.hooked = ON;
+  deletePosit(s, 1);
+  EXPECT_EQ(t.hookedIndex, -1);
+}
+
 TEST_F(HookingTest, AnAlarmWhoseStationWasDeletedDoesNotMoveTheView) {
   addStation("K1AAA", "3900.00N", "07600.00W");
   addStation("K2BBB", "3910.00N", "07610.00W");
