@@ -4,16 +4,15 @@
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(SANITIZERS "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined \
 -fsanitize-coverage-ignorelist=${SOURCE}/tests/fuzz/coverage_ignore.txt")
-if(NOT EXISTS ${BUILD}/CMakeCache.txt)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
-            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-            -DCMAKE_CXX_FLAGS=${SANITIZERS} -DZEKO_FUZZ=ON -DZEKO_BENCH=OFF
-    RESULT_VARIABLE configured)
-  if(NOT configured EQUAL 0)
-    file(REMOVE ${BUILD}/CMakeCache.txt)
-    message(FATAL_ERROR "configuring the fuzz build failed")
-  endif()
+# Configured every time, so that a fuzz target added since the last run is known.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
+          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+          -DCMAKE_CXX_FLAGS=${SANITIZERS} -DZEKO_FUZZ=ON -DZEKO_BENCH=OFF
+  RESULT_VARIABLE configured)
+if(NOT configured EQUAL 0)
+  file(REMOVE ${BUILD}/CMakeCache.txt)
+  message(FATAL_ERROR "configuring the fuzz build failed")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target fuzz_${TARGET} -j ${cores}
                 RESULT_VARIABLE built)
