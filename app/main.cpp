@@ -262,7 +262,9 @@ int runHeadlessStartUp(const Options& o) {
 }
 
 // The data the program ships with: maps, the demo configuration, traffic and tour.
-std::filesystem::path bundledData() { return std::filesystem::path(ZEKO_SOURCE_DIR) / "data"; }
+std::filesystem::path bundledData() {
+  return std::filesystem::path(ZEKO_SOURCE_DIR) / "data";
+}
 
 // A scratch copy for the demo, so that nothing it writes lands in the source tree: the
 // bundled maps and the demo traffic as the data directory, the demo configuration in the root
@@ -271,7 +273,8 @@ std::filesystem::path setUpDemo(Options& o) {
   namespace fs = std::filesystem;
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zeko-demo-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder for the demo");
+  if (!mkdtemp(pattern.data()))
+    throw std::runtime_error("cannot make a scratch folder for the demo");
   const fs::path scratch = pattern;
   const fs::path bundled = bundledData();
   fs::copy(bundled / "maps", scratch / "data", fs::copy_options::recursive);

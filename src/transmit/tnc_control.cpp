@@ -14,8 +14,8 @@ constexpr double TNC_CMD_PAUSE = 0.05;
 // The settings the station needs: monitor lines without digipeater lists, no screen paging,
 // no added line feeds; the TAPR-2 names with the AEA names beside them.
 const char* const INIT_LINES[] = {
-    "Echo off", "MRPT off", "FLow off", "MCOM off", "PACLen 128", "MSTamp off",
-    "SCR 0",    "ACRD 0",   "HEA off",
+    "Echo off",   "MRPT off", "FLow off", "MCOM off", "PACLen 128",
+    "MSTamp off", "SCR 0",    "ACRD 0",   "HEA off",
 };
 const char* const INIT_LINES_AFTER_PATH[] = {
     "DIGi on", "LFadd off", "ALFP off", "AUTOLF off", "ALFD off", "B E 0", "MON ON",
@@ -27,7 +27,9 @@ void sendCommand(State& s, const std::string& line) {
   delaySeconds(s, TNC_CMD_PAUSE);
 }
 
-void initBox(State& s) { s.platform.screen.box(404, 0, 639, s.geometry.rowHeight, 14); }
+void initBox(State& s) {
+  s.platform.screen.box(404, 0, 639, s.geometry.rowHeight, 14);
+}
 
 }  // namespace
 
