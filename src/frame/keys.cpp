@@ -43,11 +43,8 @@ struct Binding {
   Action action;
 };
 
-void flip(int& value) {
-  value = isOn(value) ? OFF : ON;
-}
 void flipOnPanel(State& s, int& value) {
-  flip(value);
+  flipSwitch(value);
   s.frame.panelDirty = ON;
 }
 
@@ -209,7 +206,7 @@ const std::array EXTENDED_KEYS = {
     Binding{scan::ALT_M, toggleMapBorders},
     Binding{scan::ALT_P,
             [](State& s) {
-              flip(s.settings.dupeFilterOff);
+              flipSwitch(s.settings.dupeFilterOff);
               showPosits(s);
             }},
     Binding{scan::ALT_R, replayTracks},
@@ -281,7 +278,7 @@ std::string nextKey(State& s) {
 void toggleAutoDisplay(State& s) {
   s.frame.lastCommandTime = s.timer() + 3;
   s.platform.screen.cls();
-  flip(s.frame.autoDisplayOn);
+  flipSwitch(s.frame.autoDisplayOn);
   printAt(s, 23, 2,
           isOn(s.frame.autoDisplayOn) ? "AUTO-DISPLAY enabled.  Use ctrl-A to cancel."
                                       : "AUTO-Display option disabled..  Enter new command.");

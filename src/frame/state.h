@@ -23,6 +23,11 @@ constexpr int OFF = 0;
 inline bool isOn(double value) {
   return value != 0;
 }
+// Turns a switch off when it is on (any non-zero value) and on when it is off.
+template <typename Switch>
+void flipSwitch(Switch& value) {
+  value = isOn(value) ? OFF : ON;
+}
 
 // Chosen once at start-up from the video kind; read by all drawing code.
 struct Geometry {

@@ -19,10 +19,6 @@ constexpr double GRID_TURN = 360;
 // From this range on the grid shows the 10 x 20 degree fields instead of the squares.
 constexpr double FIELD_RANGE = 600;
 
-void toggle(int& feature) {
-  feature = isOn(feature) ? OFF : ON;
-}
-
 void setTint(State& s, bool on) {
   Settings& set = s.settings;
   set.featureTint = on ? ON : OFF;
@@ -77,21 +73,21 @@ int featuresMenu(State& s) {
   int answer = key.empty() ? FEATURES_NOTHING : FEATURES_REDRAW;
   Settings& set = s.settings;
   // Switching on what only adds to the picture draws just that; all else redraws the map.
-  if (key == "B") toggle(set.featureBorders);
-  if (key == "D") toggle(set.featureDim);
-  if (key == "M") toggle(set.featureMsgs);
-  if (key == "R") toggle(set.featureRoads);
-  if (key == "W") toggle(set.featureWater);
+  if (key == "B") flipSwitch(set.featureBorders);
+  if (key == "D") flipSwitch(set.featureDim);
+  if (key == "M") flipSwitch(set.featureMsgs);
+  if (key == "R") flipSwitch(set.featureRoads);
+  if (key == "W") flipSwitch(set.featureWater);
   if (key == "C") {
-    toggle(set.featureCalls);
+    flipSwitch(set.featureCalls);
     if (isOn(set.featureCalls)) answer = FEATURES_REPLOT;
   }
   if (key == "H") {
-    toggle(set.featureHeadings);
+    flipSwitch(set.featureHeadings);
     if (isOn(set.featureHeadings)) answer = FEATURES_REPLOT;
   }
   if (key == "L") {
-    toggle(set.featureLabels);
+    flipSwitch(set.featureLabels);
     if (isOn(set.featureLabels)) answer = FEATURES_LABELS;
   }
   if (key == "T") setTint(s, !isOn(set.featureTint));
@@ -182,7 +178,7 @@ void showMapBorders(State& s) {
 }
 
 void toggleMapBorders(State& s) {
-  toggle(s.map.bordersOn);
+  flipSwitch(s.map.bordersOn);
   selectMapAndRedraw(s);
 }
 

@@ -85,10 +85,6 @@ double stampHours(std::string_view ddhhmm) {
          readNumber(mid(ddhhmm, 5, 2)) / 60;
 }
 
-void toggle(int& value) {
-  value = isOn(value) ? OFF : ON;
-}
-
 }  // namespace
 
 void plotAllStations(State& s) {
@@ -173,13 +169,13 @@ void showMarkedOnly(State& s) {
 
 // Turning a switch off shows at the next redraw; lines already drawn stay.
 void toggleDeadReckoning(State& s) {
-  toggle(s.settings.drOn);
+  flipSwitch(s.settings.drOn);
   if (s.frame.currentScreen == "MAP") plotAllStations(s);
   s.frame.panelDirty = ON;
 }
 
 void toggleDfLines(State& s) {
-  toggle(s.settings.dfLinesOn);
+  flipSwitch(s.settings.dfLinesOn);
   if (isOn(s.settings.dfLinesOn) && s.frame.currentScreen == "MAP") plotAllStations(s);
   s.frame.panelDirty = ON;
 }

@@ -275,7 +275,7 @@ void positCommands(State& s, int line) {
     deletePosit(s, index);
   } else if (key == "#") {
     double& mark = t.positMarked[static_cast<std::size_t>(index)];
-    mark = isOn(mark) ? OFF : ON;
+    flipSwitch(mark);
   } else if (key == "M") {
     selectMapAndRedraw(s);
     hookStation(s, index);

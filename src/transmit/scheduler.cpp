@@ -14,18 +14,18 @@ void runTransmitCycle(State&) {}
 void showSending(State&) {}
 
 void toggleNetcon(State& s) {
-  s.transmit.netconOn = isOn(s.transmit.netconOn) ? OFF : ON;
+  flipSwitch(s.transmit.netconOn);
   if (!isOn(s.transmit.netconOn)) printAt(s, 24, 1, spaces(79));
 }
 
 void toggleXmt(State& s) {
-  s.settings.xmtOn = isOn(s.settings.xmtOn) ? OFF : ON;
+  flipSwitch(s.settings.xmtOn);
   s.frame.panelDirty = ON;
 }
 
 void toggleUplink(State& s) {
   if (s.settings.linkKind != "TNC") return;
-  s.settings.uplinkOn = isOn(s.settings.uplinkOn) ? OFF : ON;
+  flipSwitch(s.settings.uplinkOn);
   drawStatusBox(s);
 }
 
