@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "frame/startup.h"
-#include "frame/state.h"
+#include "platform/devices/tnc_simulator.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/real_time.h"
 #include "platform/headless/script_runner.h"
@@ -26,7 +27,6 @@
 #include "platform/host/system_random.h"
 #include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/tnc_simulator.h"
 
 namespace zeko {
 namespace {

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/state.h"
 #include "frame/startup.h"
-#include "frame/state.h"
 #include "platform/headless/real_time.h"
 #include "platform/headless/recording_speaker.h"
 #include "platform/headless/script_keyboard.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/demo_traffic.h"
+#include "platform/devices/demo_traffic.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/seeded_random.h"
 #include "platform/host/disk_files.h"

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/state.h"
+#include "core/text.h"
 #include "decode/grid.h"
-#include "frame/state.h"
-#include "frame/text.h"
 #include "map/map_file.h"
 #include "map/view.h"
 #include "platform/error.h"

@@ -2,7 +2,7 @@
 // DDMM.mm texts, and the GGA sentence name restored on a bare GGA body.
 #include "decode/grid.h"
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace zeko {
 

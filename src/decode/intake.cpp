@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/text.h"
+#include "core/utilities.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
-#include "frame/text.h"
-#include "frame/utilities.h"
 #include "sensors/nmea.h"
 #include "stations/tables.h"
 #include "transmit/messages.h"

@@ -3,7 +3,7 @@
 // decoder that reads it. Also the reply to a network query.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/text.h"
+#include "core/utilities.h"
 #include "decode/grid.h"
-#include "frame/text.h"
-#include "frame/utilities.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
 #include "stations/tables.h"

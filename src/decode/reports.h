@@ -2,7 +2,7 @@
 // by other stations, and status texts, turned into station table entries.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // Saving and reloading the whole situation, and the quit dialogue.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // The beacon log: the running list of beacon texts written to dated files.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // Track history: the track memory written to dated files, and the replay of tracks.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

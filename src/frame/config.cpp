@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/error_trap.h"
-#include "frame/text.h"
-#include "frame/text_file.h"
-#include "frame/utilities.h"
+#include "core/error_trap.h"
+#include "core/text.h"
+#include "core/text_file.h"
+#include "core/utilities.h"
 #include "map/cursor.h"
 #include "map/view.h"
 #include "platform/error.h"

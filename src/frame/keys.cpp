@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/text.h"
+#include "core/utilities.h"
 #include "files/backup.h"
 #include "files/track_history.h"
 #include "frame/config.h"
-#include "frame/text.h"
-#include "frame/utilities.h"
 #include "help/pages.h"
 #include "map/cursor.h"
 #include "map/overlays.h"

@@ -1,7 +1,7 @@
 // The keyboard command dispatcher.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,14 +1,15 @@
 // The main loop's pass and the housekeeping step it runs on every whole-second reading.
+#include "frame/main_loop.h"
+
 #include <cmath>
 #include <string>
 
+#include "core/error_trap.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
-#include "frame/error_trap.h"
 #include "frame/keys.h"
-#include "frame/startup.h"
-#include "frame/text.h"
-#include "frame/utilities.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"

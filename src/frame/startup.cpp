@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "core/error_trap.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "decode/intake.h"
 #include "frame/config.h"
-#include "frame/error_trap.h"
-#include "frame/text.h"
+#include "frame/main_loop.h"
 #include "frame/title.h"
-#include "frame/utilities.h"
 #include "map/catalogue.h"
 #include "map/panel.h"
 #include "map/view.h"

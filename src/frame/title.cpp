@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/utilities.h"
+#include "core/utilities.h"
 
 namespace zeko {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/panel.h"
 
 namespace zeko {

@@ -1,7 +1,7 @@
 // The help pages (H or ?, cycling through four pages) and the information page (I).
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "frame/text.h"
-#include "frame/text_file.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/text_file.h"
+#include "core/utilities.h"
 #include "map/line_items.h"
 #include "map/map_file.h"
 

@@ -2,7 +2,7 @@
 // and the choice of the most specific map that holds the whole view.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "core/text.h"
 #include "decode/grid.h"
-#include "frame/text.h"
 #include "map/view.h"
 
 namespace zeko {

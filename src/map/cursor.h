@@ -3,7 +3,7 @@
 // tenth of a second.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/text_file.h"
+#include "core/text_file.h"
 #include "platform/error.h"
 
 namespace zeko {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "frame/error_trap.h"
-#include "frame/text.h"
-#include "frame/text_file.h"
-#include "frame/utilities.h"
+#include "core/error_trap.h"
+#include "core/text.h"
+#include "core/text_file.h"
+#include "core/utilities.h"
 #include "map/line_items.h"
 
 namespace zeko {

@@ -2,8 +2,8 @@
 // redraw; the feature switches also decide what the next redraw draws.
 #include "map/overlays.h"
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/plot.h"
 #include "map/view.h"
 #include "stations/hooking.h"

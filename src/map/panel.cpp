@@ -1,8 +1,8 @@
 // The control panel, the timers line and the time stamps.
 #include "map/panel.h"
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/view.h"
 
 namespace zeko {

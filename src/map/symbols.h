@@ -2,7 +2,7 @@
 // the centre dot that marks the exact place.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

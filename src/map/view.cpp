@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/catalogue.h"
 #include "map/cursor.h"
 #include "map/map_file.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "frame/state.h"
+#include "core/state.h"
 #include "platform/screen.h"
 
 namespace zeko {

@@ -30,4 +30,10 @@ class ZekoError : public std::runtime_error {
   int number_;
 };
 
+// Thrown to end the program (the quit dialogue, the end of a script, a closed window); the
+// front end catches it and exits with the status.
+struct ProgramExit {
+  int status = 0;
+};
+
 }  // namespace zeko

@@ -2,7 +2,7 @@
 // finder.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // Weather reports: the weather line on row 1 for a station that reports weather.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/cursor.h"
 #include "map/view.h"
 #include "sensors/weather.h"

@@ -2,7 +2,7 @@
 // stations with + and -, the information box, the LATEST and POSITS commands, tracking.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

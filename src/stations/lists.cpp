@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/panel.h"
 #include "map/view.h"
 

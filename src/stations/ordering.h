@@ -1,7 +1,7 @@
 // Ordering the lists by receive time and purging old beacons.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

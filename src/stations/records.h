@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace zeko {
 

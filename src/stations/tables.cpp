@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "core/state.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
-#include "frame/state.h"
 #include "map/plot.h"
 #include "stations/hooking.h"
 #include "stations/lists.h"

@@ -1,7 +1,7 @@
 // The own beacon text: shown (B) and edited (Alt-B).
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

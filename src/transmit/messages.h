@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // Announcing newly heard beacons in Morse on the speaker.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // The digipeater path, the ping and the net query.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,8 +1,8 @@
 // The transmit scheduler: own status, position, objects and messages on decaying periods.
 #include "transmit/scheduler.h"
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "map/panel.h"
 
 namespace zeko {

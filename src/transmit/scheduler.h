@@ -1,7 +1,7 @@
 // The transmit scheduler: own status, position, objects and messages on decaying periods.
 #pragma once
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

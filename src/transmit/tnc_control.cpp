@@ -1,8 +1,8 @@
 // Setting up the TNC and the terminal modes.
 #include "transmit/tnc_control.h"
 
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "stations/tables.h"
 
 namespace zeko {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "core/text.h"
 #include "decode/grid.h"
-#include "frame/text.h"
 
 namespace zeko {
 namespace {

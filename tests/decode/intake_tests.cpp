@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "decode/intake.h"
-#include "frame/text.h"
 #include "support/air_input.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
+#include "core/utilities.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
-#include "frame/text.h"
-#include "frame/utilities.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 

@@ -2,8 +2,8 @@
 // keeps the settings it does not reach.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "frame/config.h"
-#include "frame/text.h"
 #include "support/test_station.h"
 
 namespace zeko {

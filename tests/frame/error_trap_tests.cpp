@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "frame/error_trap.h"
+#include "core/error_trap.h"
 #include "frame/startup.h"
 #include "platform/error.h"
 #include "support/test_station.h"

@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "frame/keys.h"
+#include "frame/main_loop.h"
 #include "frame/startup.h"
-#include "frame/text.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/hooking.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "core/text.h"
 #include "frame/keys.h"
-#include "frame/text.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/hooking.h"

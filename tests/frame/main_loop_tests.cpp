@@ -2,8 +2,9 @@
 // utilities, on a station with a simulated clock.
 #include <gtest/gtest.h>
 
+#include "core/utilities.h"
+#include "frame/main_loop.h"
 #include "frame/startup.h"
-#include "frame/utilities.h"
 #include "support/test_station.h"
 
 namespace zeko {

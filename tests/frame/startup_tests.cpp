@@ -2,9 +2,9 @@
 // CGA, the video fall-backs and the own station's on-line status.
 #include <gtest/gtest.h>
 
+#include "core/utilities.h"
 #include "frame/config.h"
 #include "frame/startup.h"
-#include "frame/utilities.h"
 #include "support/test_station.h"
 
 namespace zeko {

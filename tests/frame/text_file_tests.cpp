@@ -1,7 +1,7 @@
 // Reading text files: lines, fields, numbers and the end of the file.
 #include <gtest/gtest.h>
 
-#include "frame/text_file.h"
+#include "core/text_file.h"
 #include "platform/error.h"
 
 namespace zeko {

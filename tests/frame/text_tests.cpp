@@ -1,7 +1,7 @@
 // The text and number helpers: positions, padding and the number text of the program.
 #include <gtest/gtest.h>
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace zeko {
 namespace {

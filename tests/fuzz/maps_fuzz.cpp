@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/error_trap.h"
+#include "core/error_trap.h"
 #include "map/catalogue.h"
 #include "map/view.h"
 #include "support/test_station.h"

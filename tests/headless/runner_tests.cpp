@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/state.h"
 #include "frame/startup.h"
-#include "frame/state.h"
 #include "platform/headless/script_runner.h"
 #include "platform/headless/seeded_random.h"
 #include "platform/host/disk_files.h"

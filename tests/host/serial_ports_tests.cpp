@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "peer.h"
+#include "platform/devices/memory_channel.h"
 #include "platform/error.h"
 #include "platform/host/serial_ports.h"
-#include "platform/memory_channel.h"
 
 namespace zeko {
 namespace {

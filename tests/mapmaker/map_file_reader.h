@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "mapmaker/text_lines.h"
 
 namespace zeko::mapmaker::testing {

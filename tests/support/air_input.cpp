@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/text.h"
 #include "decode/intake.h"
-#include "frame/text.h"
 #include "stations/tables.h"
 
 namespace zeko {

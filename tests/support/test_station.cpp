@@ -1,7 +1,7 @@
 // A station over fake platform services, for tests.
 #include "support/test_station.h"
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "platform/error.h"
 #include "platform/host/font.h"
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/state.h"
+#include "core/state.h"
+#include "platform/devices/memory_channel.h"
 #include "platform/headless/recording_speaker.h"
 #include "platform/headless/script_keyboard.h"
 #include "platform/headless/simulated_clock.h"
-#include "platform/memory_channel.h"
 
 namespace zeko {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/demo_traffic.h"
+#include "platform/devices/demo_traffic.h"
 #include "platform/headless/simulated_clock.h"
 
 namespace zeko {

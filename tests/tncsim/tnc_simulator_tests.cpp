@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices/tnc_simulator.h"
 #include "platform/headless/simulated_clock.h"
-#include "platform/tnc_simulator.h"
 
 namespace zeko {
 namespace {

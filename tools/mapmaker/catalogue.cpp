@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "mapmaker/text_lines.h"
 
 namespace zeko::mapmaker {

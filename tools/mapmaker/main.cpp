@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "mapmaker/catalogue.h"
 #include "mapmaker/gmt_lines.h"
 #include "mapmaker/map_maker.h"

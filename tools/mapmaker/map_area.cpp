@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace zeko::mapmaker {
 

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "mapmaker/map_maker.h"
 #include "mapmaker/text_lines.h"
 

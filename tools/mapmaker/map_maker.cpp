@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "mapmaker/simplify.h"
 
 namespace zeko::mapmaker {

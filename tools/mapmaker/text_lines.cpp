@@ -1,7 +1,7 @@
 // Splitting texts into lines and the annotated number lines.
 #include "mapmaker/text_lines.h"
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace zeko::mapmaker {
 

@@ -4,8 +4,9 @@
 
 #include <fstream>
 
+#include "core/state.h"
 #include "frame/startup.h"
-#include "frame/state.h"
+#include "platform/error.h"
 #include "platform/host/png.h"
 
 namespace zeko {

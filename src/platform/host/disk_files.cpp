@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "platform/error.h"
 
 namespace zeko {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory_channel.h"
+#include "platform/devices/memory_channel.h"
 #include "platform/serial.h"
 
 namespace zeko {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "platform/error.h"
 #include "platform/host/pty_channel.h"
 #include "platform/host/serial_device.h"

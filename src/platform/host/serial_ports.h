@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/memory_channel.h"
+#include "platform/devices/memory_channel.h"
 #include "platform/serial.h"
 
 namespace zeko {

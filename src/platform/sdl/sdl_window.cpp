@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "frame/startup.h"
+#include "platform/error.h"
 #include "platform/palette.h"
 #include "platform/sdl/sdl_keys.h"
 

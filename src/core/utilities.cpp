@@ -1,7 +1,7 @@
 // The boxed prompt, the status line, the key wait and the pause shared by every command.
-#include "frame/utilities.h"
+#include "core/utilities.h"
 
-#include "frame/text.h"
+#include "core/text.h"
 
 namespace zeko {
 

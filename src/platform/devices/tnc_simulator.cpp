@@ -1,6 +1,6 @@
 // The built-in TNC: its command interpreter with the TAPR-2 command names and answers, converse
 // mode, the monitor lines it prints and the own packets it hears back from the digipeater.
-#include "platform/tnc_simulator.h"
+#include "platform/devices/tnc_simulator.h"
 
 #include <algorithm>
 #include <utility>

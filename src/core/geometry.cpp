@@ -1,5 +1,5 @@
 // The display geometry every drawing Part shares, derived once from the video kind.
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,13 +1,12 @@
 // The error trap of the whole program.
-#include "frame/error_trap.h"
+#include "core/error_trap.h"
 
 #include <new>
 #include <stdexcept>
 #include <string>
 
-#include "frame/startup.h"
-#include "frame/text.h"
-#include "frame/utilities.h"
+#include "core/text.h"
+#include "core/utilities.h"
 #include "platform/error.h"
 
 namespace zeko {

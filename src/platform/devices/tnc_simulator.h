@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/demo_traffic.h"
+#include "platform/devices/demo_traffic.h"
 #include "platform/serial.h"
 
 namespace zeko {

@@ -1,6 +1,6 @@
 // The in-memory serial line: a byte queue whose front part of the program's buffer size is
 // what the program sees waiting, and a record of what it wrote.
-#include "platform/memory_channel.h"
+#include "platform/devices/memory_channel.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Text and number helpers shared by every subsystem.
-#include "frame/text.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "frame/state.h"
+#include "core/state.h"
 
 namespace zeko {
 

@@ -1,6 +1,6 @@
 // Reading the demo capture, the clock that runs across midnight, the report-time rewriting and
 // the looped replay.
-#include "platform/demo_traffic.h"
+#include "platform/devices/demo_traffic.h"
 
 #include <optional>
 #include <utility>

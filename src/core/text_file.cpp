@@ -1,7 +1,7 @@
 // Reading a text file the way the program always has.
-#include "frame/text_file.h"
+#include "core/text_file.h"
 
-#include "frame/text.h"
+#include "core/text.h"
 #include "platform/error.h"
 
 namespace zeko {

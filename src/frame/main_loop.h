@@ -1,0 +1,14 @@
+// The main loop: one pass polls housekeeping, a pending fix, the packets, a key and the sensor
+// channel; the real clock and the simulated clock drive the same pass.
+#pragma once
+
+#include "core/state.h"
+
+namespace zeko {
+
+// The periodic step run on whole-second clock readings.
+void housekeeping(State& s);
+// One pass of the main loop (housekeeping, pending fix, packets, key, sensor channel).
+void mainLoopPass(State& s);
+
+}  // namespace zeko
