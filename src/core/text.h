@@ -38,6 +38,13 @@ std::string numTextTrim(double value);
 // no number gives 0.
 double readNumber(std::string_view text);
 
+// A value as the program holds its numbers: single precision. Texts that branch on a value and
+// print it (coordinate minutes, the locator's subsquares) take both from the held value, so a
+// computed 9.99999999999986 that prints as 10 also counts as 10.
+inline float heldValue(double value) {
+  return static_cast<float>(value);
+}
+
 // The largest whole number not above the value.
 double intPart(double value);
 

@@ -20,15 +20,17 @@ int codeAt(std::string_view text, int position) {
 }
 
 // Minutes 0 to 60 as five characters, the decimals truncated: 30.5 gives "30.5 ", 5.25 gives
-// "05.25", .75 gives "00.75".
-std::string minutesText(double minutes) {
+// "05.25", .75 gives "00.75". The branch and the digits both come from the one single-precision
+// value the minutes are held in, so a value just below 10 that prints as "10" takes the branch
+// of 10 (never "010").
+std::string minutesText(float minutes) {
   const std::string m = numTextTrim(minutes);
   if (minutes >= 10) return padTo(m, 5);
   if (minutes >= 1) return padTo("0" + m, 5);
-  if (minutes >= 0.1) return padTo("00" + m, 5);
+  if (minutes >= 0.1F) return padTo("00" + m, 5);
   // Below a tenth the number's own text may take the exponent form; the hundredths digit
-  // alone (of the single-precision value, as above) reads back within a hundredth.
-  return "00.0" + numTextTrim(intPart(static_cast<float>(minutes * 100)));
+  // alone reads back within a hundredth.
+  return "00.0" + numTextTrim(intPart(minutes * 100));
 }
 
 // One coordinate as degrees, minutes and hemisphere. A degree count too big for its columns
@@ -45,7 +47,7 @@ std::string coordinateText(double value, int degreeWidth, char positive, char ne
   }
   return right(std::string(static_cast<std::size_t>(degreeWidth), '0') + numTextTrim(degrees),
                degreeWidth) +
-         minutesText(minutes) + hemisphere;
+         minutesText(heldValue(minutes)) + hemisphere;
 }
 
 }  // namespace

@@ -196,7 +196,9 @@ std::string gridLocator(double la, double lo) {
   const double fromDateLine = 180 - lo;
   const double field = intPart(fromDateLine / 20);
   const double halfLon = lo / 2;
-  double subsquare = intPart((60 + (intPart(halfLon) - halfLon) * 60) / 2.5);
+  // The minutes within the square are held in single precision before they are counted, so a
+  // station on a subsquare edge lands in the subsquare it opens.
+  double subsquare = intPart(heldValue(60 + (intPart(halfLon) - halfLon) * 60) / 2.5);
   // On an even degree of longitude the formula counts a whole square: that is subsquare "a".
   if (subsquare >= 24) subsquare -= 24;
   auto from = [](char first, double offset) {
@@ -207,7 +209,7 @@ std::string gridLocator(double la, double lo) {
           from('0', intPart((fromDateLine - 20 * field) / 2)),
           from('0', intPart(la - 10 * intPart(la / 10))),
           from('a', subsquare),
-          from('a', intPart((la - intPart(la)) * 60 / 2.5))};
+          from('a', intPart(heldValue((la - intPart(la)) * 60) / 2.5))};
 }
 
 void showGridSquare(State& s) {

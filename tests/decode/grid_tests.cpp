@@ -56,6 +56,47 @@ TEST(FormatLatLon, EveryTextHasItsWidthAndReadsBackWithinAHundredthOfAMinute) {
     EXPECT_NEAR(readBack(formatLatLon(value, value).latitude, 2), value, 1e-9);
 }
 
+// The minutes text of a whole number of hundredths of a minute, worked out from the integer:
+// the shortest decimal form, cut to five characters behind its leading zeros.
+std::string expectedMinutes(int hundredths) {
+  if (hundredths < 10) return "00.0" + std::to_string(hundredths);
+  std::string m = hundredths >= 100 ? std::to_string(hundredths / 100) : "";
+  std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  if (!decimals.empty()) m += "." + decimals;
+  if (hundredths < 100)
+    m = "00" + m;
+  else if (hundredths < 1000)
+    m = "0" + m;
+  return padTo(m, 5);
+}
+
+std::string zeroPadded(int value, int width) {
+  const std::string digits = std::to_string(value);
+  return std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits;
+}
+
+TEST(FormatLatLon, EveryHundredthOfAMinuteInBothHemispheres) {
+  for (int degrees : {0, 1, 9, 38, 39, 89, 122, 179}) {
+    for (int hundredths = 0; hundredths < 6000; ++hundredths) {
+      const double value = degrees + hundredths / 6000.0;
+      for (double sign : {1.0, -1.0}) {
+        // A whole negative degree prints as 60 minutes of the degree before (tested above).
+        if (sign < 0 && hundredths == 0) continue;
+        const bool negative = sign < 0 && value != 0;
+        const LatLonText text = formatLatLon(sign * value, sign * value);
+        const std::string minutes = expectedMinutes(hundredths);
+        if (degrees < 90) {
+          ASSERT_EQ(text.latitude, zeroPadded(degrees, 2) + minutes + (negative ? "S" : "N"))
+              << sign * value;
+        }
+        ASSERT_EQ(text.longitude, zeroPadded(degrees, 3) + minutes + (negative ? "E" : "W"))
+            << sign * value;
+      }
+    }
+  }
+}
+
 TEST(GridToPosition, SquaresAndSubsquaresWithTheirNotes) {
   struct Case {
     const char* info;
@@ -67,6 +108,9 @@ TEST(GridToPosition, SquaresAndSubsquaresWithTheirNotes) {
       // FM19: 78-80 W, 39-40 N; spread by W, 3, A and the blank ending a short callsign.
       {"[FM19]", "W3ABC    ", "/3917   N/07728   W", "Grid SQ rept (not shown below 128 mi)", 128},
       {"[FM19la]", "W3ABC    ", "/3901.3 N/07704.4 W", "?Grid SQ rept (not shown below 8 mi)", 8},
+      // K and 3 spread the latitude by exactly ten minutes.
+      {"[FM19]", "K3EEE    ", "/3910   N/07720   W", "Grid SQ rept (not shown below 128 mi)", 128},
+      {"[FM19]", "N0ZEK    ", "/3910   N/07641   W", "Grid SQ rept (not shown below 128 mi)", 128},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.info);

@@ -27,6 +27,27 @@ TEST(GridLocator, SixCharactersOfTheMaidenheadSystem) {
     EXPECT_EQ(gridLocator(c.lat, c.lonWest), c.locator) << c.lat << " " << c.lonWest;
 }
 
+// The locator worked out in whole hundredths of a minute, west longitude positive.
+std::string expectedLocator(long latHundredths, long lonHundredths) {
+  const long y = latHundredths + 90L * 6000, x = 180L * 6000 - lonHundredths;
+  return {static_cast<char>('A' + x / 120000),         static_cast<char>('A' + y / 60000),
+          static_cast<char>('0' + x % 120000 / 12000), static_cast<char>('0' + y % 60000 / 6000),
+          static_cast<char>('a' + x % 12000 / 500),    static_cast<char>('a' + y % 6000 / 250)};
+}
+
+TEST(GridLocator, SubsquareEdgesBelongToTheSubsquareTheyOpen) {
+  EXPECT_EQ(gridLocator(39 + 10.0 / 60, 76 + 10.0 / 60), "FM19we");
+  // Every subsquare edge of a square and the hundredths of a minute either side of it.
+  for (long edge = 0; edge <= 6000; edge += 250) {
+    for (long step : {-1L, 0L, 1L}) {
+      const long lat = 39 * 6000 + edge + step;
+      const long lon = 76 * 6000 + 2 * edge + step;
+      ASSERT_EQ(gridLocator(lat / 6000.0, lon / 6000.0), expectedLocator(lat, lon))
+          << lat << " " << lon;
+    }
+  }
+}
+
 TEST(GridSquare, SquaresBelowRange600AndFieldsFromIt) {
   struct Case {
     double range;
