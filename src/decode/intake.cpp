@@ -225,7 +225,9 @@ void readTncLine(State& s, double timeoutSeconds) {
 void readPackets(State& s) {
   IntakeState& in = s.intake;
   std::string connectNotice;
-  while (tncBytesWaiting(s) > 0) {
+  // Several lines often arrive in one read (a network TNC sends them in one packet, and bytes
+  // pile up while a prompt is open): the burst goes on while one is complete in the buffer.
+  while (tncBytesWaiting(s) > 0 || in.tncBuffer.find('\r') != std::string::npos) {
     in.statusTag = "Hrd:";
     readTncLine(s, LINE_TIMEOUT_SECONDS);
     if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);

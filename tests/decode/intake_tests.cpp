@@ -183,17 +183,18 @@ TEST_F(IntakeTest, PartialLineIsCompletedWhenTheRestArrives) {
   EXPECT_EQ(latestText(1), "N0ABC     141200 Monitoring 146.52");
 }
 
-TEST_F(IntakeTest, BurstEndsWhenChannelIsEmptyNotWhenBufferIs) {
-  station.tnc().feed("N0ABC>BEACON:first line\rN0XYZ>BEACON:second line\r");
-  readPackets(s);
-  EXPECT_EQ(s.tables.latestCount, 1);
-  EXPECT_EQ(s.intake.tncBuffer, "N0XYZ>BEACON:second line\r");
-
+TEST_F(IntakeTest, BurstGoesOnWhileTheBufferHoldsACompleteLine) {
+  // Two lines and the start of a third in one read: both lines are taken at once, without
+  // waiting for the next packet; the unfinished one waits for its end.
+  station.tnc().feed("N0ABC>BEACON:first line\rN0XYZ>BEACON:second line\rK3ZQN>BEA");
   const double start = s.timer();
-  hear("K3ZQN>BEACON:third line");
-  EXPECT_EQ(s.timer(), start);  // both lines were read without waiting
-  EXPECT_EQ(s.tables.latestCount, 3);
+  readPackets(s);
+  EXPECT_LT(s.timer() - start, 0.5);
+  EXPECT_EQ(s.tables.latestCount, 2);
   EXPECT_EQ(latestText(2), "N0XYZ     141200 second line");
+  EXPECT_EQ(s.intake.tncBuffer, "K3ZQN>BEA");
+
+  hear("CON:third line");
   EXPECT_EQ(latestText(3), "K3ZQN     141200 third line");
 }
 
