@@ -41,6 +41,8 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
+
 // newPositRecord = srcKey, the receive time and the parts, cut and padded to the record.
 void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
   std::string& record = s.intake.newPositRecord;
@@ -62,6 +64,12 @@ void completeReport(State& s) {
   in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
   in.statusTag = "Pos:";
   findPosit(s, in.srcKey);
+  // Only this station writes its own record: a report heard under the own callsign (an
+  // object named like it, somebody's mistake) is dropped, so it is never sent as ours.
+  if (t.positIndex == 0) {
+    in.statusTag = OWN_CALL_HEARD_TAG;
+    return;
+  }
   if (t.positIndex == -1) {
     addPosit(s, in.srcKey);
     in.statusTag = "Add:";

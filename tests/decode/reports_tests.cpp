@@ -165,6 +165,20 @@ TEST_F(ReportsTest, ObjectFromANewStationLeavesTheSenderItsOwnEntry) {
   EXPECT_EQ(tableInvariantFailures(s), std::vector<std::string>());
 }
 
+TEST_F(ReportsTest, ReportsHeardUnderTheOwnCallsignNeverReplaceTheOwnRecord) {
+  const std::string own = s.tables.PositList[0].text();
+  knownStation("W3ZQG");
+  for (const char* line : {"W3ZQG>ZEKO:N0ZEK    *141130/3858.24N/07628.51W~154/017/Not me",
+                           "W3ZQG>ZEKO:N0ZEK    *141130/3858.24N/07628.51W~"}) {
+    SCOPED_TRACE(line);
+    hear(line);
+    EXPECT_EQ(tag(), "My?:");
+    EXPECT_EQ(s.tables.PositList[0].text(), own);
+    EXPECT_EQ(s.tables.positCount, 0);
+    EXPECT_EQ(latestText(1), "W3ZQG     141200 Monitoring 146.52");
+  }
+}
+
 TEST_F(ReportsTest, OwnFixWaitingForItsCourseIsStored) {
   s.sensors.nmeaOwnIndex = 0;
   s.sensors.nmeaOwnRecord = "N0ZEK     141200 z141155/3900.00N/07630.00W>GGA/NUL/GGA FIX";
