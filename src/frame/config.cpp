@@ -25,11 +25,12 @@ constexpr double SENSOR_MIN_READ = 4;
 constexpr double SENSOR_MIN_POS = 20;
 constexpr double WX_POS_PERIOD = 720;
 
-// A question in the boxed prompt and the operator's answer.
+// A question in the boxed prompt and the operator's answer, without the blanks around it (a
+// blank typed before a callsign would otherwise end up in the own record's key).
 std::string ask(State& s, const std::string& question) {
   openPrompt(s);
   s.platform.screen.print(question);
-  return inputLine(s);
+  return trim(inputLine(s));
 }
 
 std::string askWithMark(State& s, const std::string& question) {
@@ -57,8 +58,10 @@ void loadConfig(State& s) {
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;
-  // A file that ends early leaves the remaining settings as they were; only a file that could
-  // not be read at all makes start-up ask the questions.
+  // A file that ends early leaves the remaining settings as they were. One that ends before it
+  // names the callsign and the TNC (an empty or cut file) would leave a station without either,
+  // deaf and silent, so start-up asks the questions as for a file that cannot be read.
+  bool tncLinesRead = false;
   const auto readSettings = [&] {
     std::string own = padTo(file.lineInput(), 80);
     setMid(own, 11, s.frame.dayTimeStamp);
@@ -68,6 +71,7 @@ void loadConfig(State& s) {
     set.linkKind = file.inputField();
     set.tncPresent = switchFrom(file.inputNumber());
     set.tncBaud = file.inputField();
+    tncLinesRead = true;
     set.satnavLink = switchFrom(file.inputNumber());
     map.mapCentreLat = file.inputNumber();
     map.mapCentreLon = file.inputNumber();
@@ -87,7 +91,7 @@ void loadConfig(State& s) {
     file.inputNumber();
     set.clockIsZulu = switchFrom(file.inputNumber());
   };
-  if (!underTrap(s, readSettings)) s.frame.lastErrorNumber = 0;
+  if (!underTrap(s, readSettings) && tncLinesRead) s.frame.lastErrorNumber = 0;
 }
 
 void setPositPeriods(State& s) {

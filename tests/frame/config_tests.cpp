@@ -69,6 +69,34 @@ TEST(Config, MissingFileLeavesErrorFiftyThreeForTheQuestions) {
   EXPECT_NE(t.row(1).find("\\CFIG214.ZEK-NotFound"), std::string::npos);
 }
 
+TEST(Config, FileEndingBeforeTheTncLinesLeavesTheErrorForTheQuestions) {
+  for (const char* contents :
+       {"", "K9ABC\r\n", "K9ABC\r\nCOM1:\r\nTNC\r\n", "K9ABC\r\nCOM1:\r\nTNC\r\n-1\r\n"}) {
+    TestStation t;
+    t.files.write("\\CFIG214.ZEK", contents);
+    loadConfig(t.s);
+    EXPECT_EQ(t.s.frame.lastErrorNumber, 62) << contents;
+  }
+}
+
+TEST(Config, QuestionnaireAnswersLoseTheirBlanks) {
+  TestStation t;
+  // Every answer typed with blanks around it.
+  for (const char* answer : {" n0zek ", " 2 ", " 4800 ", " h", " n ", " z "}) {
+    for (const char* c = answer; *c != 0; ++c) t.keyboard.press(std::string(1, *c));
+    t.keyboard.press("\r");
+  }
+  runQuestionnaire(t.s);
+  const Settings& set = t.s.settings;
+  EXPECT_EQ(set.ownCall9, "N0ZEK    ");
+  EXPECT_EQ(t.s.tables.PositList[0].callsign(), "N0ZEK    ");
+  EXPECT_EQ(set.tncPortName, "COM2:");
+  EXPECT_EQ(set.tncBaud, "4800");
+  EXPECT_EQ(set.hfBand, ON);
+  EXPECT_EQ(set.sensorPortName, "NONE");
+  EXPECT_EQ(set.clockIsZulu, ON);
+}
+
 TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
   struct Case {
     const char* contents;
@@ -88,8 +116,6 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
        60},
       // Switches that no whole number holds: a huge value and a fraction are simply on.
       {"K9ABC\r\nCOM1:\r\nTNC\r\n-1E38\r\n9600\r\n.5\r\n", "RELAY", 0, 60},
-      // An empty file reads nothing at all.
-      {"", "RELAY", 0, 60},
   };
   for (const auto& c : cases) {
     TestStation t;
