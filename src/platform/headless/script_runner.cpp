@@ -45,11 +45,7 @@ std::string screenText(const Screen& screen) {
 
 ScriptRunner::ScriptRunner(Script script, HeadlessPlatform& platform, std::ostream& out,
                            Program program)
-    : script_(std::move(script)), platform_(platform), program_(std::move(program)), out_(out) {
-  platform_.speaker.setWait([this] {
-    if (running_) poll();
-  });
-}
+    : script_(std::move(script)), platform_(platform), program_(std::move(program)), out_(out) {}
 
 int ScriptRunner::run() {
   while (next_ < script_.commands.size()) {
