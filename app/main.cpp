@@ -328,6 +328,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   SystemRandom random;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  platform.errorLog = [](std::string_view text) { std::cerr << "zeko: " << text << "\n"; };
   platform.freeMemory = availableMemory;
   const auto state = std::make_unique<State>(platform);
   int status = 0;

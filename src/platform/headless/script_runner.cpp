@@ -3,6 +3,7 @@
 #include "platform/headless/script_runner.h"
 
 #include <fstream>
+#include <iostream>
 
 #include "core/state.h"
 #include "frame/startup.h"
@@ -66,6 +67,7 @@ int ScriptRunner::run() {
 void ScriptRunner::boot(const Command& c) {
   Platform host = platform_.bind(*this, c.text);
   host.fatalLog = [this](std::string_view dump) { out_ << dump; };
+  host.errorLog = [](std::string_view text) { std::cerr << "zeko: " << text << "\n"; };
   auto state = std::make_unique<State>(host);
   running_ = true;
   endedByScript_ = false;
