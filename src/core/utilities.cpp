@@ -20,6 +20,10 @@ void pollPlatform(State& s) {
   s.platform.pump.poll();
 }
 
+void pollWhileBusy(State& s) {
+  s.platform.pump.busy();
+}
+
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
   s.platform.screen.print(text);

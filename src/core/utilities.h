@@ -31,5 +31,7 @@ void delaySeconds(State& s, double seconds);
 void printAt(State& s, int row, int column, std::string_view text);
 // One pass of polling the platform (present the screen, pump events, let time pass).
 void pollPlatform(State& s);
+// The same between the lines of a burst, where nothing waits: the window stays alive.
+void pollWhileBusy(State& s);
 
 }  // namespace zeko

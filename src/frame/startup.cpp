@@ -25,7 +25,6 @@ namespace {
 constexpr const char* SUSPENDED_LINE =
     " ***|  Packet Processing is SUSPENDED while blue-boxed PROMPTS are visible |***";
 constexpr const char* SERIAL_FORMAT = ",N,8,1,CS0,DS0,CD0";
-constexpr int TNC_BUFFER_BYTES = 2048;
 constexpr int SENSOR_BUFFER_BYTES = 1024;
 
 // EGA if the adapter has it; else the 16-colour 640x200 mode, else its two-colour mode.

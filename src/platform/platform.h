@@ -24,6 +24,11 @@ class EventPump {
  public:
   virtual ~EventPump() = default;
   virtual void poll() = 0;
+  // Called between the lines of a burst, while the program works without waiting. The window
+  // back end presents the screen and looks at its events (keys, the close request) when it has
+  // not for a while, without sleeping; the headless back end lets time pass while a device of
+  // the host feeds the burst, as it would on the air. Pumps that keep no time do nothing.
+  virtual void busy() {}
 };
 
 struct Platform {

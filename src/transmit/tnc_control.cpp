@@ -34,6 +34,7 @@ void initBox(State& s) {
 }  // namespace
 
 void initTnc(State& s, const std::string& path) {
+  if (s.channels.tnc) s.channels.tncUpCountAtInit = s.channels.tnc->upCount();
   printAt(s, 1, 60, " * Initializing TNC *");
   initBox(s);
   sendCommand(s, "\x03");

@@ -7,7 +7,8 @@
 
 namespace zeko {
 
-// Sends the TNC initialisation sequence with `path` as the unproto path.
+// Sends the TNC initialisation sequence with `path` as the unproto path, noting the up count of
+// channel 1 it was sent on.
 void initTnc(State& s, const std::string& path);
 
 // N: notes on TNCs with other command sets.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/devices/memory_channel.h"
+#include "platform/host/tcp_channel.h"
 #include "platform/serial.h"
 
 namespace zeko {
@@ -41,12 +42,17 @@ class HostSerialPorts : public SerialPorts {
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
   // How often a device or TCP line that has gone away is opened again (5 seconds).
   void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
+  // How long a TCP connection may take to be made (5 seconds).
+  void setConnectTimeout(std::chrono::milliseconds within) {
+    connectTimeoutMs_ = static_cast<int>(within.count());
+  }
 
   // Raises ZekoError 64 for a port other than COM1:/COM2: or a speed no serial port runs at,
   // and 57 when "none" or a missing built-in TNC is opened. A device or TCP line that cannot
   // be opened, or goes away later, reports 57 once at its next use and is opened again by
-  // itself every reconnect interval. A "mem" or "pty" port opened again is the same line
-  // (the new buffer size applies), so a peer stays attached.
+  // itself a reconnect interval after each failed attempt ended; a TCP connection is made in
+  // the background, and until it is up the port has no bytes. A "mem" or "pty" port opened again is
+  // the same line (the new buffer size applies), so a peer stays attached.
   std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
 
   // The in-memory line of port 1 or 2 whatever its BACKEND, made on first use: bytes fed before
@@ -67,6 +73,7 @@ class HostSerialPorts : public SerialPorts {
   std::vector<std::unique_ptr<Port>> ports_;
   SimulatorFactory simulator_;
   std::chrono::milliseconds reconnectEvery_{5000};
+  int connectTimeoutMs_ = TCP_CONNECT_TIMEOUT_MS;
 };
 
 }  // namespace zeko
