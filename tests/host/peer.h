@@ -91,6 +91,47 @@ class LoopbackServer {
   int port_ = 0;
 };
 
+// A TCP server on a free loopback port that answers no connection until told to: the queue of
+// connections waiting for it is full (it made one itself), so the host drops every further
+// connection request unanswered, as a TNC that has hung does.
+class SilentServer {
+ public:
+  SilentServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 0);
+    socklen_t size = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  ~SilentServer() {
+    for (int fd : {filler_, taken_, peer_, listener_}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  // From now on the next connection is answered: the one in the queue is taken off it.
+  void answer() { taken_ = ::accept(listener_, nullptr, nullptr); }
+  // The connection that came after answer(), or -1 when none came within the time.
+  int acceptWithin(int timeoutMs) {
+    pollfd ready{listener_, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) <= 0) return -1;
+    return peer_ = ::accept(listener_, nullptr, nullptr);
+  }
+
+ private:
+  int listener_ = -1;
+  int filler_ = -1;
+  int taken_ = -1;
+  int peer_ = -1;
+  int port_ = 0;
+};
+
 // A pseudo-terminal whose master plays the device, as a TNC on a serial cable would.
 class PtyDevice {
  public:

@@ -100,6 +100,10 @@ void ScriptRunner::poll() {
   if (platform_.clock.absoluteHundredths() >= target_) runInstant();
 }
 
+void ScriptRunner::busy() {
+  if (running_ && platform_.ports.hostLineOpen()) poll();
+}
+
 void ScriptRunner::runInstant() {
   while (platform_.clock.absoluteHundredths() >= target_) {
     if (next_ >= script_.commands.size() || script_.commands[next_].verb == Verb::QUIT) {

@@ -256,4 +256,13 @@ std::vector<int> HostSerialPorts::waitFds() const {
   return fds;
 }
 
+bool HostSerialPorts::hostLineOpen() const {
+  for (const auto& port : ports_) {
+    for (const auto& held : port->opened) {
+      if (!held.expired()) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace zeko

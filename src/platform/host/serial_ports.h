@@ -64,6 +64,8 @@ class HostSerialPorts : public SerialPorts {
   void pullInput();
   // ... and the descriptors to sleep on until more arrives.
   std::vector<int> waitFds() const;
+  // Whether a device of the host (a serial device, a TCP line, a pseudo-terminal) is open.
+  bool hostLineOpen() const;
 
  private:
   struct Port;

@@ -16,6 +16,8 @@ constexpr int PICTURE_WIDTH = 4, PICTURE_HEIGHT = 3;
 constexpr int START_WIDTH = 960, START_HEIGHT = 720;
 // A screen that keeps changing is shown at most this often.
 constexpr std::uint32_t PRESENT_INTERVAL_MS = 16;
+// While a burst of lines runs, the window is shown and its events looked at this often.
+constexpr std::uint32_t BUSY_LOOK_MS = 20;
 
 std::runtime_error sdlError(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -79,6 +81,14 @@ void SdlWindow::poll() {
   }
   pumpEvents();
   if (keys_.empty()) sleep_();
+}
+
+void SdlWindow::busy() {
+  const std::uint32_t now = SDL_GetTicks();
+  if (now - busyLookAt_ < BUSY_LOOK_MS) return;
+  busyLookAt_ = now;
+  if (exposed_ || screen_.changes() != presentedChanges_) present();
+  pumpEvents();
 }
 
 std::string SdlWindow::inkey() {

@@ -32,6 +32,9 @@ class SdlWindow : public EventPump, public Keyboard {
   // events and then sleeps until a key, a byte or the next hundredth of the clock. Closing the
   // window ends the program (ProgramExit 0).
   void poll() override;
+  // Presents the screen and pumps the window's events when it has not for BUSY_LOOK_MS, without
+  // sleeping: a burst of lines never makes the window deaf to its keys and its close.
+  void busy() override;
   std::string inkey() override;
 
   // Pumps the window's events and presents the screen now.
@@ -50,6 +53,7 @@ class SdlWindow : public EventPump, public Keyboard {
   std::vector<std::uint32_t> rgb_;
   std::uint64_t presentedChanges_ = ~std::uint64_t(0);
   std::uint32_t presentedAt_ = 0;  // SDL ticks
+  std::uint32_t busyLookAt_ = 0;   // SDL ticks
   bool exposed_ = true;
   // A key with Ctrl or Alt made its key text itself; the typed text that follows is dropped.
   bool dropTypedText_ = false;
