@@ -1,7 +1,6 @@
 // COM1: and COM2: on the host: the device text, the back end each command-line choice gives, the
 // in-memory lines of tests and scripted runs, and the descriptors the front end sleeps on.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
