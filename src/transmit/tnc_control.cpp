@@ -1,6 +1,7 @@
 // Setting up the TNC and the terminal modes.
 #include "transmit/tnc_control.h"
 
+#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "stations/tables.h"
@@ -58,7 +59,11 @@ void initTnc(State& s, const std::string& path) {
 }
 
 // The other-TNC notes and the WIDE alias come here with TNC control.
-void showNonStdTncs(State&) {}
-void setWideAlias(State&) {}
+void showNonStdTncs(State& s) {
+  notBuiltYet(s, "notes on other TNCs");
+}
+void setWideAlias(State& s) {
+  notBuiltYet(s, "WIDE alias");
+}
 
 }  // namespace zeko
