@@ -56,10 +56,10 @@ void loadConfig(State& s) {
   // A file that ends early leaves the remaining settings as they were; only a file that could
   // not be read at all makes start-up ask the questions.
   const auto readSettings = [&] {
-    std::string own = padTo(file.lineInput(), 80);
-    setMid(own, 11, s.frame.dayTimeStamp);
-    s.tables.PositList[0] = StationRecord(own);
-    set.ownCall9 = left(own, 9);
+    StationRecord own(file.lineInput());
+    own.setReceivedText(s.frame.dayTimeStamp);
+    s.tables.PositList[0] = own;
+    set.ownCall9 = own.callsign();
     set.tncPortName = file.inputField();
     set.linkKind = file.inputField();
     set.tncPresent = switchFrom(file.inputNumber());

@@ -50,12 +50,8 @@ void initTnc(State& s, const std::string& path) {
   printAt(s, 1, 60, spaces(21));
   initBox(s);
   // The TNC no longer answers to WIDE, so the own record loses its wide-area mark.
-  StationRecord own = s.tables.PositList[0];
-  if (upper(own.wideText()) == "WIDE") {
-    std::string text = own.text();
-    setMid(text, 45, "....");
-    s.tables.PositList[0] = StationRecord(text);
-  }
+  StationRecord& own = s.tables.PositList[0];
+  if (upper(own.wideText()) == "WIDE") own.setWideText("....");
 }
 
 // The other-TNC notes and the WIDE alias come here with TNC control.
