@@ -19,10 +19,6 @@ namespace zeko {
 
 namespace {
 
-constexpr int STATION_RECORD_WIDTH = 80;
-constexpr int BEACON_TEXT_WIDTH = 111;  // columns 18-128 of a BeaconRecord
-// An object line rebuilt longer than this carries the reporting station in its comment.
-constexpr int OBJECT_LINE_MARK_FROM = 80;
 constexpr int OBJECT_REPORTER_COLUMN = 75;
 constexpr int OBJECT_LINE_PADDING = 48;
 
@@ -48,7 +44,7 @@ void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
   std::string& record = s.intake.newPositRecord;
   record.assign(s.intake.srcKey).append(s.frame.dayTimeStampSp);
   for (std::string_view part : parts) record.append(part);
-  record.resize(STATION_RECORD_WIDTH, ' ');
+  record.resize(StationRecord::RECORD_WIDTH, ' ');
 }
 
 const BeaconRecord& latestEntry(State& s) {
@@ -163,8 +159,8 @@ void rewriteObject(State& s) {
       mid(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
   std::string line =
       in.srcKey + path + mid(in.tncLine, in.headerEnd + 10) + spaces(OBJECT_LINE_PADDING);
-  // The comment of a long object line names who reported it.
-  if (static_cast<int>(line.size()) > OBJECT_LINE_MARK_FROM)
+  // The comment of an object line longer than a record names who reported it.
+  if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
     setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
   in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
   in.tncLine = std::move(line);
@@ -174,7 +170,7 @@ void handleStatusText(State& s) {
   IntakeState& in = s.intake;
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
   // The text compares as it would be stored: cut to the record and without trailing blanks.
-  const std::string_view heard = std::string_view(in.infoText).substr(0, BEACON_TEXT_WIDTH);
+  const std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
   if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;
   const bool identification = in.destPrefix == "ID";
   if (!identification || endsWith(stored, "NEW") || isOn(in.beaconRepeat)) {

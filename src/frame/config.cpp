@@ -37,10 +37,6 @@ std::string askWithMark(State& s, const std::string& question) {
   return ask(s, question + "? ");
 }
 
-std::string numberLine(double value) {
-  return numPrint(value);
-}
-
 // A switch read from the file: its whole value where it has one, and any other non-zero number
 // (a fraction, a huge value) simply on.
 int switchFrom(double value) {
@@ -63,10 +59,10 @@ void loadConfig(State& s) {
   // deaf and silent, so start-up asks the questions as for a file that cannot be read.
   bool tncLinesRead = false;
   const auto readSettings = [&] {
-    std::string own = padTo(file.lineInput(), 80);
-    setMid(own, 11, s.frame.dayTimeStamp);
-    s.tables.PositList[0] = StationRecord(own);
-    set.ownCall9 = left(own, 9);
+    StationRecord own(file.lineInput());
+    own.setReceivedText(s.frame.dayTimeStamp);
+    s.tables.PositList[0] = own;
+    set.ownCall9 = own.callsign();
     set.tncPortName = file.inputField();
     set.linkKind = file.inputField();
     set.tncPresent = switchFrom(file.inputNumber());
@@ -207,26 +203,26 @@ std::string configFileText(State& s) {
       rtrim(s.tables.PositList[0].text()),
       set.tncPortName,
       set.linkKind,
-      numberLine(set.tncPresent),
+      numPrint(set.tncPresent),
       set.tncBaud,
-      numberLine(set.satnavLink),
-      numberLine(map.mapCentreLat),
-      numberLine(map.mapCentreLon),
-      numberLine(map.viewRange),
+      numPrint(set.satnavLink),
+      numPrint(map.mapCentreLat),
+      numPrint(map.mapCentreLon),
+      numPrint(map.viewRange),
       set.spareText,
       set.viaPath,
       "",
-      numberLine(set.hfBand),
-      numberLine(set.gpsPort),
+      numPrint(set.hfBand),
+      numPrint(set.gpsPort),
       set.sensorPortName,
       set.sensorBaud,
-      numberLine(set.wxPort),
-      numberLine(set.dfPort),
-      numberLine(set.rainGauge),
-      numberLine(set.sensorReadPeriod),
-      numberLine(set.sensorPosPeriod),
-      numberLine(0),
-      numberLine(set.clockIsZulu),
+      numPrint(set.wxPort),
+      numPrint(set.dfPort),
+      numPrint(set.rainGauge),
+      numPrint(set.sensorReadPeriod),
+      numPrint(set.sensorPosPeriod),
+      numPrint(0),
+      numPrint(set.clockIsZulu),
   };
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";

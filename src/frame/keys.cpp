@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "files/backup.h"
@@ -115,7 +116,11 @@ const std::array SINGLE_KEYS = {
     Binding{'Q', quitDialogue},
     Binding{'R', drawRangeRings},
     Binding{'S', sendMessage},
-    Binding{'T', runTransmitCycle},
+    Binding{'T',
+            [](State& s) {
+              runTransmitCycle(s);
+              notBuiltYet(s, "forced transmission");
+            }},
     Binding{'U', unhook},
     Binding{'W', showWhen},
     Binding{'X', toggleDfLines},
@@ -283,12 +288,6 @@ void toggleAutoDisplay(State& s) {
           isOn(s.frame.autoDisplayOn) ? "AUTO-DISPLAY enabled.  Use ctrl-A to cancel."
                                       : "AUTO-Display option disabled..  Enter new command.");
   drawStatusBox(s);
-}
-
-void resumeScreen(State& s) {
-  s.platform.screen.cls();
-  printAt(s, 1, 1, "ZEKO HAS RESUMED PROCESSING...");
-  printAt(s, 23, 1, "Enter next ZEKO command...");
 }
 
 void handleKey(State& s) {

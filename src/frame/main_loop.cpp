@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/intake.h"
@@ -132,6 +133,7 @@ void mainLoopPass(State& s) {
   });
   underTrap(s, [&] { handleKey(s); });
   underTrap(s, [&] { readSensorChannel(s); });
+  showNotBuiltNote(s);
 }
 
 }  // namespace zeko

@@ -57,7 +57,7 @@ void selectVideoMode(State& s) {
 
 void ownOnLineStatus(State& s) {
   refreshTimeStamps(s);
-  const std::string myCall = rtrim(left(s.tables.PositList[0].text(), 9));
+  const std::string myCall = rtrim(s.tables.PositList[0].callsign());
   s.settings.myCall = myCall;
   s.tables.LatestList[0] =
       BeaconRecord(padTo(myCall, 9) + " " + s.frame.dayTimeStamp + " " + s.frame.entryTimeStamp +

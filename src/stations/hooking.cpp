@@ -104,13 +104,13 @@ void showStationInfo(State& s) {
   const StationRecord& record = t.PositList[t.positIndex];
   printAt(s, 22, 1, std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign());
   nameBox(s, colour);
-  printAt(s, 23, 1, "Pos:" + left(record.textFrom(18), 76));
+  printAt(s, 23, 1, "Pos:" + left(record.reportText(), 76));
   // An object has no beacon line: the entry the caller was working on stays current, since a
   // report being decoded can lead here through tracking and still writes its LATEST entry.
   const int keepLatest = t.latestIndex;
   findLatest(s, record.key());
   if (t.latestIndex >= 0)
-    printAt(s, 24, 1, "Bcn:" + left(t.LatestList[t.latestIndex].textFrom(18), 75));
+    printAt(s, 24, 1, "Bcn:" + left(t.LatestList[t.latestIndex].beaconText(), 75));
   t.latestIndex = t.latestIndex >= 0 ? t.latestIndex : keepLatest;
   const int rowHeight = s.geometry.rowHeight;
   s.platform.screen.box(0, 22 * rowHeight, 639, 24 * rowHeight - 1, colour);

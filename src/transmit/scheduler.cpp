@@ -1,6 +1,7 @@
 // The transmit scheduler: own status, position, objects and messages on decaying periods.
 #include "transmit/scheduler.h"
 
+#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "map/panel.h"
@@ -8,10 +9,14 @@
 namespace zeko {
 
 // The scheduler sends what is due here once it is built.
-void runTransmitCycle(State&) {}
+void runTransmitCycle(State& s) {
+  notBuiltYet(s, "transmit scheduler", Caller::STATION);
+}
 
 // The sending notice is shown here once the scheduler is built.
-void showSending(State&) {}
+void showSending(State& s) {
+  notBuiltYet(s, "sending notice", Caller::STATION);
+}
 
 void toggleNetcon(State& s) {
   flipSwitch(s.transmit.netconOn);

@@ -1,6 +1,7 @@
 // Setting up the TNC and the terminal modes.
 #include "transmit/tnc_control.h"
 
+#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "stations/tables.h"
@@ -49,16 +50,16 @@ void initTnc(State& s, const std::string& path) {
   printAt(s, 1, 60, spaces(21));
   initBox(s);
   // The TNC no longer answers to WIDE, so the own record loses its wide-area mark.
-  StationRecord own = s.tables.PositList[0];
-  if (upper(own.wideText()) == "WIDE") {
-    std::string text = own.text();
-    setMid(text, 45, "....");
-    s.tables.PositList[0] = StationRecord(text);
-  }
+  StationRecord& own = s.tables.PositList[0];
+  if (upper(own.wideText()) == "WIDE") own.setWideText("....");
 }
 
 // The other-TNC notes and the WIDE alias come here with TNC control.
-void showNonStdTncs(State&) {}
-void setWideAlias(State&) {}
+void showNonStdTncs(State& s) {
+  notBuiltYet(s, "notes on other TNCs");
+}
+void setWideAlias(State& s) {
+  notBuiltYet(s, "WIDE alias");
+}
 
 }  // namespace zeko
