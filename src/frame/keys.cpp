@@ -88,7 +88,9 @@ void insertKey(State& s) {
 const std::array SINGLE_KEYS = {
     Binding{'A',
             [](State& s) {
-              if (s.settings.linkKind == "TNC") showAll(s);
+              if (s.settings.linkKind != "TNC") return;
+              showAll(s);
+              drawStatusBox(s);
             }},
     Binding{'B', showBeaconText},
     Binding{'C', drawStatusBox},

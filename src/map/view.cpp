@@ -21,8 +21,6 @@ namespace zeko {
 
 namespace {
 
-// Far enough off screen for any drawing, near enough for an int.
-constexpr double PIXEL_LIMIT = 1e9;
 // Offsets below this would put the map outside 16-bit pixel coordinates: no vectors then.
 constexpr double OFFSET_LIMIT = -32000;
 // A map whose scale s gives 160 / s at or above the range is too coarse to draw.
@@ -131,12 +129,6 @@ ScreenPoint toScreen(const State& s, double lat, double lon) {
   const MapState& m = s.map;
   return {(m.mapCentreLon - lon) * m.pixelsPerDegree * m.lonFactor + MAP_CENTRE_X,
           (m.mapCentreLat - lat) * m.pixelsPerDegree * s.geometry.yScale + s.geometry.mapCentreY};
-}
-
-int nearest(double v) {
-  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
-  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
-  return static_cast<int>(std::floor(v + 0.5));
 }
 
 void drawLine(State& s, ScreenPoint a, ScreenPoint b, int colour, std::uint16_t style) {

@@ -7,8 +7,6 @@
 
 #include "core/text.h"
 #include "core/utilities.h"
-#include "map/panel.h"
-#include "map/view.h"
 
 namespace zeko {
 
@@ -240,7 +238,6 @@ void showAll(State& s) {
     examined = 0;
     if (pauseListing(s)) break;
   }
-  drawStatusBox(s);
 }
 
 void showOnlyFrom(State& s) {

@@ -327,10 +327,8 @@ TEST_F(AllListTest, PausesAfterEvery18EntriesAndQuitsOnQ) {
   // The second page scrolled on; the prompt was blanked in between.
   EXPECT_EQ(pauses[1].rows.back(), "K0AB      141200 text 36");
   EXPECT_EQ(pauses[1].prompt, "***  any key to continue, (Q) to QUIT  ***");
-  // Q ended the listing before entry 37; the control panel is drawn on row 24 at the end.
-  for (int r = 1; r <= 23; ++r) EXPECT_EQ(station.row(r).find("text 37"), std::string::npos);
-  EXPECT_EQ(left(station.row(24), 5), "     ");
-  EXPECT_NE(station.row(24).find("| XMT"), std::string::npos);
+  // Q ended the listing before entry 37.
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(station.row(r).find("text 37"), std::string::npos);
 }
 
 TEST_F(AllListTest, HeadersAndTheOtherPacketsNote) {
@@ -371,7 +369,7 @@ TEST_F(AllListTest, PauseGoesOnWhenNoKeyComes) {
   const double start = s.timer();
   showAll(s);
   EXPECT_GE(s.timer() - start, 15);
-  // The prompt was blanked and the listing went on; the panel then took row 24.
+  // The prompt was blanked and the listing went on.
   EXPECT_EQ(station.row(22), "K1AB      141200 t19");
   EXPECT_EQ(station.row(23), "K1AB      141200 t20");
   EXPECT_EQ(station.row(25), "");
