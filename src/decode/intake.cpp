@@ -118,7 +118,7 @@ bool headerEndFound(State& s) {
 
 void countStation(State& s) {
   IntakeState& in = s.intake;
-  findLatest(s, in.srcKey);
+  s.tables.latestIndex = findLatest(s.tables, in.srcKey);
   if (s.tables.latestIndex == -1) {
     addLatest(s, in.srcKey);
     in.statusTag = "Add:";

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/grid.h"
+#include "map/plot.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
@@ -61,12 +62,12 @@ void completeReport(State& s) {
   in.reportComment = in.enteredPrefix + mid(in.tncLine, in.headerEnd + in.commentOffset);
   in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
   in.statusTag = "Pos:";
-  findPosit(s, in.srcKey);
+  t.positIndex = findPosit(t, in.srcKey);
   if (t.positIndex == -1) {
     addPosit(s, in.srcKey);
     in.statusTag = "Add:";
   }
-  storePosition(s, StationRecord(in.newPositRecord));
+  if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
@@ -185,7 +186,8 @@ void handleStatusText(State& s) {
 void commitPendingFix(State& s) {
   s.tables.positIndex = s.sensors.nmeaOwnIndex;
   s.intake.newPositRecord = s.sensors.nmeaOwnRecord;
-  storePosition(s, StationRecord(s.intake.newPositRecord));
+  if (storePosition(s, StationRecord(s.intake.newPositRecord)))
+    showMovedStation(s, s.tables.positIndex);
 }
 
 }  // namespace zeko

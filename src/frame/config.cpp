@@ -231,9 +231,9 @@ std::string configFileText(State& s) {
 
 void saveConfig(State& s) {
   s.tables.positIndex = 0;
-  unpackStationRecord(s, 0);
-  s.map.cursorLat = s.tables.unpacked.stationLat;
-  s.map.cursorLon = s.tables.unpacked.stationLon;
+  const StationFields own = unpackStationRecord(s.tables, 0);
+  s.map.cursorLat = own.stationLat;
+  s.map.cursorLon = own.stationLon;
   s.frame.currentScreen = "MAP";
   askConfigExtension(s);
   printAt(s, 23, 1, "Saving Configuration to " + s.settings.configFileName + "...");

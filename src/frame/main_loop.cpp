@@ -10,10 +10,10 @@
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
+#include "map/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"
-#include "stations/hooking.h"
 #include "stations/tables.h"
 #include "transmit/scheduler.h"
 
@@ -71,10 +71,9 @@ int bytesWaiting(SerialChannel* channel) {
   return channel ? channel->bytesWaiting() : 0;
 }
 
-// The own station's record after a sensor read: unpacked and drawn.
+// The own station's record after a sensor read: it becomes the entry worked on and is drawn.
 void showOwnStation(State& s) {
   s.tables.positIndex = 0;
-  unpackStationRecord(s, 0);
   plotStation(s, 0);
 }
 

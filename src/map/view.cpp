@@ -11,11 +11,11 @@
 #include "core/utilities.h"
 #include "map/catalogue.h"
 #include "map/cursor.h"
+#include "map/hooking.h"
 #include "map/map_file.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
-#include "stations/hooking.h"
 
 namespace zeko {
 

@@ -8,9 +8,9 @@
 #include "frame/keys.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
+#include "map/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
-#include "stations/hooking.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "support/test_station.h"
@@ -253,9 +253,7 @@ TEST_F(HookingTest, AltWStepsThroughTheWeatherStationsAndStartsOver) {
 
 TEST_F(HookingTest, ATrackedStationPastTheEastLimitIsDrawnWestOfTheNewCentre) {
   const int index = addStation("K1AAA", "3900.00N", "07400.00W");
-  t.positIndex = index;
-  unpackStationRecord(s, index);
-  followTrackedStation(s);
+  followTrackedStation(s, index);
   const double limitLon = 64 / (s.map.cosCentreLat * 75);
   EXPECT_DOUBLE_EQ(s.map.mapCentreLat, 39);
   EXPECT_NEAR(s.map.mapCentreLon, 74 - 0.8 * limitLon, 1e-9);
