@@ -102,7 +102,6 @@ struct FrameState {
   int positPageStart = 0;   // the first PositList index on the POSITS page
   double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
   int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
-  std::string fileName;     // the current work file name, printed by the error trap
   int lastErrorNumber = 0;
   double nmeaFixPendingSince = 0;
   double lastGpsRead = 0;

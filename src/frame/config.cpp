@@ -50,10 +50,10 @@ int switchFrom(double value) {
 
 }  // namespace
 
-void loadConfig(State& s) {
-  s.frame.fileName = s.settings.configFileName;
+bool loadConfig(State& s) {
+  const std::string& name = s.settings.configFileName;
   std::string contents;
-  if (!underTrap(s, [&] { contents = s.platform.files.read(s.settings.configFileName); })) return;
+  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name); })) return false;
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;
@@ -87,7 +87,8 @@ void loadConfig(State& s) {
     file.inputNumber();
     set.clockIsZulu = switchFrom(file.inputNumber());
   };
-  if (!underTrap(s, readSettings)) s.frame.lastErrorNumber = 0;
+  underTrap(s, name, readSettings);
+  return true;
 }
 
 void setPositPeriods(State& s) {
@@ -237,8 +238,8 @@ void saveConfig(State& s) {
   s.frame.currentScreen = "MAP";
   askConfigExtension(s);
   printAt(s, 23, 1, "Saving Configuration to " + s.settings.configFileName + "...");
-  s.frame.fileName = s.settings.configFileName;
-  if (underTrap(s, [&] { s.platform.files.write(s.settings.configFileName, configFileText(s)); }))
+  const std::string& name = s.settings.configFileName;
+  if (underTrap(s, name, [&] { s.platform.files.write(name, configFileText(s)); }))
     s.platform.screen.print("  DONE!");
 }
 
@@ -249,8 +250,8 @@ void configMenu(State& s) {
   if (key == "S") {
     saveConfig(s);
   } else if (key == "D") {
-    s.frame.fileName = s.settings.configFileName;
-    underTrap(s, [&] { s.platform.files.remove(s.settings.configFileName); });
+    const std::string& name = s.settings.configFileName;
+    underTrap(s, name, [&] { s.platform.files.remove(name); });
     s.settings.ownCall9.clear();
     openPrompt(s);
     s.platform.screen.print(s.settings.configFileName +

@@ -7,9 +7,9 @@
 
 namespace zeko {
 
-// Reads the configuration file named by configFileName; a missing file leaves
-// lastErrorNumber at 53.
-void loadConfig(State& s);
+// Reads the configuration file named by configFileName. False when it could not be read at all
+// (then start-up asks the questions); a file that ends early still counts as read.
+bool loadConfig(State& s);
 // Asks the operator for the callsign, ports, speeds and band.
 void runQuestionnaire(State& s);
 // Alt-C: save the configuration or delete the file.

@@ -200,11 +200,7 @@ const std::array EXTENDED_KEYS = {
               killOldBeacons(s);
               showLatest(s);
             }},
-    Binding{scan::ALT_L,
-            [](State& s) {
-              s.frame.fileName = "BACKUP.BK";
-              loadBackup(s);
-            }},
+    Binding{scan::ALT_L, loadBackup},
     Binding{scan::ALT_M, toggleMapBorders},
     Binding{scan::ALT_P,
             [](State& s) {

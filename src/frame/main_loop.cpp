@@ -121,16 +121,16 @@ void mainLoopPass(State& s) {
   // A test on the reading itself, not on elapsed time: it can hold on several passes within
   // one hundredth and miss a second whose readings never land on a whole number.
   const double now = s.timer();
-  if (now == intPart(now)) underTrap(s, [&] { housekeeping(s); });
+  if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
   if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
-    underTrap(s, [&] { commitPendingFix(s); });
-  underTrap(s, [&] {
+    underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
+  underTrap(s, COMM_FILE_NAME, [&] {
     if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
         s.settings.linkKind == "TNC")
       readPackets(s);
   });
-  underTrap(s, [&] { handleKey(s); });
-  underTrap(s, [&] { readSensorChannel(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { readSensorChannel(s); });
 }
 
 }  // namespace zeko
