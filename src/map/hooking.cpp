@@ -28,19 +28,19 @@ int hookColour(const State& s, const StationFields& r) {
 }
 
 void eraseHookCircle(State& s) {
-  Tables& t = s.tables;
-  if (!t.hookCircleShown) return;
-  s.platform.screen.circle(t.hookCircleX, t.hookCircleY, HOOK_RADIUS, 0);
-  t.hookCircleShown = false;
+  MapState& m = s.map;
+  if (!m.hookCircleShown) return;
+  s.platform.screen.circle(m.hookCircleX, m.hookCircleY, HOOK_RADIUS, 0);
+  m.hookCircleShown = false;
 }
 
 void drawHookCircle(State& s, int colour) {
   eraseHookCircle(s);
   const ScreenPoint at = toScreen(s, s.map.cursorLat, s.map.cursorLon);
-  Tables& t = s.tables;
-  t.hookCircleX = at.x;
-  t.hookCircleY = at.y;
-  t.hookCircleShown = true;
+  MapState& m = s.map;
+  m.hookCircleX = at.x;
+  m.hookCircleY = at.y;
+  m.hookCircleShown = true;
   s.platform.screen.circle(at.x, at.y, HOOK_RADIUS, colour);
 }
 
@@ -77,12 +77,6 @@ std::string offScreenAnswer(State& s) {
     if (poll % 100 == 0) pollPlatform(s);
   }
   return {};
-}
-
-void flipMarker(State& s, int index, char marker) {
-  StationRecord record = s.tables.PositList[index];
-  record.setMarker(marker);
-  s.tables.PositList[index] = record;
 }
 
 }  // namespace
@@ -165,10 +159,11 @@ void hookAtCursor(State& s) {
 
 void cycleStation(State& s, int step) {
   Tables& t = s.tables;
-  t.cycleIndex += step;
-  if (t.cycleIndex > t.positCount) t.cycleIndex = 0;
-  if (t.cycleIndex < 0) t.cycleIndex = t.positCount;
-  t.positIndex = t.cycleIndex;
+  int& cycle = s.map.cycleIndex;
+  cycle += step;
+  if (cycle > t.positCount) cycle = 0;
+  if (cycle < 0) cycle = t.positCount;
+  t.positIndex = cycle;
   const StationFields r = unpackStationRecord(t, t.positIndex);
   if (r.stationLat == 0 || r.stationLon == 0) {
     printAt(s, 25, 1,
@@ -244,11 +239,7 @@ void positCommands(State& s, int line) {
   const std::string key = waitKey(s);
   const int index = t.positIndex;
   if (key == "U") {
-    flipMarker(s, index, '+');
-    if (isOn(s.settings.uplinkOn) && index <= POSIT_CAPACITY) {
-      t.uplinkPeriod[static_cast<std::size_t>(index)] = 8;
-      t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
-    }
+    markForUplink(s, index);
     showPosits(s);
     return;
   }
@@ -261,7 +252,7 @@ void positCommands(State& s, int line) {
     return;
   }
   if (key == "Q" && t.PositList[index].marker() == '+') {
-    flipMarker(s, index, '*');
+    setPositMarker(t, index, '*');
     showPosits(s);
     return;
   }
@@ -272,8 +263,7 @@ void positCommands(State& s, int line) {
   if (key == "D" && index > 0) {
     deletePosit(s, index);
   } else if (key == "#") {
-    double& mark = t.positMarked[static_cast<std::size_t>(index)];
-    flipSwitch(mark);
+    flipPositMark(t, index);
   } else if (key == "M") {
     selectMapAndRedraw(s);
     hookStation(s, index);

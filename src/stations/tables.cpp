@@ -247,6 +247,24 @@ void restartTrackMemory(State& s) {
   t.trackCount = t.positCount;
 }
 
+void setPositMarker(Tables& t, int index, char marker) {
+  StationRecord record = t.PositList[index];
+  record.setMarker(marker);
+  t.PositList[index] = record;
+}
+
+void markForUplink(State& s, int index) {
+  Tables& t = s.tables;
+  setPositMarker(t, index, '+');
+  if (!isOn(s.settings.uplinkOn) || index > POSIT_CAPACITY) return;
+  t.uplinkPeriod[static_cast<std::size_t>(index)] = 8;
+  t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
+}
+
+void flipPositMark(Tables& t, int index) {
+  flipSwitch(t.positMarked[static_cast<std::size_t>(index)]);
+}
+
 void deleteLatest(State& s, int index) {
   Tables& t = s.tables;
   if (index < 1 || index > t.latestCount) return;

@@ -85,10 +85,6 @@ struct Tables {
   // The entry the hook holds (0, the own station, after the questions); -1 when the station
   // was only viewed.
   int hookedIndex = -1;
-  int cycleIndex = 0;  // the entry + and - reached
-  // Where the hook circle was last drawn, so it can be erased.
-  double hookCircleX = 0, hookCircleY = 0;
-  bool hookCircleShown = false;
 };
 
 // The first LatestList entry 0..latestCount whose columns 1-9 equal the first 9 characters of
@@ -134,6 +130,15 @@ void rollHourColumn(State& s);
 void appendTrack(State& s, const StationRecord& record);
 // TrackMemory 1..positCount = the current positions; trackCount = positCount.
 void restartTrackMemory(State& s);
+
+// The marker (column 18) of PositList entry `index`: "+" an object marked for uplink, "*" a
+// reported object.
+void setPositMarker(Tables& t, int index, char marker);
+// U on a POSITS line: the marker "+"; with uplinking on, the entry starts again from the
+// shortest period and is due now, so the next scheduler pass sends it.
+void markForUplink(State& s, int index);
+// #: the entry's mark for the marked-only display, on or off.
+void flipPositMark(Tables& t, int index);
 
 // Removes LatestList entry i (1..latestCount) with its heard-count row.
 void deleteLatest(State& s, int index);
