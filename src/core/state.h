@@ -97,6 +97,9 @@ struct Settings {
 // Working values of the start-up, the main loop and the error trap.
 struct FrameState {
   std::string currentScreen = "OTHR";
+  // The message window is on the screen (inMsgCount + outMsgCount rows above row 24); every
+  // screen that clears the picture takes it away.
+  int msgWindowShown = 0;
   std::string lastCommandKey;
   int latestPageStart = 0;  // the first LatestList index on the LATEST and WHEN pages
   int positPageStart = 0;   // the first PositList index on the POSITS page

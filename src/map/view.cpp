@@ -177,7 +177,7 @@ void showMap(State& s) {
   if (isOn(s.frame.ownPositionUnset)) showQthHint(s);
   if (!isOn(s.settings.showAllStations)) showJustBanner(s);
   if (isOn(m.bordersOn)) showMapBorders(s);
-  s.transmit.msgWindowShown = 0;
+  s.frame.msgWindowShown = 0;
 }
 
 void redrawMapScreen(State& s) {

@@ -112,11 +112,11 @@ TEST(PageWindowTest, ClampsTheStartAndNumbersThePage) {
 TEST_F(ListsTest, LatestShowsFrameHeadersAndTheFirstPage) {
   t.LatestList[0] = padTo("N0ZEK", 10) + "141200 /ZEKO 3.06 on line.";
   hearStations(3);
-  s.transmit.msgWindowShown = ON;
+  s.frame.msgWindowShown = ON;
   s.frame.lastCommandKey = "L";
   showLatest(s);
   EXPECT_EQ(s.frame.currentScreen, "LATEST");
-  EXPECT_EQ(s.transmit.msgWindowShown, 0);
+  EXPECT_EQ(s.frame.msgWindowShown, 0);
   EXPECT_EQ(station.row(1), "");
   EXPECT_EQ(station.row(2), rowWith({{5, " LATEST BCNS time of latest receipt "},
                                      {54, " Hook with cursr & Enter "}}));
@@ -440,7 +440,7 @@ TEST_F(ListsTest, LatestLineIsRewrittenInPlace) {
   showLatestLine(s, 3);
   EXPECT_EQ(station.row(24), "K3AB      141200 beacon 3");
   // Not over the message window.
-  s.transmit.msgWindowShown = ON;
+  s.frame.msgWindowShown = ON;
   s.transmit.inMsgCount = 2;
   s.transmit.outMsgCount = 1;
   t.LatestList[32] = padTo(callOf(32), 10) + "141230 covered";
@@ -450,7 +450,7 @@ TEST_F(ListsTest, LatestLineIsRewrittenInPlace) {
   showLatestLine(s, 29);
   EXPECT_EQ(station.row(19), "K29AB     141230 above the window");
   // Only on the LATEST screen.
-  s.transmit.msgWindowShown = OFF;
+  s.frame.msgWindowShown = OFF;
   showWhen(s);
   showLatestLine(s, 20);
   EXPECT_EQ(station.row(10), "K20AB");
