@@ -55,6 +55,13 @@ void rowBox(State& s, int row, int colour) {
   s.platform.screen.box(0, (row - 1) * rowHeight, 639, row * rowHeight - 1, colour);
 }
 
+// The command letters of a list line on row 25, boxed, and the key the operator gives.
+std::string askCommand(State& s, const char* commands) {
+  printAt(s, 25, 1, commands);
+  rowBox(s, 25, 11);
+  return waitKey(s);
+}
+
 // The unhook drawing: the name box in green, no hook, no circle, row 25 blank.
 void releaseHook(State& s) {
   nameBox(s, 10);
@@ -205,10 +212,8 @@ void latestCommands(State& s, int line) {
   Tables& t = s.tables;
   if (line < 1 || line > t.latestCount) return;
   t.latestIndex = line;
-  printAt(s, 25, 1,
-          "*****|   HOOKED COMMANDS:   Show,  All beacons,  Create posit,  Delete   |*****");
-  rowBox(s, 25, 11);
-  const std::string key = waitKey(s);
+  const std::string key = askCommand(
+      s, "*****|   HOOKED COMMANDS:   Show,  All beacons,  Create posit,  Delete   |*****");
   if (key == "D") {
     deleteLatest(s, t.latestIndex);
     showLatest(s);
@@ -233,10 +238,8 @@ void positCommands(State& s, int line) {
   Tables& t = s.tables;
   if (line < 0 || line > t.positCount) return;
   t.positIndex = line;
-  printAt(s, 25, 1,
-          "| COMMANDS: Show, Change, Move, Delete, Uplink, QuitXmit, Track, Alarm, #Mark  |");
-  rowBox(s, 25, 11);
-  const std::string key = waitKey(s);
+  const std::string key = askCommand(
+      s, "| COMMANDS: Show, Change, Move, Delete, Uplink, QuitXmit, Track, Alarm, #Mark  |");
   const int index = t.positIndex;
   if (key == "U") {
     markForUplink(s, index);
