@@ -94,12 +94,14 @@ struct Settings {
 // Working values of the start-up, the main loop and the error trap.
 struct FrameState {
   std::string currentScreen = "OTHR";
+  // The message window is on the screen (inMsgCount + outMsgCount rows above row 24); every
+  // screen that clears the picture takes it away.
+  int msgWindowShown = 0;
   std::string lastCommandKey;
   int latestPageStart = 0;  // the first LatestList index on the LATEST and WHEN pages
   int positPageStart = 0;   // the first PositList index on the POSITS page
   double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
   int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
-  std::string fileName;     // the current work file name, printed by the error trap
   int lastErrorNumber = 0;
   double nmeaFixPendingSince = 0;
   double lastGpsRead = 0;

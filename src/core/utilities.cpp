@@ -1,6 +1,8 @@
 // The boxed prompt, the status line, the key wait and the pause shared by every command.
 #include "core/utilities.h"
 
+#include <cmath>
+
 #include "core/text.h"
 
 namespace zeko {
@@ -15,6 +17,12 @@ void promptBox(State& s, int colour) {
 }
 
 }  // namespace
+
+int nearest(double v) {
+  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
+  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
+  return static_cast<int>(std::floor(v + 0.5));
+}
 
 void pollPlatform(State& s) {
   s.platform.pump.poll();

@@ -29,6 +29,11 @@ void showStatus(State& s, int column, std::string_view text);
 void delaySeconds(State& s, double seconds);
 // Text at row and column, staying on the line.
 void printAt(State& s, int row, int column, std::string_view text);
+// Far enough off screen for any drawing, near enough for an int.
+constexpr double PIXEL_LIMIT = 1e9;
+// The nearest whole number (a pixel, a text row or column), kept within +-PIXEL_LIMIT.
+int nearest(double v);
+
 // One pass of polling the platform (present the screen, pump events, let time pass).
 void pollPlatform(State& s);
 

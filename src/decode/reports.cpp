@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/grid.h"
+#include "map/plot.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
@@ -59,18 +60,19 @@ void completeReport(State& s) {
   in.reportComment = in.enteredPrefix + mid(in.tncLine, in.headerEnd + in.commentOffset);
   in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
   in.statusTag = "Pos:";
-  findPosit(s, in.srcKey);
+  const int index = findPosit(t, in.srcKey);
   // Only this station writes its own record: a report heard under the own callsign (an
   // object named like it, somebody's mistake) is dropped, so it is never sent as ours.
-  if (t.positIndex == 0) {
+  if (index == 0) {
     in.statusTag = OWN_CALL_HEARD_TAG;
     return;
   }
+  t.positIndex = index;
   if (t.positIndex == -1) {
     addPosit(s, in.srcKey);
     in.statusTag = "Add:";
   }
-  storePosition(s, StationRecord(in.newPositRecord));
+  if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
@@ -189,7 +191,8 @@ void handleStatusText(State& s) {
 void commitPendingFix(State& s) {
   s.tables.positIndex = s.sensors.nmeaOwnIndex;
   s.intake.newPositRecord = s.sensors.nmeaOwnRecord;
-  storePosition(s, StationRecord(s.intake.newPositRecord));
+  if (storePosition(s, StationRecord(s.intake.newPositRecord)))
+    showMovedStation(s, s.tables.positIndex);
 }
 
 }  // namespace zeko

@@ -47,10 +47,10 @@ int switchFrom(double value) {
 
 }  // namespace
 
-void loadConfig(State& s) {
-  s.frame.fileName = s.settings.configFileName;
+bool loadConfig(State& s) {
+  const std::string& name = s.settings.configFileName;
   std::string contents;
-  if (!underTrap(s, [&] { contents = s.platform.files.read(s.settings.configFileName); })) return;
+  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name); })) return false;
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;
@@ -87,7 +87,7 @@ void loadConfig(State& s) {
     file.inputNumber();
     set.clockIsZulu = switchFrom(file.inputNumber());
   };
-  if (!underTrap(s, readSettings) && tncLinesRead) s.frame.lastErrorNumber = 0;
+  return underTrap(s, name, readSettings) || tncLinesRead;
 }
 
 void setPositPeriods(State& s) {
@@ -231,14 +231,14 @@ std::string configFileText(State& s) {
 
 void saveConfig(State& s) {
   s.tables.positIndex = 0;
-  unpackStationRecord(s, 0);
-  s.map.cursorLat = s.tables.unpacked.stationLat;
-  s.map.cursorLon = s.tables.unpacked.stationLon;
+  const StationFields own = unpackStationRecord(s.tables, 0);
+  s.map.cursorLat = own.stationLat;
+  s.map.cursorLon = own.stationLon;
   s.frame.currentScreen = "MAP";
   askConfigExtension(s);
   printAt(s, 23, 1, "Saving Configuration to " + s.settings.configFileName + "...");
-  s.frame.fileName = s.settings.configFileName;
-  if (underTrap(s, [&] { s.platform.files.write(s.settings.configFileName, configFileText(s)); }))
+  const std::string& name = s.settings.configFileName;
+  if (underTrap(s, name, [&] { s.platform.files.write(name, configFileText(s)); }))
     s.platform.screen.print("  DONE!");
 }
 
@@ -249,8 +249,8 @@ void configMenu(State& s) {
   if (key == "S") {
     saveConfig(s);
   } else if (key == "D") {
-    s.frame.fileName = s.settings.configFileName;
-    underTrap(s, [&] { s.platform.files.remove(s.settings.configFileName); });
+    const std::string& name = s.settings.configFileName;
+    underTrap(s, name, [&] { s.platform.files.remove(name); });
     s.settings.ownCall9.clear();
     openPrompt(s);
     s.platform.screen.print(s.settings.configFileName +

@@ -14,6 +14,7 @@
 #include "frame/config.h"
 #include "help/pages.h"
 #include "map/cursor.h"
+#include "map/hooking.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
@@ -21,7 +22,6 @@
 #include "platform/keyboard.h"
 #include "sensors/sensor_port.h"
 #include "sensors/weather.h"
-#include "stations/hooking.h"
 #include "stations/lists.h"
 #include "stations/objects.h"
 #include "stations/ordering.h"
@@ -89,7 +89,9 @@ void insertKey(State& s) {
 const std::array SINGLE_KEYS = {
     Binding{'A',
             [](State& s) {
-              if (s.settings.linkKind == "TNC") showAll(s);
+              if (s.settings.linkKind != "TNC") return;
+              showAll(s);
+              drawStatusBox(s);
             }},
     Binding{'B', showBeaconText},
     Binding{'C', drawStatusBox},
@@ -203,11 +205,7 @@ const std::array EXTENDED_KEYS = {
               killOldBeacons(s);
               showLatest(s);
             }},
-    Binding{scan::ALT_L,
-            [](State& s) {
-              s.frame.fileName = "BACKUP.BK";
-              loadBackup(s);
-            }},
+    Binding{scan::ALT_L, loadBackup},
     Binding{scan::ALT_M, toggleMapBorders},
     Binding{scan::ALT_P,
             [](State& s) {

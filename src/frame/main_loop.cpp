@@ -11,10 +11,10 @@
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
+#include "map/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"
-#include "stations/hooking.h"
 #include "stations/tables.h"
 #include "transmit/scheduler.h"
 
@@ -72,10 +72,9 @@ int bytesWaiting(SerialChannel* channel) {
   return channel ? channel->bytesWaiting() : 0;
 }
 
-// The own station's record after a sensor read: unpacked and drawn.
+// The own station's record after a sensor read: it becomes the entry worked on and is drawn.
 void showOwnStation(State& s) {
   s.tables.positIndex = 0;
-  unpackStationRecord(s, 0);
   plotStation(s, 0);
 }
 
@@ -123,16 +122,16 @@ void mainLoopPass(State& s) {
   // A test on the reading itself, not on elapsed time: it can hold on several passes within
   // one hundredth and miss a second whose readings never land on a whole number.
   const double now = s.timer();
-  if (now == intPart(now)) underTrap(s, [&] { housekeeping(s); });
+  if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
   if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
-    underTrap(s, [&] { commitPendingFix(s); });
-  underTrap(s, [&] {
+    underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
+  underTrap(s, COMM_FILE_NAME, [&] {
     if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
         s.settings.linkKind == "TNC")
       readPackets(s);
   });
-  underTrap(s, [&] { handleKey(s); });
-  underTrap(s, [&] { readSensorChannel(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { readSensorChannel(s); });
   showNotBuiltNote(s);
 }
 

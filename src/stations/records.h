@@ -99,6 +99,15 @@ class StationRecord : public FixedText<80> {
   void setWideText(std::string_view text) { setColumns(45, text); }
 };
 
+// The latitude text DDMM.mmN (8 characters) and longitude text DDDMM.mmW (9 characters).
+struct LatLonText {
+  std::string latitude;
+  std::string longitude;
+};
+
+// Degrees (north and west positive) as the record's texts; minutes are truncated, not rounded.
+LatLonText formatLatLon(double lat, double lon);
+
 // A station's beacon text with its receive time (LatestList, AllBeaconList).
 class BeaconRecord : public FixedText<128> {
  public:

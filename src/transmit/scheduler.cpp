@@ -40,4 +40,16 @@ void showNetconCaution(State& s) {
   s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 12);
 }
 
+void scheduleAllReports(State& s, double due) {
+  TransmitState& tx = s.transmit;
+  tx.bcnNextDue = due;
+  tx.posNextDue = due;
+  for (int i = 1; i <= s.tables.positCount; ++i) s.tables.uplinkNextDue[i] = due;
+  for (int i = 1; i <= tx.outMsgCount; ++i) tx.msgNextDue[i] = due;
+}
+
+void schedulePositionReport(State& s, double due) {
+  s.transmit.posNextDue = due;
+}
+
 }  // namespace zeko

@@ -16,4 +16,10 @@ void toggleUplink(State& s);
 // After every command while NETCON is on: the caution line on row 24.
 void showNetconCaution(State& s);
 
+// Every report due at `due` (a heard net query): the status text, the own position, each
+// object and each outgoing message.
+void scheduleAllReports(State& s, double due);
+// The own position report due at `due` (a heard weather query: it carries the weather).
+void schedulePositionReport(State& s, double due);
+
 }  // namespace zeko

@@ -18,8 +18,8 @@ struct TransmitState {
   int netconOn = 0;
   int cwIdOn = 0;  // Morse announcement of new beacons and messages
   int msgNumber = 0;
-  // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
-  int msgWindowShown = 0;
+  // The messages in the message window and the outgoing messages' next-due times (entries
+  // 1..outMsgCount).
   int inMsgCount = 0;
   int outMsgCount = 0;
   std::array<double, 11> msgNextDue{};
