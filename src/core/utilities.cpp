@@ -25,6 +25,12 @@ void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.print(text);
 }
 
+void resumeScreen(State& s) {
+  s.platform.screen.cls();
+  printAt(s, 1, 1, "ZEKO HAS RESUMED PROCESSING...");
+  printAt(s, 23, 1, "Enter next ZEKO command...");
+}
+
 void openPrompt(State& s) {
   printAt(s, 23, 1, spaces(79));
   promptBox(s, 11);
@@ -71,7 +77,8 @@ std::string inputLine(State& s) {
       }
       continue;
     }
-    if (static_cast<unsigned char>(c) < 32) continue;
+    // Only printable characters: a typed line may be sent to the TNC.
+    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
     // The line stays within the row it started on.
     if (screen.cursorCol() >= Screen::COLS) continue;
     line += c;

@@ -14,7 +14,8 @@ void openPrompt(State& s);
 // Blanks row 23 and erases the box in the map background colour.
 void closePrompt(State& s);
 // One line typed by the operator at the cursor, echoed as typed, ended by Enter; Backspace
-// takes back the last character. Waits as long as it takes.
+// takes back the last character; only printable characters are taken. Waits as long as it
+// takes.
 std::string inputLine(State& s);
 // One key, upper-cased, within 15 seconds; Enter and a time-out give the empty text.
 std::string waitKey(State& s);
@@ -29,6 +30,8 @@ void showStatus(State& s, int column, std::string_view text);
 void delaySeconds(State& s, double seconds);
 // Text at row and column, staying on the line.
 void printAt(State& s, int row, int column, std::string_view text);
+// The screen after quitting was declined, a file was loaded or a terminal was left.
+void resumeScreen(State& s);
 // One pass of polling the platform (present the screen, pump events, let time pass).
 void pollPlatform(State& s);
 

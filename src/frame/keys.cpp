@@ -285,12 +285,6 @@ void toggleAutoDisplay(State& s) {
   drawStatusBox(s);
 }
 
-void resumeScreen(State& s) {
-  s.platform.screen.cls();
-  printAt(s, 1, 1, "ZEKO HAS RESUMED PROCESSING...");
-  printAt(s, 23, 1, "Enter next ZEKO command...");
-}
-
 void handleKey(State& s) {
   std::string key = nextKey(s);
   if (std::fabs(s.timer() - s.frame.lastCommandTime) > 0.1 && isOn(s.map.readoutPending))
