@@ -197,6 +197,7 @@ void showSending(State& s) {
 
 void toggleNetcon(State& s) {
   flipSwitch(s.transmit.netconOn);
+  // 79 blanks, as it always was: the caution's last asterisk stays in column 80.
   if (!isOn(s.transmit.netconOn)) printAt(s, 24, 1, spaces(79));
 }
 

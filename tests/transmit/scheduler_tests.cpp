@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "frame/keys.h"
 #include "frame/main_loop.h"
 #include "stations/tables.h"
 #include "support/test_station.h"
@@ -381,6 +382,31 @@ TEST_F(SchedulerTest, OnQuittingTheOperatorCanSilenceTheTncBeaconAndTransmitOffL
   s.settings.xmtOn = OFF;
   tncShutdown(s);
   EXPECT_EQ(sentSince(from), "");
+}
+
+TEST_F(SchedulerTest, TheSwitchKeysAndTheNetconCaution) {
+  const auto press = [&](const std::string& key) {
+    station.keyboard.press(key);
+    handleKey(s);
+  };
+  press("\x18");  // ctrl-X
+  EXPECT_FALSE(isOn(s.settings.xmtOn));
+  EXPECT_EQ(mid(station.row(24), 12, 6), "| xmt ");
+  press("\x15");  // ctrl-U
+  EXPECT_FALSE(isOn(s.settings.uplinkOn));
+  EXPECT_EQ(mid(station.row(24), 18, 5), "| up ");
+  // NETCON: the caution after every command until ctrl-N again blanks the row (79 columns of
+  // it: the caution's last asterisk stays).
+  press("\x0e");
+  press("c");
+  EXPECT_EQ(station.row(24),
+            "***  CAUTION !  NETCON is enabled!  You control ALL POSITS!  (^N to cancel)  ***");
+  press("\x0e");
+  EXPECT_EQ(station.row(24), spaces(79) + "*");
+  // Without a TNC link ctrl-U does nothing.
+  s.settings.linkKind = "NAV";
+  press("\x15");
+  EXPECT_FALSE(isOn(s.settings.uplinkOn));
 }
 
 }  // namespace
