@@ -23,6 +23,9 @@ constexpr double OBJ_HORIZON = 600;
 constexpr double SENDING_TONE_HZ = 3000;
 constexpr double SENDING_PAUSE = 0.2;
 
+// Echo, flow control, the backspace echo and line feeds back on, for a terminal program.
+const char* const SHUTDOWN_LINES[] = {"Echo on", "Flow on", "BK on", "AUTO ON"};
+
 const char* const GATE_WARNING[] = {
     " You have GATE included in your VHF path!  Every ",
     " BCN, POS, OBJ, MSG, ACK, etc, that your station ",
@@ -232,9 +235,8 @@ void tncShutdown(State& s) {
   screen.locate(11, 74);
   std::string every = inputLine(s);
   if (every.empty()) every = "120";
-  for (const std::string& command : {"B E " + every, std::string("Echo on"), std::string("Flow on"),
-                                     std::string("BK on"), std::string("AUTO ON")})
-    sendTncCommand(s, command);
+  sendTncCommand(s, "B E " + every);
+  for (const char* command : SHUTDOWN_LINES) sendTncCommand(s, command);
   if (instr(s.settings.viaPath, "GATE") > 0) sendTncCommand(s, "UN ZEKO VIA RELAY", false);
   screen.locate(16, 1);
   screen.printLine("   ZEKO may have modified a few of your TNC parameters as follows:");
