@@ -83,7 +83,7 @@ TEST_F(TncSimulatorTest, AnswersEveryCommandTheStationSends) {
       {"MYA RELAY", "MYALIAS was ECHO"},
       {"MYCALL n0zek", "MYCALL was NOCALL"},
       {"MY", "MYCALL N0ZEK"},
-      {"D", ""},
+      {"D", "*** Not connected"},
       {"BT @211530/4012.34N/07456.78W/ZEKO off. TNC only", "BTEXT was "},
       {"BT", "BTEXT @211530/4012.34N/07456.78W/ZEKO off. TNC only"},
       {"UNPROTO ZEKO VIA WIDE,WIDE", "UNPROTO was ZEKO VIA RELAY"},
