@@ -81,16 +81,17 @@ void DemoRadio::listen(const TncSettings&, std::int64_t now, std::vector<std::st
 }
 
 // A packet is heard again only when a digipeater repeats it, with the first digipeater of the
-// path marked as the one it was heard from. A net query heard by the capture's stations brings
-// each one's position a little later, at its own moment.
+// path marked as the one it was heard from. The capture's stations hear a net query directly
+// and each answers with its position a little later, at its own moment.
 void DemoRadio::send(const TncSettings& settings, std::string_view destination,
                      std::string_view info, std::int64_t sentAt) {
-  if (settings.unprotoVia.empty()) return;
-  std::string header = settings.myCall + ">" + std::string(destination);
-  for (std::size_t i = 0; i < settings.unprotoVia.size(); ++i) {
-    header += "," + settings.unprotoVia[i] + (i == 0 ? "*" : "");
+  if (!settings.unprotoVia.empty()) {
+    std::string header = settings.myCall + ">" + std::string(destination);
+    for (std::size_t i = 0; i < settings.unprotoVia.size(); ++i) {
+      header += "," + settings.unprotoVia[i] + (i == 0 ? "*" : "");
+    }
+    hearAt({sentAt + DIGI_DELAY_HUNDREDTHS, header + ":" + std::string(info), false});
   }
-  hearAt({sentAt + DIGI_DELAY_HUNDREDTHS, header + ":" + std::string(info), false});
   if (!isNetQuery(info)) return;
   std::uniform_int_distribution<int> spread(0, QUERY_ANSWER_SPREAD_SECONDS - 1);
   for (const std::string& answer : answers_) {
