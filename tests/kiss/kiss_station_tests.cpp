@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "frame/startup.h"
 #include "host/peer.h"
+#include "kiss/test_frames.h"
 #include "platform/devices/kiss_tnc.h"
 #include "platform/headless/script_runner.h"
 #include "platform/headless/seeded_random.h"
@@ -22,22 +23,6 @@ namespace zeko {
 namespace {
 
 namespace fs = std::filesystem;
-
-UiFrame frame(const std::string& destination, const std::string& source,
-              std::vector<std::string> via, const std::string& info) {
-  UiFrame f{*readAddress(destination), *readAddress(source), {}, info};
-  for (const std::string& call : via) {
-    bool repeated = call.ends_with("*");
-    Ax25Address digipeater = *readAddress(repeated ? call.substr(0, call.size() - 1) : call);
-    digipeater.repeated = repeated;
-    f.via.push_back(digipeater);
-  }
-  return f;
-}
-
-std::string onAir(const UiFrame& f) {
-  return kissFrame(encodeUiFrame(f));
-}
 
 // The simulated clock would outrun the peer on the other thread: until the peer has played
 // its frames, each poll also lets a little real time pass.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kiss/test_frames.h"
 #include "platform/devices/kiss_tnc.h"
 #include "platform/devices/memory_channel.h"
 #include "platform/error.h"
@@ -14,22 +15,6 @@
 
 namespace zeko {
 namespace {
-
-UiFrame frame(const std::string& destination, const std::string& source,
-              std::vector<std::string> via, const std::string& info) {
-  UiFrame f{*readAddress(destination), *readAddress(source), {}, info};
-  for (const std::string& call : via) {
-    bool repeated = call.ends_with("*");
-    Ax25Address digipeater = *readAddress(repeated ? call.substr(0, call.size() - 1) : call);
-    digipeater.repeated = repeated;
-    f.via.push_back(digipeater);
-  }
-  return f;
-}
-
-std::string onAir(const UiFrame& f) {
-  return kissFrame(encodeUiFrame(f));
-}
 
 // The TNC with an in-memory line to the modem: what is fed is heard, what is sent is recorded.
 struct KissSetup {
