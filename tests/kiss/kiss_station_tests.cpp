@@ -130,5 +130,44 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   fs::remove_all(work);
 }
 
+// The KISS port keeps its TNC while the modem goes away and comes back: the loss is reported
+// once, the modem is connected again by itself, and the TNC still has the station's settings.
+TEST(KissPorts, TheTncOutlivesItsModem) {
+  EXPECT_THROW(HostSerialPorts("kiss:ttyUSB0", "none"), std::invalid_argument);
+  EXPECT_THROW(HostSerialPorts("kiss-tcp:", "none"), std::invalid_argument);
+  auto modem = std::make_unique<testing::LoopbackServer>();
+  SimulatedClock clock;
+  HostSerialPorts ports("kiss-tcp:" + modem->address(), "none");
+  ports.setReconnectInterval(std::chrono::milliseconds(50));
+  ports.setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
+    return openKissTnc(clock, std::move(link), bufferBytes);
+  });
+  auto tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  ASSERT_GE(modem->acceptWithin(2000), 0);
+  tnc->write("\x03\rEcho off\rAUTOLF off\rMYCALL N0ZEK\rUN ZEKO via RELAY\rconv\r");
+  modem->closePeer();
+  bool reported = false;
+  for (int i = 0; i < 2000 && !reported; ++i) {
+    try {
+      tnc->bytesWaiting();
+      ::usleep(1000);
+    } catch (const ZekoError& e) {
+      EXPECT_EQ(e.number(), ERR_DEVICE_IO);
+      reported = true;
+    }
+  }
+  EXPECT_TRUE(reported);
+  EXPECT_NO_THROW(tnc->bytesWaiting()) << "reported once";
+  ::usleep(100000);
+  tnc->bytesWaiting();
+  const int back = modem->acceptWithin(2000);
+  ASSERT_GE(back, 0);
+  // Opening the port again finds the same TNC, still in converse mode with its settings.
+  auto again = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  again->write("?ZEKO?\r");
+  const std::string query = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
+  EXPECT_EQ(testing::readFd(back, query.size()), query);
+}
+
 }  // namespace
 }  // namespace zeko

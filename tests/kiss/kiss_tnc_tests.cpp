@@ -165,5 +165,17 @@ TEST_F(KissTncTest, ALinkThatFailsReachesTheStationAsADeviceError) {
   }
 }
 
+// One station's converse line, through its KISS modem, onto another's: the frame it makes is
+// the monitor line the other prints.
+TEST(KissRoundTrip, ConverseLineToFrameToMonitorLine) {
+  KissSetup sender, receiver;
+  sender.initialise();
+  receiver.initialise("MRPT on\r");
+  const std::string line = "@211530/3858.69N/07629.07W>089/049/Bay Bridge {ok} ~|";
+  sender.tnc->write(line + "\r");
+  receiver.modem->feed(sender.sent());
+  EXPECT_EQ(receiver.drain(), "N0ZEK>ZEKO,RELAY,WIDE:" + line + "\r");
+}
+
 }  // namespace
 }  // namespace zeko
