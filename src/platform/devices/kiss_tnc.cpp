@@ -6,8 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/error.h"
-
 namespace zeko {
 
 namespace {
@@ -61,12 +59,7 @@ void KissRadio::digipeat(const TncSettings& settings, UiFrame frame) {
     if (digipeater.repeated) continue;
     if (!answersTo(settings, digipeater)) return;
     digipeater.repeated = true;
-    try {
-      link_->write(kissFrame(encodeUiFrame(frame)));
-    } catch (const ZekoError& e) {
-      // A radio that has gone repeats nothing; the station hears of the loss at its own use.
-      if (e.number() != ERR_DEVICE_IO) throw;
-    }
+    link_->write(kissFrame(encodeUiFrame(frame)));
     return;
   }
 }

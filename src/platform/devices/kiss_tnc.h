@@ -18,7 +18,8 @@ constexpr int KISS_LINK_BUFFER_BYTES = 16384;
 class KissRadio : public TncRadio {
  public:
   // `link` carries the KISS byte stream both ways. Its errors reach the station: a link that
-  // has gone raises ZekoError 57 where the station reads or sends.
+  // has gone raises ZekoError 57 at the station's next read or write, whatever the TNC was
+  // doing with it (a converse line, its beacon, a frame repeated).
   explicit KissRadio(std::unique_ptr<SerialChannel> link);
 
   // Every frame waiting on the link; a UI frame is heard, anything else dropped. While DIGIPEAT

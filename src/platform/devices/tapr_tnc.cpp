@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/devices/kiss_frames.h"
-#include "platform/error.h"
 
 namespace zeko {
 
@@ -305,12 +304,7 @@ void TaprTnc::sendBeacon(std::int64_t now) {
   std::int64_t sentAt = nextBeacon_;
   nextBeacon_ += period;
   if (nextBeacon_ <= now) nextBeacon_ = now + period;
-  try {
-    transmit(settings_.btext, "BEACON", sentAt);
-  } catch (const ZekoError& e) {
-    // A radio that has gone takes no beacon; the station hears of the loss at its own use.
-    if (e.number() != ERR_DEVICE_IO) throw;
-  }
+  transmit(settings_.btext, "BEACON", sentAt);
 }
 
 // Heard packets are printed in converse mode only, and not while the operator is typing a line
