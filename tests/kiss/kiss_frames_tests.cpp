@@ -110,6 +110,37 @@ TEST(Ax25, WhatCannotBeAUiFrameIsDropped) {
   EXPECT_TRUE(decodeUiFrame(eight));
 }
 
+// A TNC with MCOM off shows the information frames of other stations' connections as well,
+// and no control frame; a digipeater repeats frames of every kind.
+TEST(Ax25, MonitoredFramesAndRepeatedOnes) {
+  const std::string addresses = N0ZEK_TO_ZEKO_VIA_RELAY.substr(0, 21);
+  struct Case {
+    int control, pid;
+    bool shown;
+  } cases[] = {
+      {0x03, 0xF0, true},  {0x00, 0xF0, true},  {0x5A, 0xF0, true},   // UI, I frames
+      {0x01, 0xF0, false},                                            // RR
+      {0x3F, 0xF0, false}, {0x53, 0xF0, false}, {0x63, 0xF0, false},  // SABM, DISC, UA
+      {0x00, 0xCF, false},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = addresses + static_cast<char>(c.control) + static_cast<char>(c.pid) + "hi";
+    auto heard = decodeMonitoredFrame(bytes);
+    EXPECT_EQ(heard.has_value(), c.shown) << c.control;
+    if (heard) {
+      EXPECT_EQ(monitorLine(*heard), "N0ZEK>ZEKO,RELAY:hi");
+    }
+    EXPECT_EQ(decodeUiFrame(bytes).has_value(), c.control == 0x03) << c.control;
+  }
+  std::string sabm = addresses + "\x3F";
+  ASSERT_TRUE(decodeAddresses(sabm));
+  EXPECT_EQ(decodeAddresses(sabm)->via.size(), 1u);
+  EXPECT_FALSE(decodeAddresses(addresses)) << "no control field";
+  std::string repeated = sabm;
+  repeated[20] = static_cast<char>(0xE1);
+  EXPECT_EQ(markRepeated(sabm, 0), repeated);
+}
+
 TEST(Ax25, AddressTexts) {
   EXPECT_EQ(addressText(*readAddress("wide2-1")), "WIDE2-1");
   EXPECT_EQ(addressText(*readAddress("RELAY-0")), "RELAY");

@@ -122,6 +122,14 @@ TEST_F(KissTncTest, DigipeatsForMycallAndMyalias) {
                           : onAir(frame("ZEKO", "K3QZH", c.repeated, "!3924.84N/07724.66W#")))
         << c.what;
   }
+  // A connect request through this station is repeated as it came, and not shown.
+  std::string sabm =
+      encodeUiFrame(frame("N0ZEK", "K3QZH", {"WIDE*", "RELAY"}, "")).substr(0, 28) + "\x3F";
+  std::string repeatedSabm = sabm;
+  repeatedSabm[27] = static_cast<char>(repeatedSabm[27] | 0x80);
+  modem->feed(kissFrame(sabm));
+  EXPECT_EQ(drain(), "");
+  EXPECT_EQ(sent(), kissFrame(repeatedSabm));
   tnc->write("\x03\rDIGI OFF\rK\r");
   drain();
   modem->feed(onAir(frame("ZEKO", "K3QZH", {"RELAY"}, "x")));

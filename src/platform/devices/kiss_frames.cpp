@@ -178,7 +178,7 @@ std::string encodeUiFrame(const UiFrame& frame) {
   return bytes;
 }
 
-std::optional<UiFrame> decodeUiFrame(std::string_view bytes) {
+std::optional<UiFrame> decodeAddresses(std::string_view bytes) {
   UiFrame frame;
   std::size_t at = 0;
   std::size_t count = 0;
@@ -200,12 +200,44 @@ std::optional<UiFrame> decodeUiFrame(std::string_view bytes) {
     ++count;
     at += ADDRESS_BYTES;
   }
-  if (count < 2 || bytes.size() - at < 2) return std::nullopt;
+  if (count < 2 || at == bytes.size()) return std::nullopt;
+  return frame;
+}
+
+namespace {
+
+std::optional<UiFrame> decodeFrame(std::string_view bytes, bool informationFramesToo) {
+  std::optional<UiFrame> frame = decodeAddresses(bytes);
+  if (!frame) return std::nullopt;
+  std::size_t at = ADDRESS_BYTES * (2 + frame->via.size());
+  if (bytes.size() - at < 2) return std::nullopt;
   auto control = static_cast<unsigned char>(bytes[at]);
   auto pid = static_cast<unsigned char>(bytes[at + 1]);
-  if ((control & ~POLL_BIT) != CONTROL_UI || pid != PID_NO_LAYER_3) return std::nullopt;
-  frame.info.assign(bytes.substr(at + 2));
+  bool ui = (control & ~POLL_BIT) == CONTROL_UI;
+  bool information = (control & 0x01) == 0;
+  if (!(ui || (informationFramesToo && information)) || pid != PID_NO_LAYER_3) return std::nullopt;
+  frame->info.assign(bytes.substr(at + 2));
   return frame;
+}
+
+}  // namespace
+
+std::optional<UiFrame> decodeUiFrame(std::string_view bytes) {
+  return decodeFrame(bytes, false);
+}
+
+std::optional<UiFrame> decodeMonitoredFrame(std::string_view bytes) {
+  return decodeFrame(bytes, true);
+}
+
+std::string markRepeated(std::string_view frame, std::size_t viaIndex) {
+  std::string bytes(frame);
+  std::size_t ssidByte = ADDRESS_BYTES * (2 + viaIndex) + CALL_CHARACTERS;
+  if (ssidByte < bytes.size()) {
+    bytes[ssidByte] =
+        static_cast<char>(static_cast<unsigned char>(bytes[ssidByte]) | COMMAND_OR_REPEATED);
+  }
+  return bytes;
 }
 
 void appendMonitorLine(const UiFrame& frame, std::string& line) {

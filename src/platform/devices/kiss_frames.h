@@ -77,6 +77,15 @@ std::string encodeUiFrame(const UiFrame& frame);
 // anything else: a truncated or unterminated address field, an address that is no callsign,
 // more than DIGIPEATERS_MAX digipeaters, another frame type or protocol.
 std::optional<UiFrame> decodeUiFrame(std::string_view bytes);
+// What a TAPR-2 TNC with MCOM off prints: a UI frame as above, or the information frame of a
+// connection between other stations (PID 0xF0 too); supervisory and unnumbered control frames
+// are not shown.
+std::optional<UiFrame> decodeMonitoredFrame(std::string_view bytes);
+// The address field of a frame of any kind (the information left empty): nothing when the
+// addresses cannot be read as above or no control field follows them.
+std::optional<UiFrame> decodeAddresses(std::string_view bytes);
+// The frame's bytes with digipeater `viaIndex` marked as having repeated it (its H bit set).
+std::string markRepeated(std::string_view frame, std::size_t viaIndex);
 
 // The monitor line of a heard frame with the whole path, as a TAPR-2 TNC with MRPT on prints it
 // before its line end: "SRC>DEST,DIGI1*,DIGI2:info", the "*" after the last digipeater that has

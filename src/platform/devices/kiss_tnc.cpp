@@ -48,18 +48,19 @@ void KissRadio::listen(const TncSettings& settings, std::int64_t, std::vector<st
 
 void KissRadio::hearFrame(const TncSettings& settings, std::string_view bytes,
                           std::vector<std::string>& heard) {
-  std::optional<UiFrame> frame = decodeUiFrame(bytes);
-  if (!frame) return;
-  heard.push_back(monitorLine(*frame));
-  if (settings.digipeat) digipeat(settings, std::move(*frame));
+  std::optional<UiFrame> frame = decodeMonitoredFrame(bytes);
+  if (frame) heard.push_back(monitorLine(*frame));
+  if (!settings.digipeat) return;
+  // Frames of every kind are repeated, as a digipeater repeats connections too.
+  std::optional<UiFrame> addresses = frame ? std::move(frame) : decodeAddresses(bytes);
+  if (addresses) digipeat(settings, *addresses, bytes);
 }
 
-void KissRadio::digipeat(const TncSettings& settings, UiFrame frame) {
-  for (Ax25Address& digipeater : frame.via) {
-    if (digipeater.repeated) continue;
-    if (!answersTo(settings, digipeater)) return;
-    digipeater.repeated = true;
-    link_->write(kissFrame(encodeUiFrame(frame)));
+void KissRadio::digipeat(const TncSettings& settings, const UiFrame& addresses,
+                         std::string_view bytes) {
+  for (std::size_t i = 0; i < addresses.via.size(); ++i) {
+    if (addresses.via[i].repeated) continue;
+    if (answersTo(settings, addresses.via[i])) link_->write(kissFrame(markRepeated(bytes, i)));
     return;
   }
 }

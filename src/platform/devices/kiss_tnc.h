@@ -22,9 +22,10 @@ class KissRadio : public TncRadio {
   // doing with it (a converse line, its beacon, a frame repeated).
   explicit KissRadio(std::unique_ptr<SerialChannel> link);
 
-  // Every frame waiting on the link; a UI frame is heard, anything else dropped. While DIGIPEAT
-  // is on, a frame whose next digipeater still to repeat it is MYCALL or MYALIAS goes out
-  // again with that digipeater marked as having repeated it.
+  // Every frame waiting on the link; a UI frame, or an information frame of other stations'
+  // connection, is heard, anything else is not shown. While DIGIPEAT is on, a frame of any
+  // kind whose next digipeater still to repeat it is MYCALL or MYALIAS goes out again as it
+  // came, with that digipeater marked as having repeated it.
   void listen(const TncSettings& settings, std::int64_t now,
               std::vector<std::string>& heard) override;
   void send(const TncSettings& settings, std::string_view destination, std::string_view info,
@@ -33,7 +34,7 @@ class KissRadio : public TncRadio {
  private:
   void hearFrame(const TncSettings& settings, std::string_view bytes,
                  std::vector<std::string>& heard);
-  void digipeat(const TncSettings& settings, UiFrame frame);
+  void digipeat(const TncSettings& settings, const UiFrame& addresses, std::string_view bytes);
 
   std::unique_ptr<SerialChannel> link_;
   KissDecoder decoder_;
