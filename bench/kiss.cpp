@@ -51,7 +51,7 @@ void KissToMonitorLine(benchmark::State& bench) {
   std::size_t lines = 0;
   for (auto _ : bench) {
     decoder.feed(stream, [&](std::string_view bytes) {
-      std::optional<UiFrame> frame = decodeUiFrame(bytes);
+      std::optional<UiFrame> frame = decodeMonitoredFrame(bytes);
       if (!frame) return;
       line.clear();
       appendMonitorLine(*frame, line);
