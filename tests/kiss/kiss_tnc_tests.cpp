@@ -61,6 +61,31 @@ TEST_F(KissTncTest, ConverseLinesGoOutAsUiFrames) {
   EXPECT_EQ(sent(), onAir(frame("CQ", "W3ZQP-9", {}, ">On the air")));
 }
 
+// The station's handshake before each beacon, byte for byte: control-C must bring "cmd:" at
+// the end of what comes back, each command a line with "cmd:" after it, and after "conv" the
+// beacon text goes out from the callsign just set.
+TEST_F(KissTncTest, TheBeaconHandshake) {
+  initialise();
+  struct Step {
+    const char* sent;
+    const char* answer;
+  } steps[] = {
+      {"\x03", "\rcmd:"},
+      {"\r", "\rcmd:"},
+      {"MYCALL W3ZQP-9\r", "MYCALL was N0ZEK\rcmd:"},
+      {"D\r", "*** Not connected\rcmd:"},
+      {"BT @211530/3858.69N/07629.07W>/ZEKO off. TNC only\r", "BTEXT was \rcmd:"},
+      {"conv\r", ""},
+      {"@211530/Net control tonight\r", ""},
+  };
+  for (const Step& step : steps) {
+    tnc->write(step.sent);
+    EXPECT_EQ(drain(), step.answer) << step.sent;
+  }
+  EXPECT_EQ(sent(),
+            onAir(frame("ZEKO", "W3ZQP-9", {"RELAY", "WIDE"}, "@211530/Net control tonight")));
+}
+
 TEST_F(KissTncTest, HeardFramesPrintWithTheSettingsInForce) {
   const UiFrame heard =
       frame("ZEKO", "W3ZQP-9", {"RELAY*", "WIDE-2"}, "@211530/3858.69N/07629.07W>");
