@@ -169,5 +169,30 @@ TEST(KissPorts, TheTncOutlivesItsModem) {
   EXPECT_EQ(testing::readFd(back, query.size()), query);
 }
 
+// A hardware KISS TNC on a serial device: a pseudo-terminal whose master plays the TNC.
+TEST(KissPorts, ASerialKissTnc) {
+  testing::PtyDevice device;
+  SimulatedClock clock;
+  HostSerialPorts ports("kiss:" + device.path(), "none");
+  ports.setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
+    return openKissTnc(clock, std::move(link), bufferBytes);
+  });
+  auto tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  tnc->write("\x03\rEcho off\rMRPT off\rAUTOLF off\rMYCALL N0ZEK\rUN ZEKO via RELAY\rconv\r");
+  tnc->read(tnc->bytesWaiting());
+  tnc->write("?ZEKO?\r");
+  const std::string query = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
+  EXPECT_EQ(testing::readFd(device.master(), query.size()), query);
+  testing::writeFd(device.master(),
+                   onAir(frame("BEACON", "K3QZH-1", {"WIDE*"}, "!3924.84N/07724.66W#digi")));
+  std::string heard;
+  for (int i = 0; i < 200 && heard.find('\r') == std::string::npos; ++i) {
+    ports.pullInput();
+    heard += tnc->read(tnc->bytesWaiting());
+    if (heard.empty()) waitForInput(ports.waitFds(), 10);
+  }
+  EXPECT_EQ(heard, "K3QZH-1>BEACON:!3924.84N/07724.66W#digi\r");
+}
+
 }  // namespace
 }  // namespace zeko
