@@ -101,7 +101,7 @@ bool KissDecoder::step(unsigned char byte) {
   }
   if (commandByte_) {
     // The byte after a FEND says which port and which command; only data for port 0 counts.
-    if (frame_.size() > 0) frame_.clear();
+    frame_.clear();
     commandByte_ = false;
     dropping_ = byte != KISS_DATA_PORT_0;
     return false;
