@@ -82,7 +82,7 @@ void runIntake(benchmark::State& bench, bool drawn) {
   if (!drawn) {
     s.tables.hooked = ON;
     s.frame.currentScreen = "LATEST";
-    s.transmit.msgWindowShown = ON;
+    s.frame.msgWindowShown = ON;
     s.transmit.inMsgCount = 11;
     s.transmit.outMsgCount = 11;
   }

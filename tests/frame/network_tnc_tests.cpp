@@ -98,11 +98,14 @@ TEST_F(NetworkTncTest, TncThatComesBackIsInitialisedAgain) {
   EXPECT_EQ(testing::readFd(back, initSequence().size()), initSequence());
   EXPECT_NE(initSequence().find("UN ZEKO via RELAY,WIDE\r"), std::string::npos);
   EXPECT_TRUE(initShown);
-  // Once: the line stays up and nothing more is sent.
+  // Once: while the line stays up, what else goes out (the station's own reports) is no
+  // second initialisation.
   int passes = 0;
   runUntil([&] { return ++passes > 300; });
-  char more;
-  EXPECT_EQ(::recv(back, &more, 1, MSG_DONTWAIT), -1);
+  std::string more(4096, '\0');
+  const ssize_t got = ::recv(back, more.data(), more.size(), MSG_DONTWAIT);
+  more.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  EXPECT_EQ(more.find("UN ZEKO via"), std::string::npos) << more;
 }
 
 }  // namespace
