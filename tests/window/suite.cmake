@@ -7,3 +7,9 @@ set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The keyboard mapping of the window is tested without a window.
 target_link_libraries(window_tests PRIVATE zeko_sdl)
+
+# A flood of new beacons on a pseudo-terminal TNC: a key and the close are still taken.
+add_test(NAME window.flood
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/flood.sh $<TARGET_FILE:zeko> ${CMAKE_SOURCE_DIR}/data/maps
+          ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-flood)
+set_tests_properties(window.flood PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
