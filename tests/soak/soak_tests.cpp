@@ -19,6 +19,12 @@
 #include "platform/host/serial_ports.h"
 #include "support/table_invariants.h"
 
+// Under AddressSanitizer freed memory is held back in a quarantine of hundreds of megabytes,
+// which would count as growth here: this program runs without it.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+}
+
 namespace zeko {
 namespace {
 
