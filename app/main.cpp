@@ -2,6 +2,7 @@
 // headless run driven by a script) and starts the station up.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +347,24 @@ int runDemoTour(const Options& o) {
   return status;
 }
 
+// The device failures the error trap reports, on stderr: each once, and again only when it is
+// still failing a minute later, so a TNC that stays away does not fill the terminal.
+class DeviceLog {
+ public:
+  void operator()(std::string_view what) {
+    const auto now = std::chrono::steady_clock::now();
+    if (what == last_ && now - lastAt_ < REPEAT_AFTER) return;
+    last_ = what;
+    lastAt_ = now;
+    std::cerr << "zeko: " << what << "\n";
+  }
+
+ private:
+  static constexpr std::chrono::minutes REPEAT_AFTER{1};
+  std::string last_;
+  std::chrono::steady_clock::time_point lastAt_;
+};
+
 // Without --data: the working directory when it holds the map catalogue, else the operator's
 // own data directory, given the bundled maps on first use; stderr says which. Gives the line
 // for stderr when there is no catalogue anywhere, to print once the station has said so too.
@@ -380,6 +399,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   SystemRandom random;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  platform.deviceLog = DeviceLog();
   platform.freeMemory = availableMemory;
   const auto state = std::make_unique<State>(platform);
   int status = 0;
