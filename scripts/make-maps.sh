@@ -90,3 +90,5 @@ tiles() {
 tiles 100 "38.8 40.2" "75.0 77.0"
 tiles 50 "38.5 39.5 40.5" "74.7 76.0 77.3"
 du -ch "$OUT"/*.map | tail -1
+echo "Look at the maps around the demo home: ctest --test-dir build -R mapmaker.views draws them"
+echo "in build/tests/mapmaker-views; copy the pictures to tests/mapmaker/views once they are right."
