@@ -14,6 +14,41 @@ void promptBox(State& s, int colour) {
   s.platform.screen.box(0, g.ROW23_TOP - 1, 639, g.ROW24_TOP, colour);
 }
 
+// While a line is typed, an underline in the text colour marks the cell where the next
+// character goes, so the operator sees that the prompt waits for an answer. It is drawn in the
+// framebuffer only, and what it covered comes back when it moves: the text grid and the
+// picture keep what was printed and drawn.
+class AnswerCursor {
+ public:
+  explicit AnswerCursor(Screen& screen) : screen_(screen) { show(); }
+  ~AnswerCursor() { hide(); }
+  AnswerCursor(const AnswerCursor&) = delete;
+  AnswerCursor& operator=(const AnswerCursor&) = delete;
+
+  void show() {
+    x_ = (screen_.cursorCol() - 1) * 8;
+    y_ = screen_.cursorRow() * screen_.rowHeight() - HEIGHT;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+      under_[i] = screen_.point(x_ + i % WIDTH, y_ + i / WIDTH);
+      screen_.pset(x_ + i % WIDTH, y_ + i / WIDTH, screen_.foreground());
+    }
+    shown_ = true;
+  }
+  void hide() {
+    if (!shown_) return;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i)
+      screen_.pset(x_ + i % WIDTH, y_ + i / WIDTH, under_[i]);
+    shown_ = false;
+  }
+
+ private:
+  static constexpr int WIDTH = 8, HEIGHT = 2;  // the bottom two pixel lines of the cell
+  Screen& screen_;
+  bool shown_ = false;
+  int x_ = 0, y_ = 0;
+  int under_[WIDTH * HEIGHT] = {};
+};
+
 }  // namespace
 
 void pollPlatform(State& s) {
@@ -51,6 +86,7 @@ std::string waitKey(State& s) {
 std::string inputLine(State& s) {
   Screen& screen = s.platform.screen;
   std::string line;
+  AnswerCursor cursor(screen);
   for (;;) {
     const std::string key = s.platform.keyboard.inkey();
     if (key.empty()) {
@@ -63,19 +99,23 @@ std::string inputLine(State& s) {
     if (c == '\b') {
       if (line.empty()) continue;
       line.pop_back();
+      cursor.hide();
       const int column = screen.cursorCol();
       if (column > 1) {
         screen.locate(screen.cursorRow(), column - 1);
         screen.print(" ");
         screen.locate(screen.cursorRow(), column - 1);
       }
+      cursor.show();
       continue;
     }
     if (static_cast<unsigned char>(c) < 32) continue;
     // The line stays within the row it started on.
     if (screen.cursorCol() >= Screen::COLS) continue;
     line += c;
+    cursor.hide();
     screen.print(key);
+    cursor.show();
   }
 }
 
