@@ -4,7 +4,7 @@
 // core).
 //
 // Then the program itself in its window, idle on the map screen of the demo configuration with
-// nothing attached, for 20 seconds after a 5-second start: its CPU per wall second, resident
+// nothing attached, for 30 seconds after a 5-second start: its CPU per wall second, resident
 // memory and threads. Targets: at most 0.005 (0.5 % of a core) and 30 MB. It uses the display
 // in DISPLAY, else a virtual one (Xvfb) of its own; without either it says so and skips.
 //
@@ -78,7 +78,7 @@ class IdlePump : public EventPump {
 };
 
 constexpr double WINDOW_START_SECONDS = 5;
-constexpr double WINDOW_IDLE_SECONDS = 20;
+constexpr double WINDOW_IDLE_SECONDS = 30;
 
 // Starts a program with its arguments and the environment changed by `env` ("NAME=value").
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
