@@ -76,7 +76,7 @@ map NAMERICA.map 45 95 3300 l 20000 "" "-N1 -N2" "North America"
 map EASTUS.map 39.5 76 1200 i 500 "-I1" "-N1 -N2" "Eastern United States"
 map MIDATL.map 39.5 76 640 i 50 "-I1 -I2" "-N1 -N2" "Mid-Atlantic states"
 map CHESDEL.map 39.5 76 360 h 10 "-I1 -I2 -I3" "-N2" "Chesapeake Bay and Delaware Valley"
-map BAYAREA.map 39.5 76 170 h 1 "-Ir" "-N2" "Chesapeake Bay and Delaware Bay"
+map BAYAREA.map 39.5 76 170 h 10 "-I1 -I2 -I3" "-N2" "Chesapeake Bay and Delaware Bay"
 # Tiles named for their centres: four for range 32, nine for ranges 16 and 8.
 tiles() {
   local size=$1 lats=$2 lons=$3 lat lon
