@@ -302,7 +302,6 @@ class DemoScratch {
   }
   DemoScratch(const DemoScratch&) = delete;
   DemoScratch& operator=(const DemoScratch&) = delete;
-  const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
