@@ -79,7 +79,9 @@ class ReconnectingChannel : public SerialChannel {
       line_ = open_();
       reportPending_ = true;
     } catch (const ZekoError& e) {
-      away_ = e.what();
+      away_ = std::string(e.what()) + "; opened again every " +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) +
+              " s";
     }
   }
   template <typename Operation>
