@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "core/text.h"
 #include "platform/devices/kiss_tnc.h"
 #include "platform/error.h"
 #include "platform/host/pty_channel.h"
 #include "platform/host/serial_device.h"
 #include "platform/host/tcp_channel.h"
+#include "platform/plain_text.h"
 
 namespace zeko {
 namespace {
