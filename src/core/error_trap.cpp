@@ -31,10 +31,10 @@ void reportFileError(State& s, std::string_view fileName, const char* suffix) {
 }
 
 // A save or a read the retries gave up on: why, on row 24 where the operator looks next, and
-// in the error log. The trap's own texts stay as they are.
+// in the device log. The trap's own texts stay as they are.
 void reportFileFailure(State& s, std::string_view reason) {
   printAt(s, 24, 1, padTo(left(reason, Screen::COLS), Screen::COLS));
-  s.platform.errorLog(reason);
+  s.platform.deviceLog(reason);
 }
 
 }  // namespace
@@ -86,6 +86,11 @@ bool underTrap(State& s, std::string_view fileName, const std::function<void()>&
       fileFailure = e.what();
     } catch (const ZekoError& e) {
       number = e.number();
+      if (number == ERR_DEVICE_IO && attempt == 0) {
+        s.platform.deviceLog(std::string(e.what()) + " (I/O-glitch; the step is tried " +
+                             std::to_string(SERIAL_RETRY_LIMIT) +
+                             " times more, then the station goes on)");
+      }
     } catch (const std::bad_alloc&) {
       number = ERR_OUT_OF_MEMORY;
     } catch (const std::out_of_range&) {

@@ -162,7 +162,7 @@ TEST(Config, FailedSaveSaysWhyOnRow24AndInTheErrorLog) {
     DiskFiles disk((work / "data").string(), c.root.string());
     Platform host{t.screen, t.keyboard, t.ports, t.clock, t.speaker, disk, t.random, t.pump, {}};
     std::vector<std::string> logged;
-    host.errorLog = [&](std::string_view text) { logged.emplace_back(text); };
+    host.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
     auto s = std::make_unique<State>(host);
     t.keyboard.press("\r");
     rlimit saved{};

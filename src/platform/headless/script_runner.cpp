@@ -67,7 +67,6 @@ int ScriptRunner::run() {
 void ScriptRunner::boot(const Command& c) {
   Platform host = platform_.bind(*this, c.text);
   host.fatalLog = [this](std::string_view dump) { out_ << dump; };
-  host.errorLog = [](std::string_view text) { std::cerr << "zeko: " << text << "\n"; };
   auto state = std::make_unique<State>(host);
   running_ = true;
   endedByScript_ = false;

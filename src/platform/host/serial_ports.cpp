@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "core/text.h"
 #include "platform/devices/kiss_tnc.h"
 #include "platform/error.h"
 #include "platform/host/pty_channel.h"
 #include "platform/host/serial_device.h"
 #include "platform/host/tcp_channel.h"
+#include "platform/plain_text.h"
 
 namespace zeko {
 namespace {
@@ -103,7 +103,9 @@ class ReconnectingChannel : public SerialChannel {
   void attemptFailed(const std::string& why) {
     line_.reset();
     lastTry_ = Clock::now();
-    away_ = why;
+    away_ = why + "; opened again " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) +
+            " s after each failed attempt";
   }
   template <typename Operation>
   std::invoke_result_t<Operation> guarded(Operation operation) {
