@@ -204,7 +204,8 @@ void takeBufferAsLine(IntakeState& in) {
   dropLeadingControls(in.tncLine);
 }
 
-// Steps 2 to 13 for the line read; the line when it is the TNC's connect notice, else empty.
+// The line read, shown, examined and tagged on row 25; the line when it is the TNC's connect
+// notice, else empty.
 std::string takeLine(State& s) {
   IntakeState& in = s.intake;
   if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
