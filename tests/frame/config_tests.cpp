@@ -140,10 +140,10 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
 }
 
 // A save the disk refuses: the glitch and its retries, then the reason on row 24 and in the
-// error log, and no "DONE!". Both refusals hold for root as well (the suite runs as root): a
+// device log, and no "DONE!". Both refusals hold for root as well (the suite runs as root): a
 // root directory under a regular file, where no directory can be made, and a file size limit,
 // which fails the write part-way as a full disk does.
-TEST(Config, FailedSaveSaysWhyOnRow24AndInTheErrorLog) {
+TEST(Config, FailedSaveSaysWhyOnRow24AndInTheDeviceLog) {
   namespace fs = std::filesystem;
   const fs::path work = fs::temp_directory_path() / ("zeko-save-" + std::to_string(::getpid()));
   fs::create_directories(work);
