@@ -15,6 +15,7 @@
 #include "help/pages.h"
 #include "map/cursor.h"
 #include "map/hooking.h"
+#include "map/object_editor.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
@@ -181,17 +182,12 @@ const std::array EXTENDED_KEYS = {
     Binding{scan::INS, insertKey},
     Binding{scan::DEL, deleteHookedStation},
     Binding{scan::END, showHomeView},
-    Binding{scan::ALT_A,
-            [](State& s) {
-              if (s.frame.currentScreen != "MAP") return;
-              s.frame.lastCommandKey = "ADD";
-              addObject(s);
-            }},
+    Binding{scan::ALT_A, addObjectAtCursor},
     Binding{scan::ALT_B, editBeaconText},
     Binding{scan::ALT_C, configMenu},
     Binding{scan::ALT_D,
             [](State& s) {
-              enterLatLong(s);
+              addObjectAtTyped(s);
               s.frame.lastCommandKey.clear();
             }},
     Binding{scan::ALT_E,

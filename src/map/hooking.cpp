@@ -8,10 +8,10 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "map/cursor.h"
+#include "map/object_editor.h"
 #include "map/view.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
-#include "stations/objects.h"
 #include "stations/tables.h"
 
 namespace zeko {

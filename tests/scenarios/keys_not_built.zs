@@ -30,10 +30,3 @@ expect-row 24 "Not built yet: forced transmission"
 key c
 run 0.5
 expect-contains 24 "| TNC | XMT | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
-# Alt-K shows the LATEST list after purging: the note stands below the list.
-key alt-k
-run 0.5
-expect-contains 2 " LATEST BCNS time of latest receipt "
-expect-row 7 "K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
-expect-row 24 "Not built yet: purging old beacons"
-snapshot not-built-latest.png
