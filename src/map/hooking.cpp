@@ -247,7 +247,7 @@ void positCommands(State& s, int line) {
     return;
   }
   if (key == "C") {
-    editStation(s);
+    changeStation(s);
     return;
   }
   if (key == "S") {

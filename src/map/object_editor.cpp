@@ -22,6 +22,7 @@ constexpr int SYMBOL_COLUMN = 44;
 constexpr int COURSE_COLUMN = 45;
 constexpr int SPEED_SEPARATOR_COLUMN = 48;
 constexpr int ENTERED_COLUMN = 19;
+constexpr int POSITION_COLUMN = 25;
 constexpr double EDITED_UPLINK_PERIOD = 5;
 
 // The edited record on row 24, boxed with the prompt row above it.
@@ -137,15 +138,16 @@ bool enterLatLong(State& s) {
   }
 }
 
-void editStation(State& s) {
+namespace {
+
+// The editor on positIndex with the record placed at `position` (columns 25-43).
+void editStationAt(State& s, const std::string& position) {
   Tables& t = s.tables;
   const int index = t.positIndex;
-  if (index < 0 || index > POSIT_CAPACITY) return;
   const bool adding = s.frame.lastCommandKey == "ADD";
   const std::string& now = s.frame.dayTimeStamp;
   const StationRecord& entry = t.PositList[index];
-  StationRecord edited =
-      entry.key() + now + " +" + now + placedPositionText(s) + entry.textFrom(SYMBOL_COLUMN);
+  StationRecord edited = entry.key() + now + " +" + now + position + entry.textFrom(SYMBOL_COLUMN);
   const StationFields f = unpackStationRecord(t, index);
   clearStatusLine(s);
   showEdited(s, edited);
@@ -182,6 +184,21 @@ void editStation(State& s) {
     drawStatusBox(s);
   }
   unhook(s);
+}
+
+}  // namespace
+
+void editStation(State& s) {
+  if (s.tables.positIndex < 0 || s.tables.positIndex > POSIT_CAPACITY) return;
+  editStationAt(s, placedPositionText(s));
+}
+
+// Changing an entry's symbol, course, speed, comment or time leaves it where it is: moving it
+// is what Ins and M are for.
+void changeStation(State& s) {
+  const int index = s.tables.positIndex;
+  if (index < 0 || index > s.tables.positCount) return;
+  editStationAt(s, mid(s.tables.PositList[index].text(), POSITION_COLUMN, POSITION_TEXT_WIDTH));
 }
 
 }  // namespace zeko

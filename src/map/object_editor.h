@@ -22,5 +22,7 @@ bool enterLatLong(State& s);
 // comment and time, then the confirmation. lastCommandKey "ADD" counts a new object in, "FIX"
 // leaves the own station unhooked.
 void editStation(State& s);
+// C on POSITS: the same editor on positIndex, keeping the entry where it is.
+void changeStation(State& s);
 
 }  // namespace zeko

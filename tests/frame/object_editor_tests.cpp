@@ -1,7 +1,7 @@
 // The object editor through the keys: a new object at the cursor or at a typed position, the
-// own position fixed by typing it, a station moved or changed; the answers' zero-filling, the
-// comment column, the symbol table, the confirmation, full tables, and typed text that can
-// never shift a record's columns.
+// own position fixed by typing it, a station moved to the cursor or changed where it is; the
+// answers' zero-filling, the comment column, the symbol table, the confirmation, full tables, and
+// typed text that can never shift a record's columns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -284,11 +284,14 @@ TEST_F(ObjectEditorTest, TypedPositions) {
 
   // Both empty: nothing happens, and the cursor's position text is left alone.
   placeCursor();
+  type("3930.00N");
+  type("");
   type("");
   type("");
   press(extendedKey(scan::ALT_D));
   EXPECT_EQ(t.positCount, 1);
   EXPECT_EQ(s.map.cursorPositionText, CURSOR_POSITION);
+  EXPECT_EQ(station.row(22).substr(0, 18), "Redo from start...");
   EXPECT_TRUE(station.keyboard.empty());
 }
 
@@ -319,7 +322,8 @@ TEST_F(ObjectEditorTest, InsertMovesTheHookedStationAndCChangesAnEntry) {
   EXPECT_EQ(t.latestCount, 0);
   EXPECT_EQ(t.trackCount, 1);
 
-  // C on POSITS keeps the position the cursor was last given (hooking put it on the station).
+  // C on POSITS changes the entry where it is, wherever the map cursor was left.
+  s.map.cursorPositionText = "/3800.12N/07700.34W";
   press("P");
   s.frame.listCursorY = 62 + 2 * 14;
   key("C");
@@ -327,6 +331,7 @@ TEST_F(ObjectEditorTest, InsertMovesTheHookedStationAndCChangesAnEntry) {
   press("\r");
   EXPECT_EQ(t.PositList[k1].trimmedText(),
             "K1AAA     141200 +141200/3930.12N/07615.34W~090/000/Anchored");
+  EXPECT_EQ(t.trackCount, 2);
 }
 
 }  // namespace
