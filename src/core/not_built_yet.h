@@ -23,32 +23,20 @@ void showNotBuiltNote(State& s);
 
 // The callers, by what the operator does or what the station runs them from:
 //
-//   B            showBeaconText        transmit/beacon_text   "beacon text"
-//   Alt-B        editBeaconText        transmit/beacon_text   "beacon text editor"
 //   E            eraseOutgoing         transmit/messages      "erasing outgoing messages"
 //   K            killIncoming          transmit/messages      "killing incoming messages"
-//   M            runMessagePass        transmit/messages      "message pass"
 //   M            showMessageWindow     transmit/messages      "message window"
-//   N            showNonStdTncs        transmit/tnc_control   "notes on other TNCs"
 //   Q            quitDialogue          files/backup           "quit dialogue"
 //   S            sendMessage           transmit/messages      "sending a message"
-//   T            the T binding         frame/keys             "forced transmission"
 //   Ctrl-B       enterBeamHeading      sensors/sensor_port    "beam heading"
 //   Ctrl-L       reloadBackup          files/backup           "reloading a backup"
-//   Ctrl-P       sendPing              transmit/path_query    "ping"
 //   Ctrl-S       saveBackup            files/backup           "saving a backup"
-//   Ctrl-T       talkTo                transmit/terminal      "talk-to terminal"
-//   Ctrl-V       changeViaPath         transmit/path_query    "path editor"
 //   Alt-E        enterWxManually       sensors/weather        "manual weather report"
 //   Alt-L        loadBackup            files/backup           "loading a backup"
 //   Alt-R        replayTracks          files/track_history    "track replay"
-//   Alt-V        viewMode              transmit/terminal      "packet view"
-//   Shift-F1     setWideAlias          transmit/tnc_control   "WIDE alias"
 //
 // Steps the station runs by itself (Caller::STATION, no note):
 //
-//   every second       runTransmitCycle      transmit/scheduler     "transmit scheduler"
-//   before a send      showSending           transmit/scheduler     "sending notice"
 //   hour change        cancelOldBeamHeading  sensors/sensor_port    "beam heading expiry"
 //   sensor bytes       readGps               sensors/sensor_port    "GPS reader"
 //   sensor bytes       readSatnavLine        sensors/sensor_port    "navigation link"
@@ -57,7 +45,7 @@ void showNotBuiltNote(State& s);
 //   "$" packets        decodeSentence        sensors/nmea           "NMEA sentences"
 //   $GPVTG lines       decodeVtg             sensors/nmea           "NMEA course and speed"
 //   message packets    receiveMessage        transmit/messages      "incoming messages"
-//   connect notice     enterTncTerminal      transmit/terminal      "TNC terminal"
+//   every cycle, M     runMessagePass        transmit/messages      "message pass"
 //   new beacon         announceInMorse       transmit/morse         "Morse announcement"
 //   weather station    showWxLine            sensors/weather        "weather line"
 //   full beacon list   writeBeaconLog        files/beacon_log       "beacon log"
