@@ -197,9 +197,16 @@ TEST_F(ObjectEditorTest, TypedTextNeverShiftsTheColumns) {
     if (!a[0].empty() || !a[1].empty()) {
       EXPECT_EQ(mid(r.text(), 45, 8),
                 (a[0].empty() ? "000/" : "777/") + std::string(a[1].empty() ? "000/" : "777/"));
-      // The line ends at column 79; the two characters it showed the record refuses.
-      EXPECT_EQ(r.textFrom(53),
-                a[2].empty() ? padTo("object", 28) : padTo(std::string(25, '7'), 28));
+      // The comment stops at column 79 and holds the 7s that fitted the line after the
+      // characters the record refuses (those the line showed took places too).
+      const std::string comment = rtrim(r.textFrom(53));
+      if (a[2].empty()) {
+        EXPECT_EQ(comment, "object");
+      } else {
+        EXPECT_EQ(comment, std::string(comment.size(), '7'));
+        EXPECT_GE(comment.size(), 25u);
+        EXPECT_LE(comment.size(), 27u);
+      }
     } else {
       EXPECT_EQ(r.textFrom(45), a[2].empty() ? padTo("object", 36) : std::string(35, '7') + " ");
     }

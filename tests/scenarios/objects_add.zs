@@ -1,6 +1,6 @@
 # An object put on the map at the cursor: the editor's questions on the prompt rows, the record
 # it builds, the object drawn and hooked for display, and its lines on LATEST and POSITS, marked
-# "+" for uplink. First Ins places the own station, still at its default position, at the cursor.
+# "+" for uplink, and sent as an object packet. First Ins places the own station, still at its default position, at the cursor.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -8,6 +8,8 @@ key enter
 run 0.1
 # TNC on COM1 at 9600 on VHF, no sensor, local clock.
 key enter enter enter enter enter
+# Transmission off while the editor is tried; nothing answers on this line.
+key ctrl-x
 run 3
 key left left right up
 run 0.5
@@ -73,3 +75,9 @@ key p
 run 0.5
 expect-row 7 "BUOY1     141200 +141200/3921.84N/07613.92W~090/005/Drifting south"
 expect-row 6 "N0ZEK     141200 +141200/3919.92N/07613.92W/Default Posit"
+# With transmission on again, the next scheduler pass sends the object: its name, "*" and the
+# record from its ENTERED time on.
+key ctrl-x
+run 20
+expect-sent BUOY1    *141200/3921.84N/07613.92W~090/005/Drifting south\r
+sent object-sent.txt
