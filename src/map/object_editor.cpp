@@ -66,6 +66,7 @@ int askComment(State& s, const StationFields& f, StationRecord& edited, bool mov
   const int column = moving ? StationRecord::COMMENT_COLUMN : StationRecord::SHORT_COMMENT_COLUMN;
   const std::string question = std::string("Enter new or modified comments ") +
                                (moving ? "(or hit CR if same)? " : "(or hit CR)? ");
+  // The comment ends at column 79, where the line it is typed on ends.
   const int width = StationRecord::RECORD_WIDTH - column;
   const std::string answer = askAt(s, question, column);
   const std::string comment = answer.empty() ? f.recComment : answer;
@@ -125,7 +126,8 @@ bool enterLatLong(State& s) {
     openPrompt(s);
     s.platform.screen.print("Longitude (DDDmm.xxW)? ");
     const std::string longitude = typedText(inputLine(s), Screen::COLS);
-    const std::string position = "/" + latitude + "/" + longitude;
+    std::string position = "/" + latitude;
+    position += "/" + longitude;
     if (static_cast<int>(position.size()) == POSITION_TEXT_WIDTH) {
       s.map.cursorPositionText = position;
       return true;
