@@ -91,6 +91,54 @@ void abandonNewObject(Tables& t) {
   t.latestIndex = -1;
 }
 
+// The editor on positIndex with the record placed at `position` (columns 25-43).
+void editStationAt(State& s, const std::string& position) {
+  Tables& t = s.tables;
+  const int index = t.positIndex;
+  const bool adding = s.frame.lastCommandKey == "ADD";
+  const std::string& now = s.frame.dayTimeStamp;
+  const StationRecord& entry = t.PositList[index];
+  StationRecord edited = entry.key() + now + " +" + now + position + entry.textFrom(SYMBOL_COLUMN);
+  const StationFields f = unpackStationRecord(t, index);
+  clearStatusLine(s);
+  showEdited(s, edited);
+
+  const std::string symbol = askObjectType(s);
+  if (!symbol.empty()) setColumns(edited, SYMBOL_COLUMN, symbol);
+  showEdited(s, edited);
+  const std::string course = askCourse(s, f);
+  setColumns(edited, COURSE_COLUMN, course + "/");
+  showEdited(s, edited);
+  const std::string speed = askSpeed(s, f);
+  setColumns(edited, SPEED_SEPARATOR_COLUMN, "/" + speed + "/");
+  showEdited(s, edited);
+  const bool moving = readNumber(course) != 0 || readNumber(speed) != 0;
+  const int commentColumn = askComment(s, f, edited, moving);
+  showEdited(s, edited);
+  const std::string time = askAt(s, "Enter DAY-TIME (DDHHMM) or CR if now", 37);
+  if (!time.empty()) setColumns(edited, ENTERED_COLUMN, zeroFilled(time, 6));
+  showEdited(s, edited);
+  if (!confirmed(s)) {
+    if (adding) abandonNewObject(t);
+    closePrompt(s);
+    return;
+  }
+
+  // A new object's LATEST line: its name, times and marker up to the "/" of column 25, then
+  // the comment.
+  if (adding)
+    addObjectEntries(s, left(edited.text(), POSITION_COLUMN) + edited.textFrom(commentColumn));
+  storeEditedPosition(s, edited);
+  showMovedStation(s, index);
+  if (s.frame.lastCommandKey != "FIX") hookStation(s, index);
+  restartUplink(s, index, EDITED_UPLINK_PERIOD);
+  if (isOn(s.frame.ownPositionUnset)) {
+    s.frame.ownPositionUnset = OFF;
+    drawStatusBox(s);
+  }
+  unhook(s);
+}
+
 }  // namespace
 
 void addObjectAtCursor(State& s) {
@@ -139,56 +187,6 @@ bool enterLatLong(State& s) {
     printAt(s, 22, 1, "Redo from start...");
   }
 }
-
-namespace {
-
-// The editor on positIndex with the record placed at `position` (columns 25-43).
-void editStationAt(State& s, const std::string& position) {
-  Tables& t = s.tables;
-  const int index = t.positIndex;
-  const bool adding = s.frame.lastCommandKey == "ADD";
-  const std::string& now = s.frame.dayTimeStamp;
-  const StationRecord& entry = t.PositList[index];
-  StationRecord edited = entry.key() + now + " +" + now + position + entry.textFrom(SYMBOL_COLUMN);
-  const StationFields f = unpackStationRecord(t, index);
-  clearStatusLine(s);
-  showEdited(s, edited);
-
-  const std::string symbol = askObjectType(s);
-  if (!symbol.empty()) setColumns(edited, SYMBOL_COLUMN, symbol);
-  showEdited(s, edited);
-  const std::string course = askCourse(s, f);
-  setColumns(edited, COURSE_COLUMN, course + "/");
-  showEdited(s, edited);
-  const std::string speed = askSpeed(s, f);
-  setColumns(edited, SPEED_SEPARATOR_COLUMN, "/" + speed + "/");
-  showEdited(s, edited);
-  const bool moving = readNumber(course) != 0 || readNumber(speed) != 0;
-  const int commentColumn = askComment(s, f, edited, moving);
-  showEdited(s, edited);
-  const std::string time = askAt(s, "Enter DAY-TIME (DDHHMM) or CR if now", 37);
-  if (!time.empty()) setColumns(edited, ENTERED_COLUMN, zeroFilled(time, 6));
-  showEdited(s, edited);
-  if (!confirmed(s)) {
-    if (adding) abandonNewObject(t);
-    closePrompt(s);
-    return;
-  }
-
-  // A new object's LATEST line: its name, times and marker, then "/" and the comment.
-  if (adding) addObjectEntries(s, left(edited.text(), 25) + edited.textFrom(commentColumn));
-  storeEditedPosition(s, edited);
-  showMovedStation(s, index);
-  if (s.frame.lastCommandKey != "FIX") hookStation(s, index);
-  restartUplink(s, index, EDITED_UPLINK_PERIOD);
-  if (isOn(s.frame.ownPositionUnset)) {
-    s.frame.ownPositionUnset = OFF;
-    drawStatusBox(s);
-  }
-  unhook(s);
-}
-
-}  // namespace
 
 void editStation(State& s) {
   if (s.tables.positIndex < 0 || s.tables.positIndex > POSIT_CAPACITY) return;
