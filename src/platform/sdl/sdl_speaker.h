@@ -23,6 +23,7 @@ class SdlSpeaker : public Speaker {
   // Without a sound device the tone is dropped and the station runs silent.
   void tone(double frequencyHz, double ticks) override;
   void beep() override;
+  bool hasRoom() override;
   // Closes the sound device once everything queued has played. Called between the program's
   // passes.
   void closeWhenSilent();
