@@ -207,8 +207,10 @@ void sendMessage(State& s) {
   s.frame.msgWindowShown = OFF;
   frameOutgoing(s, 11);
   s.platform.speaker.beep();
+  // The text may run on over the control panel's row, which is drawn again afterwards.
   screen.locate(row, 14);
-  const std::string text = inputLine(s);
+  const std::string text = inputLine(s, 2);
+  s.frame.panelDirty = ON;
   if (text.empty()) {
     deleteOutgoing(s, tx.outMsgCount);
     showMessageWindow(s);
