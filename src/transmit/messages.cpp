@@ -18,8 +18,9 @@ namespace zeko {
 
 namespace {
 
-constexpr int MSG_LINE_WIDTH = 77;  // after "To " or "Fm "
-constexpr int DUPE_TAG_LINE = 70;   // characters of the line shown after a DUPE tag
+constexpr int MSG_LINE_WIDTH = 77;             // after "To " or "Fm "
+constexpr int DUPE_TAG_LINE = 70;              // characters of the line shown after a DUPE tag
+constexpr std::size_t FINISHED_MARK_END = 15;  // "*ACK* " fills characters 10-15
 constexpr double ACK_TONE_HZ = 500;
 constexpr double ACK_TONE_TICKS = 2;
 constexpr double NEW_MSG_TONE_HZ = 1000;
@@ -159,6 +160,9 @@ void ackReceived(State& s, std::string_view sender, char number, std::string_vie
         finished(message)) {
       continue;
     }
+    // A text of under five characters would leave the mark without its "* ", and the
+    // message pending for ever: the mark always goes in whole.
+    if (message.size() < FINISHED_MARK_END) message.resize(FINISHED_MARK_END, ' ');
     setMid(message, 10, "*" + std::string(kind) + "* ");
     showMessageWindow(s);
     s.platform.speaker.tone(ACK_TONE_HZ, ACK_TONE_TICKS);

@@ -141,6 +141,16 @@ TEST_F(MessageTest, RejectionFinishesTheMessageAndUnknownAcksAreIgnored) {
   EXPECT_FALSE(isOn(tx.anyMsgPending));
 }
 
+TEST_F(MessageTest, ShortMessageIsFinishedByItsAckToo) {
+  send("W3ZQG", "ok");
+  hear("W3ZQG>ZEKO:N0ZEK    :ack1");
+  EXPECT_EQ(tx.OutMsgList[1], "W3ZQG    *ACK* ");
+  station.runFor(30);
+  const std::size_t before = sentSoFar();
+  runMessagePass(s);
+  EXPECT_EQ(sentSince(before), "");
+}
+
 TEST_F(MessageTest, TForcesAndMWithTheWindowUpSendsWithoutTouchingTheSchedule) {
   send("W3ZQG", "first");
   const double due = tx.msgNextDue[1];
