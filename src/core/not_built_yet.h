@@ -23,11 +23,7 @@ void showNotBuiltNote(State& s);
 
 // The callers, by what the operator does or what the station runs them from:
 //
-//   E            eraseOutgoing         transmit/messages      "erasing outgoing messages"
-//   K            killIncoming          transmit/messages      "killing incoming messages"
-//   M            showMessageWindow     transmit/messages      "message window"
 //   Q            quitDialogue          files/backup           "quit dialogue"
-//   S            sendMessage           transmit/messages      "sending a message"
 //   Ctrl-B       enterBeamHeading      sensors/sensor_port    "beam heading"
 //   Ctrl-L       reloadBackup          files/backup           "reloading a backup"
 //   Ctrl-S       saveBackup            files/backup           "saving a backup"
@@ -44,9 +40,6 @@ void showNotBuiltNote(State& s);
 //   sensor bytes       readDirectionFinder   sensors/sensor_port    "direction finder"
 //   "$" packets        decodeSentence        sensors/nmea           "NMEA sentences"
 //   $GPVTG lines       decodeVtg             sensors/nmea           "NMEA course and speed"
-//   message packets    receiveMessage        transmit/messages      "incoming messages"
-//   every cycle, M     runMessagePass        transmit/messages      "message pass"
-//   new beacon         announceInMorse       transmit/morse         "Morse announcement"
 //   weather station    showWxLine            sensors/weather        "weather line"
 //   full beacon list   writeBeaconLog        files/beacon_log       "beacon log"
 //   full track memory  writeTrackHistory     files/track_history    "track history"
