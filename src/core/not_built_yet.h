@@ -50,6 +50,7 @@ void showNotBuiltNote(State& s);
 //   Alt-L        loadBackup            files/backup           "loading a backup"
 //   Alt-R        replayTracks          files/track_history    "track replay"
 //   Alt-V        viewMode              transmit/terminal      "packet view"
+//   Q, Q         tncShutdown           transmit/scheduler     "TNC shutdown"
 //   Shift-F1     setWideAlias          transmit/tnc_control   "WIDE alias"
 //
 // Steps the station runs by itself (Caller::STATION, no note):

@@ -52,4 +52,9 @@ void schedulePositionReport(State& s, double due) {
   s.transmit.posNextDue = due;
 }
 
+// The TNC's own beacon after quitting comes with the transmission work.
+void tncShutdown(State& s) {
+  notBuiltYet(s, "TNC shutdown");
+}
+
 }  // namespace zeko

@@ -15,6 +15,8 @@ void toggleXmt(State& s);
 void toggleUplink(State& s);
 // After every command while NETCON is on: the caution line on row 24.
 void showNetconCaution(State& s);
+// On quitting with transmission on: the TNC keeps beaconing the last position on its own.
+void tncShutdown(State& s);
 
 // Every report due at `due` (a heard net query): the status text, the own position, each
 // object and each outgoing message.
