@@ -33,6 +33,12 @@ void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.print(text);
 }
 
+void resumeScreen(State& s) {
+  s.platform.screen.cls();
+  printAt(s, 1, 1, "ZEKO HAS RESUMED PROCESSING...");
+  printAt(s, 23, 1, "Enter next ZEKO command...");
+}
+
 void openPrompt(State& s) {
   printAt(s, 23, 1, spaces(79));
   promptBox(s, 11);
@@ -42,6 +48,14 @@ void openPrompt(State& s) {
 void closePrompt(State& s) {
   printAt(s, 23, 1, spaces(80));
   promptBox(s, s.settings.backgroundColour);
+}
+
+std::string waitAnyKey(State& s) {
+  for (;;) {
+    std::string key = s.platform.keyboard.inkey();
+    if (!key.empty()) return key;
+    pollPlatform(s);
+  }
 }
 
 std::string waitKey(State& s) {

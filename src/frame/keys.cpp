@@ -12,6 +12,7 @@
 #include "files/backup.h"
 #include "files/track_history.h"
 #include "frame/config.h"
+#include "frame/main_loop.h"
 #include "help/pages.h"
 #include "map/cursor.h"
 #include "map/hooking.h"
@@ -154,7 +155,7 @@ const std::array SINGLE_KEYS = {
     Binding{16, sendPing},
     // The count is set, not increased: ctrl-Q twice still sends two queries.
     Binding{17, [](State& s) { s.frame.startupQueriesLeft = 2; }},
-    Binding{19, saveBackup},
+    Binding{19, saveBackupNamed},
     Binding{20,
             [](State& s) {
               s.frame.terminalEntryText = "Entering CMD: mode...";
@@ -205,14 +206,17 @@ const std::array EXTENDED_KEYS = {
               killOldBeacons(s);
               showLatest(s);
             }},
-    Binding{scan::ALT_L, loadBackup},
+    Binding{scan::ALT_L, reloadDefaultBackup},
     Binding{scan::ALT_M, toggleMapBorders},
     Binding{scan::ALT_P,
             [](State& s) {
               flipSwitch(s.settings.dupeFilterOff);
               showPosits(s);
             }},
-    Binding{scan::ALT_R, replayTracks},
+    Binding{scan::ALT_R,
+            [](State& s) {
+              if (replayTracks(s)) housekeeping(s);
+            }},
     Binding{scan::ALT_S, setPositPeriods},
     Binding{scan::ALT_V, viewMode},
     Binding{scan::ALT_W, nextWeatherStation},

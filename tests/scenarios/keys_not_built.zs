@@ -9,9 +9,9 @@ run 0.1
 key enter enter enter enter enter
 run 3
 expect-contains 1 "Rng  64 Miles"
-key q
+key o
 run 0.5
-expect-row 24 "Not built yet: quit dialogue"
+expect-row 24 "Not built yet: ordering the lists"
 expect-contains 1 "Rng  64 Miles"
 snapshot not-built-map.png
 tnc K3ZQN>ZEKO,RELAY*:@141130/3905.92N/07650.90W>210/049/Commuting on I-95\r\n

@@ -32,6 +32,7 @@ constexpr std::pair<const char*, Verb> VERBS[] = {
     {"expect-sent", Verb::EXPECT_SENT},
     {"expect-pixel", Verb::EXPECT_PIXEL},
     {"expect-file", Verb::EXPECT_FILE},
+    {"close", Verb::CLOSE},
     {"quit", Verb::QUIT},
 };
 
@@ -170,6 +171,9 @@ void parseArguments(std::string_view args, Command& c) {
       c.text = parseText(rest);
       break;
     }
+    case Verb::CLOSE:
+      if (!trimmed(args).empty()) throw std::invalid_argument("close takes nothing");
+      break;
     case Verb::QUIT:
       if (!trimmed(args).empty()) throw std::invalid_argument("quit takes nothing");
       break;

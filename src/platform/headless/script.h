@@ -31,6 +31,7 @@ enum class Verb {
   EXPECT_SENT,
   EXPECT_PIXEL,
   EXPECT_FILE,
+  CLOSE,
   QUIT,
 };
 
