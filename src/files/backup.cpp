@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/error_trap.h"
 #include "core/text.h"
@@ -37,9 +38,23 @@ long long entriesOf(double value) {
   return static_cast<long long>(std::floor(std::min(value, MOST_ENTRIES_READ)));
 }
 
+// A packet count (or an hour label): a whole number of at least 0.
 std::int16_t heardCountOf(double value) {
   if (std::isnan(value)) return 0;
-  return static_cast<std::int16_t>(std::clamp(std::floor(value), -32768.0, 32767.0));
+  return static_cast<std::int16_t>(std::clamp(std::floor(value), 0.0, 32767.0));
+}
+
+// The lists find a station by its first nine characters, so a list the file gives must name
+// each station once, the own station not among them, each name ended by the blank of column 10.
+template <typename Record>
+void checkStationNames(const std::vector<Record>& records, const Record& own,
+                       const char* listName) {
+  std::set<std::string> seen{own.callsign()};
+  for (const Record& record : records) {
+    if (record.key().back() != ' ' || !seen.insert(record.callsign()).second)
+      throw ZekoError(ERR_INPUT_PAST_END, std::string(listName) + " entry " +
+                                              rtrim(record.callsign()) + " is not one station");
+  }
 }
 
 // `count` lines of the file; those past `kept` are read and passed over, so that what follows
@@ -112,6 +127,30 @@ void applyBackup(State& s, const BackupContents& b) {
   t.hookedIndex = -1;
 }
 
+// Everything line 1 announces, in the order written; the reader raises 62 at the file's end.
+void readContents(TextFileReader& file, BackupContents& b) {
+  const long long latestCount = entriesOf(file.inputNumber());
+  const long long positCount = entriesOf(file.inputNumber());
+  const long long allCount = entriesOf(file.inputNumber());
+  const long long hourColumn = entriesOf(file.inputNumber());
+  b.mapCentreLat = file.inputNumber();
+  b.mapCentreLon = file.inputNumber();
+  b.viewRange = file.inputNumber();
+  b.latest = readRecords<BeaconRecord>(file, latestCount, LATEST_CAPACITY, b.cut);
+  b.posits = readRecords<StationRecord>(file, positCount, POSIT_CAPACITY, b.cut);
+  // The running list keeps room for the entry that has it logged.
+  b.all = readRecords<BeaconRecord>(file, allCount, ALL_BEACON_CAPACITY - 1, b.cut);
+  b.hourColumn = static_cast<int>(std::min<long long>(hourColumn, HOUR_COLUMNS_KEPT));
+  if (hourColumn > HOUR_COLUMNS_KEPT) b.cut = true;
+  for (long long h = 1; h <= hourColumn; ++h) {
+    for (long long r = 0; r <= latestCount; ++r) {
+      const double count = file.inputNumber();
+      if (h <= b.hourColumn && r <= static_cast<long long>(b.latest.size()))
+        b.heardCounts.push_back(heardCountOf(count));
+    }
+  }
+}
+
 // Lines 1 to 3 of the quit page and its last line, as the operator has always read them.
 void showQuitPage(State& s) {
   Screen& screen = s.platform.screen;
@@ -151,30 +190,15 @@ std::string backupFileText(const State& s) {
 BackupContents readBackupText(std::string text) {
   TextFileReader file(std::move(text));
   BackupContents b;
-  const long long latestCount = entriesOf(file.inputNumber());
-  const long long positCount = entriesOf(file.inputNumber());
-  const long long allCount = entriesOf(file.inputNumber());
-  const long long hourColumn = entriesOf(file.inputNumber());
-  b.mapCentreLat = file.inputNumber();
-  b.mapCentreLon = file.inputNumber();
-  b.viewRange = file.inputNumber();
-  b.latest = readRecords<BeaconRecord>(file, latestCount, LATEST_CAPACITY, b.cut);
-  b.posits = readRecords<StationRecord>(file, positCount, POSIT_CAPACITY, b.cut);
-  // The running list keeps room for the entry that has it logged.
-  b.all = readRecords<BeaconRecord>(file, allCount, ALL_BEACON_CAPACITY - 1, b.cut);
-  b.hourColumn = static_cast<int>(std::min<long long>(hourColumn, HOUR_COLUMNS_KEPT));
-  if (hourColumn > HOUR_COLUMNS_KEPT) b.cut = true;
-  for (long long h = 1; h <= hourColumn; ++h) {
-    for (long long r = 0; r <= latestCount; ++r) {
-      const double count = file.inputNumber();
-      if (h <= b.hourColumn && r <= static_cast<long long>(b.latest.size()))
-        b.heardCounts.push_back(heardCountOf(count));
-    }
+  try {
+    readContents(file, b);
+  } catch (const ZekoError&) {
+    throw ZekoError(ERR_INPUT_PAST_END, "the file ends early");
   }
-  // A view the map cannot be drawn at keeps the map where it was.
+  // A map view off the earth is damage, not a place to draw.
   if (!std::isfinite(b.mapCentreLat) || !std::isfinite(b.mapCentreLon) ||
       std::fabs(b.mapCentreLat) > 90 || std::fabs(b.mapCentreLon) > 180)
-    throw ZekoError(ERR_INPUT_PAST_END, "a map view off the earth");
+    throw ZekoError(ERR_INPUT_PAST_END, "the map view lies off the earth");
   b.viewRange = clampRange(std::isfinite(b.viewRange) ? b.viewRange : 0);
   return b;
 }
@@ -269,8 +293,13 @@ void loadBackup(State& s, const std::string& name) {
   if (!underTrap(s, name, [&] { text = s.platform.files.read(name); })) return;
   if (isFrequencyName(name)) s.files.backupBaseName = name;
   BackupContents contents;
-  if (!underTrap(s, name, [&] { contents = readBackupText(std::move(text)); })) {
-    printAt(s, 24, 1, padTo(name + " is damaged or ends early: nothing was loaded", 80));
+  try {
+    contents = readBackupText(std::move(text));
+    checkStationNames(contents.latest, s.tables.LatestList[0], "LATEST");
+    checkStationNames(contents.posits, s.tables.PositList[0], "POSITS");
+  } catch (const ZekoError& e) {
+    printAt(s, 24, 1, padTo(name + ": " + e.what() + ". Nothing was loaded", 80));
+    generalTrap(s, name, e.number(), 0);
     return;
   }
   applyBackup(s, contents);

@@ -166,13 +166,21 @@ TEST_F(BackupTest, FileThatEndsEarlyOrIsDamagedChangesNothing) {
       good.substr(0, good.size() - 3),    // a count missing
       " 0 0 0 0 \r\n 1E30 76 8 \r\n",     // a map view off the earth
       std::string(" 900000000 0 0 0 \r\n 1 1 1 \r\n") + "x\r\n",
+      // A station twice, the own station, a name running into column 10.
+      " 2 0 0 0 \r\n 38 76 8 \r\nK1AA      141200 >a\r\nK1AA      141200 >b\r\n",
+      " 0 1 0 0 \r\n 38 76 8 \r\nN0ZEK     141200 @141155/3830.12N/07615.25W>\r\n",
+      " 1 0 0 0 \r\n 38 76 8 \r\nK1AAAAAAAA141200 >a\r\n",
   };
   for (const std::string& text : cases) {
     station.files.write("BAD.BK", text);
     loadBackup(s, "BAD.BK");
     EXPECT_EQ(backupFileText(s), before) << text;
   }
-  EXPECT_EQ(station.row(24), "BAD.BK is damaged or ends early: nothing was loaded");
+  EXPECT_EQ(station.row(24),
+            "BAD.BK: LATEST entry K1AAAAAAA is not one station. Nothing was loaded");
+  station.files.write("BAD.BK", " 1 1");
+  loadBackup(s, "BAD.BK");
+  EXPECT_EQ(station.row(24), "BAD.BK: the file ends early. Nothing was loaded");
   station.files.write("GOOD.BK", good);
   loadBackup(s, "GOOD.BK");
   EXPECT_EQ(t.latestCount, 1);
