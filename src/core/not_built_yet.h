@@ -23,35 +23,22 @@ void showNotBuiltNote(State& s);
 
 // The callers, by what the operator does or what the station runs them from:
 //
-//   B            showBeaconText        transmit/beacon_text   "beacon text"
-//   Alt-B        editBeaconText        transmit/beacon_text   "beacon text editor"
 //   E            eraseOutgoing         transmit/messages      "erasing outgoing messages"
 //   J            askObjectType         stations/objects       "symbol question"
 //   K            killIncoming          transmit/messages      "killing incoming messages"
-//   M            runMessagePass        transmit/messages      "message pass"
 //   M            showMessageWindow     transmit/messages      "message window"
-//   N            showNonStdTncs        transmit/tnc_control   "notes on other TNCs"
 //   O            orderLists            stations/ordering      "ordering the lists"
 //   S            sendMessage           transmit/messages      "sending a message"
-//   T            the T binding         frame/keys             "forced transmission"
 //   Ctrl-B       enterBeamHeading      sensors/sensor_port    "beam heading"
 //   Ctrl-F       fixOwnPosition        stations/objects       "fixing the own position"
-//   Ctrl-P       sendPing              transmit/path_query    "ping"
-//   Ctrl-T       talkTo                transmit/terminal      "talk-to terminal"
-//   Ctrl-V       changeViaPath         transmit/path_query    "path editor"
 //   Ins, C       editStation           stations/objects       "station editor"
 //   Alt-A        addObject             stations/objects       "adding an object"
 //   Alt-D        enterLatLong          stations/objects       "entering a position"
 //   Alt-E        enterWxManually       sensors/weather        "manual weather report"
 //   Alt-K        killOldBeacons        stations/ordering      "purging old beacons"
-//   Alt-V        viewMode              transmit/terminal      "packet view"
-//   Q, Q         tncShutdown           transmit/scheduler     "TNC shutdown"
-//   Shift-F1     setWideAlias          transmit/tnc_control   "WIDE alias"
 //
 // Steps the station runs by itself (Caller::STATION, no note):
 //
-//   every second       runTransmitCycle      transmit/scheduler     "transmit scheduler"
-//   before a send      showSending           transmit/scheduler     "sending notice"
 //   hour change        cancelOldBeamHeading  sensors/sensor_port    "beam heading expiry"
 //   sensor bytes       readGps               sensors/sensor_port    "GPS reader"
 //   sensor bytes       readSatnavLine        sensors/sensor_port    "navigation link"
@@ -60,7 +47,7 @@ void showNotBuiltNote(State& s);
 //   "$" packets        decodeSentence        sensors/nmea           "NMEA sentences"
 //   $GPVTG lines       decodeVtg             sensors/nmea           "NMEA course and speed"
 //   message packets    receiveMessage        transmit/messages      "incoming messages"
-//   connect notice     enterTncTerminal      transmit/terminal      "TNC terminal"
+//   every cycle, M     runMessagePass        transmit/messages      "message pass"
 //   new beacon         announceInMorse       transmit/morse         "Morse announcement"
 //   weather station    showWxLine            sensors/weather        "weather line"
 

@@ -2,6 +2,7 @@
 #include "core/utilities.h"
 
 #include <cmath>
+#include <algorithm>
 
 #include "core/text.h"
 
@@ -15,6 +16,41 @@ void promptBox(State& s, int colour) {
   const Geometry& g = s.geometry;
   s.platform.screen.box(0, g.ROW23_TOP - 1, 639, g.ROW24_TOP, colour);
 }
+
+// While a line is typed, an underline in the text colour marks the cell where the next
+// character goes, so the operator sees that the prompt waits for an answer. It is drawn in the
+// framebuffer only, and what it covered comes back when it moves: the text grid and the
+// picture keep what was printed and drawn.
+class AnswerCursor {
+ public:
+  explicit AnswerCursor(Screen& screen) : screen_(screen) { show(); }
+  ~AnswerCursor() { hide(); }
+  AnswerCursor(const AnswerCursor&) = delete;
+  AnswerCursor& operator=(const AnswerCursor&) = delete;
+
+  void show() {
+    x_ = (screen_.cursorCol() - 1) * 8;
+    y_ = screen_.cursorRow() * screen_.rowHeight() - HEIGHT;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+      under_[i] = screen_.point(x_ + i % WIDTH, y_ + i / WIDTH);
+      screen_.pset(x_ + i % WIDTH, y_ + i / WIDTH, screen_.foreground());
+    }
+    shown_ = true;
+  }
+  void hide() {
+    if (!shown_) return;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i)
+      screen_.pset(x_ + i % WIDTH, y_ + i / WIDTH, under_[i]);
+    shown_ = false;
+  }
+
+ private:
+  static constexpr int WIDTH = 8, HEIGHT = 2;  // the bottom two pixel lines of the cell
+  Screen& screen_;
+  bool shown_ = false;
+  int x_ = 0, y_ = 0;
+  int under_[WIDTH * HEIGHT] = {};
+};
 
 }  // namespace
 
@@ -70,9 +106,20 @@ std::string waitKey(State& s) {
   }
 }
 
-std::string inputLine(State& s) {
+std::string inputLine(State& s, int rows) {
   Screen& screen = s.platform.screen;
+  // Characters are placed by their place in the line, counted from where it started, so a
+  // line given more than one row runs on at the start of the next.
+  const int start = (screen.cursorRow() - 1) * Screen::COLS + screen.cursorCol() - 1;
+  const int lastRow = std::min(screen.cursorRow() + rows - 1, Screen::ROWS);
+  // The line ends before the last column of its last row, so the cursor stays on that row.
+  const int room = lastRow * Screen::COLS - 1 - start;
+  const auto cursorAt = [&](std::size_t length) {
+    const int place = start + static_cast<int>(length);
+    screen.locate(place / Screen::COLS + 1, place % Screen::COLS + 1);
+  };
   std::string line;
+  AnswerCursor cursor(screen);
   for (;;) {
     const std::string key = s.platform.keyboard.inkey();
     if (key.empty()) {
@@ -85,19 +132,22 @@ std::string inputLine(State& s) {
     if (c == '\b') {
       if (line.empty()) continue;
       line.pop_back();
-      const int column = screen.cursorCol();
-      if (column > 1) {
-        screen.locate(screen.cursorRow(), column - 1);
-        screen.print(" ");
-        screen.locate(screen.cursorRow(), column - 1);
-      }
+      cursor.hide();
+      cursorAt(line.size());
+      screen.print(" ");
+      cursorAt(line.size());
+      cursor.show();
       continue;
     }
-    if (static_cast<unsigned char>(c) < 32) continue;
-    // The line stays within the row it started on.
-    if (screen.cursorCol() >= Screen::COLS) continue;
+    // Only printable characters: a typed line may be sent to the TNC.
+    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
+    if (static_cast<int>(line.size()) >= room) continue;
+    cursorAt(line.size());
     line += c;
+    cursor.hide();
     screen.print(key);
+    cursorAt(line.size());
+    cursor.show();
   }
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "files/backup.h"
@@ -119,11 +118,7 @@ const std::array SINGLE_KEYS = {
     Binding{'Q', quitDialogue},
     Binding{'R', drawRangeRings},
     Binding{'S', sendMessage},
-    Binding{'T',
-            [](State& s) {
-              runTransmitCycle(s);
-              notBuiltYet(s, "forced transmission");
-            }},
+    Binding{'T', runTransmitCycle},
     Binding{'U', unhook},
     Binding{'W', showWhen},
     Binding{'X', toggleDfLines},
@@ -153,8 +148,7 @@ const std::array SINGLE_KEYS = {
     Binding{14, toggleNetcon},
     Binding{15, [](State& s) { flipOnPanel(s, s.settings.beaconsOnly); }},
     Binding{16, sendPing},
-    // The count is set, not increased: ctrl-Q twice still sends two queries.
-    Binding{17, [](State& s) { s.frame.startupQueriesLeft = 2; }},
+    Binding{17, queryNet},
     Binding{19, saveBackupNamed},
     Binding{20,
             [](State& s) {
@@ -163,11 +157,7 @@ const std::array SINGLE_KEYS = {
             }},
     Binding{21, toggleUplink},
     Binding{22, changeViaPath},
-    Binding{23,
-            [](State& s) {
-              showSending(s);
-              if (s.channels.tnc) s.channels.tnc->write("?WX?\r");
-            }},
+    Binding{23, sendWxQuery},
     Binding{24, toggleXmt},
 };
 

@@ -16,6 +16,7 @@
 #include "map/plot.h"
 #include "sensors/sensor_port.h"
 #include "stations/tables.h"
+#include "transmit/path_query.h"
 #include "transmit/scheduler.h"
 
 namespace zeko {
@@ -37,13 +38,6 @@ void soundAlarm(State& s) {
     s.tables.positIndex = s.tables.alarmIndex;
     showStationOnMap(s);
   }
-}
-
-void sendStartupQuery(State& s) {
-  if (s.frame.startupQueriesLeft <= 0 || !isOn(s.settings.xmtOn)) return;
-  showSending(s);
-  if (s.channels.tnc) s.channels.tnc->write("?ZEKO?\r");
-  --s.frame.startupQueriesLeft;
 }
 
 // The hour label of the current heard-count column is not the clock's hour.
@@ -114,7 +108,7 @@ void housekeeping(State& s) {
   soundAlarm(s);
   drawTimersLine(s);
   runTransmitCycle(s);
-  sendStartupQuery(s);
+  sendNetQuery(s);
   s.frame.hfFactor = isOn(s.settings.hfBand) ? 2 : 1;
 }
 

@@ -23,8 +23,9 @@ void sendMessage(State& s) {
 void showMessageWindow(State& s) {
   notBuiltYet(s, "message window");
 }
+// Every transmit cycle runs the pass: quiet, since the M key also shows the window's note.
 void runMessagePass(State& s) {
-  notBuiltYet(s, "message pass");
+  notBuiltYet(s, "message pass", Caller::STATION);
 }
 
 }  // namespace zeko

@@ -279,6 +279,7 @@ TEST_F(HookingTest, AnAlarmWhoseStationWasDeletedDoesNotMoveTheView) {
   s.frame.alarmTriggered = ON;
   deletePosit(s, 2);
   t.positIndex = 1;
+  s.settings.xmtOn = OFF;  // no sending tone among the beeps
   housekeeping(s);
   EXPECT_EQ(t.positIndex, 1);
   EXPECT_EQ(station.speaker.tones().size(), 10u);

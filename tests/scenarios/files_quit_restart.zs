@@ -6,6 +6,9 @@ type n0zek
 key enter
 run 0.1
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 tnc K3ZQN>ZEKO,RELAY*:@141130/3905.92N/07650.90W>210/049/Commuting on I-95\r\n
 run 0.5
@@ -20,10 +23,16 @@ key x
 run 0.5
 expect-contains 1 "ZEKO HAS RESUMED PROCESSING..."
 expect-row 23 "Enter next ZEKO command..."
+# With transmission on, quitting first hands the beacon to the TNC.
+key ctrl-x
 key q
 run 0.5
 key q
-run 0.5
+run 1
+expect-contains 11 "To SILENCE your BEACON, enter 0."
+key enter
+run 1
+expect-sent "B E 120\r"
 expect-contains 23 "Enter file if other than (BACKUP.BK)"
 key enter
 run 0.5
@@ -33,6 +42,7 @@ expect-file BACKUP.BK "W3ZQG     141200 >Net tonight at 8"
 clock 1996-09-14 13:00:00.00
 boot
 key enter enter enter enter enter enter
+key ctrl-x
 run 3
 key alt-l
 run 0.5

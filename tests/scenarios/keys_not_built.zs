@@ -7,6 +7,9 @@ type n0zek
 key enter
 run 0.1
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 expect-contains 1 "Rng  64 Miles"
 key o
@@ -23,13 +26,13 @@ tnc W3ZQG>ZEKO:N0ZEK    :Meet at the dock{1\r\n
 run 0.5
 expect-row 25 "Msg:W3ZQG>ZEKO:N0ZEK    :Meet at the dock{1"
 expect-row 24 "Bcn:K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
-key t
+key s
 run 0.5
-expect-row 24 "Not built yet: forced transmission"
+expect-row 24 "Not built yet: sending a message"
 # C draws the control panel again.
 key c
 run 0.5
-expect-contains 24 "| TNC | XMT | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
+expect-contains 24 "| TNC | xmt | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
 # Alt-K shows the LATEST list after purging: the note stands below the list.
 key alt-k
 run 0.5
