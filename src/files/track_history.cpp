@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "core/error_trap.h"
 #include "core/text.h"
 #include "core/text_file.h"
 #include "core/utilities.h"
@@ -115,14 +114,9 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
 
 void writeTrackHistory(State& s) {
   Tables& t = s.tables;
-  const std::string name = "TK" + s.frame.dayTimeStamp + ".HST";
   if (t.trackCount == 0) return;
-  if (isOn(s.settings.fileSavingOn) || isOn(s.files.saveNow)) {
-    s.platform.screen.print(" | TRACK-HISTORY=" + name);
-    s.files.saveNow = OFF;
-    const std::string text = recordLines(t.TrackMemory, 1, t.trackCount);
-    underTrap(s, name, [&] { s.platform.files.write(name, text); });
-  }
+  writeLogFile(s, "TRACK-HISTORY", "TK" + s.frame.dayTimeStamp + ".HST",
+               recordLines(t.TrackMemory, 1, t.trackCount));
   // With logging off the old points are lost all the same: the memory must make room.
   restartTrackMemory(s);
   s.platform.speaker.beep();
