@@ -89,7 +89,8 @@ kill -TERM "$zeko_pid"
 status=0
 wait "$zeko_pid" || status=$?
 zeko_pid=
-if [ "$status" -ne 0 ] || ! grep -q "141200\|@" "$work/data/BACKUP.BK" 2>/dev/null; then
+# Line 1 of the backup starts with the number of stations heard.
+if [ "$status" -ne 0 ] || ! awk 'NR == 1 { exit !($1 > 0) }' "$work/data/BACKUP.BK" 2>/dev/null; then
   cat "$work/zeko.log" "$work/zeko.err" "$work/data/BACKUP.BK" 2>/dev/null || true
   echo "the station ended by SIGTERM (status $status) left no situation in BACKUP.BK"
   exit 1
