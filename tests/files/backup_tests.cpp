@@ -7,6 +7,7 @@
 #include "files/backup.h"
 #include "frame/startup.h"
 #include "platform/error.h"
+#include "platform/platform.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 
@@ -357,6 +358,32 @@ TEST_F(BackupTest, ClosedWindowSavesToBackupOnTheWayOut) {
   };
   EXPECT_THROW(runMainLoop(s), ProgramExit);
   EXPECT_FALSE(station.files.exists("BACKUP.BK"));
+}
+
+// A disk that takes no more files: every write fails as a full disk does.
+class FullDisk : public MemoryFiles {
+ public:
+  void write(std::string_view name, std::string_view) override {
+    throw ZekoError(ERR_DEVICE_IO, "no space left writing " + std::string(name));
+  }
+};
+
+TEST(BackupFailureTest, AFailedSaveIsReportedAndTheStationGoesOn) {
+  TestStation station;
+  FullDisk disk;
+  std::string logged;
+  Platform onFullDisk{station.screen, station.keyboard, station.ports,
+                      station.clock,  station.speaker,  disk,
+                      station.random, station.pump,     {}};
+  onFullDisk.fatalLog = [&](std::string_view text) { logged += text; };
+  State s(onFullDisk);
+  s.settings.xmtOn = OFF;
+  station.keyboard.press("Q");
+  station.keyboard.press("\r");
+  EXPECT_NO_THROW(quitDialogue(s));
+  EXPECT_EQ(station.row(24), "NOT SAVED: BACKUP.BK could not be written");
+  saveOnClose(s);
+  EXPECT_EQ(logged, "zeko: BACKUP.BK not saved: no space left writing BACKUP.BK\n");
 }
 
 }  // namespace
