@@ -203,7 +203,7 @@ BackupContents readBackupText(std::string text) {
   return b;
 }
 
-bool saveBackup(State& s, std::string defaultName) {
+bool saveBackup(State& s, const std::string& defaultName) {
   const Geometry& g = s.geometry;
   Screen& screen = s.platform.screen;
   clearStatusLine(s);

@@ -35,7 +35,7 @@ BackupContents readBackupText(std::string text);
 // The writer: the FREQ/HF hint, the name question with `defaultName`, the file, and after any
 // save but to BACKUP.BK the track history and beacon log as well. False when the file could
 // not be written (the error trap has said why).
-bool saveBackup(State& s, std::string defaultName);
+bool saveBackup(State& s, const std::string& defaultName);
 // Ctrl-S: saveBackup with the last FREQ/HF name loaded, or the dated BKddhhmm.BK.
 void saveBackupNamed(State& s);
 // Q: the quit page; "Q" there saves to BACKUP.BK and ends the program, any other key goes on.

@@ -1,6 +1,7 @@
 // The station's files as GPX 1.1.
 #include "export/gpx.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,10 +16,7 @@ namespace zeko::gpx {
 namespace {
 
 bool isDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Record text (code page 437, heard on the air) as XML character data.
