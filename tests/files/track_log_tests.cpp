@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/text.h"
+#include "core/utilities.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
+#include "map/view.h"
 #include "platform/keyboard.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
@@ -122,9 +124,28 @@ class ReplayTest : public TrackLogTest {
 
 TEST_F(ReplayTest, MemoryReplayFilteredByPrefixShowsOnlyThoseStations) {
   fillMemory({"W3ABC", "K1XYZ", "W3DEF-9", "KW3ZZ", "W3ABC"});
+  s.map.mapCentreLat = 38.05;
+  s.map.mapCentreLon = 76.25;
+  s.map.viewRange = 8;
   station.keyboard.press("M");
   answer("w3");
+  std::string banner, commands;
+  onPoll = [&] {
+    if (shown.empty()) return;
+    banner = station.row(1);
+    commands = station.row(24);
+  };
   EXPECT_TRUE(replayTracks(s));
+  EXPECT_EQ(banner.substr(50), " **** REPLAYING TRACKS ***");
+  EXPECT_EQ(commands,
+            " *** REPLAY COMMANDS: PgUp/Dn, HOME, Calls, Slow, Fast, Pause(SPACE), Quit ***");
+  // The last station drawn is ringed in colour 11, three pixels out.
+  const ScreenPoint at = toScreen(s, 38 + 5 / 60.0, 76 + 15.25 / 60);
+  const int x = nearest(at.x), y = nearest(at.y);
+  int ring = 0;
+  for (const auto& [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}})
+    ring += station.screen.point(x + dx, y + dy) == 11;
+  EXPECT_GE(ring, 2);
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], trackPoint("W3ABC", 1).trimmedText());
   EXPECT_EQ(shown[1], trackPoint("W3DEF-9", 3).trimmedText());
