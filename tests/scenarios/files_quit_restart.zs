@@ -41,7 +41,11 @@ expect-file BACKUP.BK "W3ZQG     141200 >Net tonight at 8"
 
 clock 1996-09-14 13:00:00.00
 boot
-key enter enter enter enter enter enter
+# No configuration was saved (Alt-C was not used): the questions come again.
+type n0zek
+key enter
+run 0.1
+key enter enter enter enter enter
 key ctrl-x
 run 3
 key alt-l
