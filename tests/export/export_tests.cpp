@@ -116,6 +116,23 @@ TEST(ExportTest, GpsbabelReadsTheToolsGpxBack) {
                 "2,38.502000,-76.254167,\"W3ZQG\",\"object <\"\"club\"\"> & co\",\"/\",1996/09/"
                 "14,16:01:00",
             }));
+  // The tracks by name, each with its points, and every position exactly the record's minutes.
+  const std::string byTrack = std::string(GPSBABEL) + " -t -i gpx -f " + gpx +
+                              " -o garmin_txt,utc=0 -F " + (dir / "t.txt").string();
+  ASSERT_EQ(std::system(byTrack.c_str()), 0);
+  std::vector<std::string> named;
+  for (const std::string& row : csvRows(dir / "t.txt")) {
+    std::istringstream fields(row);
+    std::string kind, field;
+    std::getline(fields, kind, '\t');
+    std::getline(fields, field, '\t');
+    if (kind == "Track") named.push_back(field + ":");
+    if (kind == "Trackpoint" && !named.empty()) named.back() += " " + field;
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{
+                       "K3ZQN: N39 05.920 W76 50.900 N39 06.920 W76 50.900 S39 08.500 W76 50.900",
+                       "W3ZQG: N38 30.120 E76 15.250",
+                   }));
   fs::remove_all(dir);
 }
 
