@@ -23,13 +23,8 @@ void showNotBuiltNote(State& s);
 
 // The callers, by what the operator does or what the station runs them from:
 //
-//   Q            quitDialogue          files/backup           "quit dialogue"
 //   Ctrl-B       enterBeamHeading      sensors/sensor_port    "beam heading"
-//   Ctrl-L       reloadBackup          files/backup           "reloading a backup"
-//   Ctrl-S       saveBackup            files/backup           "saving a backup"
 //   Alt-E        enterWxManually       sensors/weather        "manual weather report"
-//   Alt-L        loadBackup            files/backup           "loading a backup"
-//   Alt-R        replayTracks          files/track_history    "track replay"
 //
 // Steps the station runs by itself (Caller::STATION, no note):
 //
@@ -41,7 +36,5 @@ void showNotBuiltNote(State& s);
 //   "$" packets        decodeSentence        sensors/nmea           "NMEA sentences"
 //   $GPVTG lines       decodeVtg             sensors/nmea           "NMEA course and speed"
 //   weather station    showWxLine            sensors/weather        "weather line"
-//   full beacon list   writeBeaconLog        files/beacon_log       "beacon log"
-//   full track memory  writeTrackHistory     files/track_history    "track history"
 
 }  // namespace zeko

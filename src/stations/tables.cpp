@@ -210,9 +210,8 @@ void setBeaconText(State& s, std::string_view text) {
 void appendAllBeacon(State& s, const BeaconRecord& record) {
   Tables& t = s.tables;
   t.AllBeaconList[++t.allCount] = record;
-  if (t.allCount < ALL_BEACON_CAPACITY) return;
-  writeBeaconLog(s);
-  keepNewestBeacons(s);
+  // The log cuts the list to its newest entries.
+  if (t.allCount >= ALL_BEACON_CAPACITY) writeBeaconLog(s);
 }
 
 void keepNewestBeacons(State& s) {
@@ -245,10 +244,8 @@ void rollHourColumn(State& s) {
 
 void appendTrack(State& s, const StationRecord& record) {
   Tables& t = s.tables;
-  if (t.trackCount >= TRACK_CAPACITY) {
-    writeTrackHistory(s);
-    restartTrackMemory(s);
-  }
+  // The history write restarts the memory from the current positions.
+  if (t.trackCount >= TRACK_CAPACITY) writeTrackHistory(s);
   t.TrackMemory[++t.trackCount] = record;
 }
 

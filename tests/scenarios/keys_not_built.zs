@@ -12,9 +12,9 @@ key enter enter enter enter enter
 key ctrl-x
 run 3
 expect-contains 1 "Rng  64 Miles"
-key q
+key alt-e
 run 0.5
-expect-row 24 "Not built yet: quit dialogue"
+expect-row 24 "Not built yet: manual weather report"
 expect-contains 1 "Rng  64 Miles"
 snapshot not-built-map.png
 tnc K3ZQN>ZEKO,RELAY*:@141130/3905.92N/07650.90W>210/049/Commuting on I-95\r\n
