@@ -33,6 +33,7 @@ class RecordingSpeaker : public Speaker {
   const std::deque<ToneRecord>& tones() const { return tones_; }
   // One tone a line: start time (HH:MM:SS.sss), frequency in Hz, length in ticks.
   std::string logText() const;
+  bool hasRoom() override;
 
  private:
   SimulatedClock& clock_;
