@@ -147,12 +147,6 @@ void dispatchInformation(State& s) {
   if (in.infoType != "$" && mid(in.tncLine, in.headerEnd + 7, 1) == ",")
     restoreGgaName(in.tncLine, in.infoType, in.headerEnd);
   if (in.infoType == "$") {
-    // Only this station writes its own record: sentences heard under the own callsign (an
-    // object named like it) are not taken as the own position.
-    if (findPosit(s.tables, in.srcKey) == 0) {
-      in.statusTag = "My?:";
-      return;
-    }
     decodeSentence(s, in.tncLine, in.headerEnd, in.srcKey);
     in.statusTag = mid(in.tncLine, in.headerEnd + 4, 3) + ":";
     drawViewMark(s);
