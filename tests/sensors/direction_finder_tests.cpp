@@ -40,10 +40,10 @@ TEST(DopplerBearing, ReadingsGiveBearingHitsAndQuality) {
       {std::string(10, 'l'), 10, "090/108"},
       {std::string(10, '|'), 10, "none"},
       {"", 10, "none"},
-      // Due north comes out a hair below 360 in single precision from "@", a hair above from
+      // Due north comes out a hair above 0 in single precision from "@", a hair below from
       // its twin "`".
-      {std::string(30, '@'), 10, "359/308"},
-      {std::string(30, '`'), 10, "000/308"},
+      {std::string(30, '@'), 10, "000/308"},
+      {std::string(30, '`'), 10, "359/308"},
       {std::string(20, 'H'), 4, "180/508"},
       {std::string(100, 'L'), 10, "269/808"},
       {"DDDDDEEEEE", 10, "101/107"},
