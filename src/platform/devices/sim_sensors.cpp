@@ -11,7 +11,8 @@ namespace zeko {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double KNOTS = 40;  // about 46 miles an hour
+constexpr double KNOTS = 40;
+constexpr std::int64_t CATCH_UP_HUNDREDTHS = 300 * 100;  // about 46 miles an hour
 // A loop of roads: Annapolis, US-50 west, I-97 north to Glen Burnie, MD-100 east to Pasadena,
 // MD-2 south over the Severn and back into Annapolis. Degrees north and west.
 constexpr std::array<std::array<double, 2>, 7> ROUTE = {{{38.9785, 76.4922},
@@ -91,8 +92,10 @@ std::string PacedSensor::read(int n) {
 
 void PacedSensor::deliver() {
   const std::int64_t now = time_.now();
-  // After a long pause (a prompt held the station) the device carries on from the present.
-  if (sending_.empty() && now - nextReportAt_ > 10 * every_) nextReportAt_ = now - now % every_;
+  // The device went on sending while nobody read (a prompt held the station): of a long
+  // pause only the last minutes count, more than any receive buffer holds.
+  if (sending_.empty() && now - nextReportAt_ > CATCH_UP_HUNDREDTHS)
+    nextReportAt_ = now - CATCH_UP_HUNDREDTHS - (now - CATCH_UP_HUNDREDTHS) % every_;
   for (;;) {
     if (sending_.empty()) {
       if (now < nextReportAt_) return;
@@ -102,8 +105,7 @@ void PacedSensor::deliver() {
       nextReportAt_ += every_;
     }
     const auto due = std::min<std::size_t>(
-        sending_.size(),
-        static_cast<std::size_t>((now - sendingSince_) * bytesPerSecond_ / 100 + 1));
+        sending_.size(), static_cast<std::size_t>((now - sendingSince_) * bytesPerSecond_ / 100));
     if (due > sentOfReport_) {
       const std::size_t room = capacity_ > received_.size() ? capacity_ - received_.size() : 0;
       received_.append(

@@ -52,9 +52,7 @@ class HostSerialPorts : public SerialPorts {
 
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
   void setKissTnc(KissTncFactory factory) { kissTnc_ = std::move(factory); }
-  void setSensorSimulator(SensorSimulatorFactory factory) {
-    sensorSimulator_ = std::move(factory);
-  }
+  void setSensorSimulator(SensorSimulatorFactory factory) { sensorSimulator_ = std::move(factory); }
   // How often a device or TCP line that has gone away is opened again (5 seconds).
   void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
 
@@ -82,7 +80,7 @@ class HostSerialPorts : public SerialPorts {
   std::shared_ptr<SerialChannel> openBackEnd(Port& port, const DeviceText& device,
                                              int receiveBufferBytes);
   std::shared_ptr<HostChannel> openHostLine(Port& port, std::string_view backEnd,
-                                          const DeviceText& device, int receiveBufferBytes);
+                                            const DeviceText& device, int receiveBufferBytes);
   std::unique_ptr<SerialChannel> reconnecting(Port& port, std::string backEnd,
                                               const DeviceText& device, int receiveBufferBytes);
 
