@@ -8,6 +8,7 @@ PACKAGES=(
   console-setup-linux
   xvfb xdotool xauth
   gpsd gpsd-clients
+  gpsbabel
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

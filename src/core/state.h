@@ -6,6 +6,7 @@
 #include <string>
 
 #include "decode/intake_state.h"
+#include "files/files_state.h"
 #include "map/map_state.h"
 #include "platform/platform.h"
 #include "sensors/sensor_state.h"
@@ -119,8 +120,6 @@ struct FrameState {
   double lastCommandTime = 0;
   int panelDirty = 0;
   int autoDisplayOn = 0;
-  // The note of a command still to be built, left for row 24 at the end of the pass.
-  std::string notBuiltNote;
   // Time stamps, rebuilt by every housekeeping run.
   std::string dayTimeStamp = "010000";
   std::string dayTimeStampSp = "010000 ";
@@ -148,6 +147,7 @@ struct State {
   MapState map;
   TransmitState transmit;
   SensorState sensors;
+  FilesState files;
   Channels channels;
 
   // The clock as the program reads it: seconds since midnight with hundredths.

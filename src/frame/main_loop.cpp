@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/error_trap.h"
-#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/intake.h"
@@ -116,7 +115,6 @@ void mainLoopPass(State& s) {
   });
   underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });
   underTrap(s, COMM_FILE_NAME, [&] { readSensorChannel(s); });
-  showNotBuiltNote(s);
 }
 
 }  // namespace zeko
