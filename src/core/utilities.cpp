@@ -1,8 +1,8 @@
 // The boxed prompt, the status line, the key wait and the pause shared by every command.
 #include "core/utilities.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "core/text.h"
 
