@@ -39,6 +39,7 @@ Screen::Screen() {
 }
 
 void Screen::setFonts(Font font14, Font font8) {
+  drawPendingCells();
   font14_ = std::move(font14);
   font8_ = std::move(font8);
   ++changes_;
@@ -78,6 +79,8 @@ void Screen::colour(int foreground, int background) {
 
 void Screen::cls() {
   std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(background_));
+  pendingCells_.fill(0);
+  anyPending_ = false;
   for (int r = 1; r <= ROWS; ++r) blankShadowRow(r);
   row_ = 1;
   col_ = 1;
@@ -99,19 +102,19 @@ void Screen::locate(int row, int col) {
   wrapPending_ = false;
 }
 
-void Screen::drawCell(int row, int col, unsigned char c) {
-  chars_[row - 1][col - 1] = c;
-  fg_[row - 1][col - 1] = static_cast<std::uint8_t>(foreground_);
-  bg_[row - 1][col - 1] = static_cast<std::uint8_t>(background_);
-  const Font& font = rowHeight_ == 14 ? font14_ : font8_;
-  const bool hasGlyphs =
-      font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
-  const std::uint8_t* glyph = hasGlyphs ? font.glyphs.data() + c * font.height : nullptr;
-  const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
-  const auto fg = static_cast<std::uint8_t>(foreground_);
-  const auto bg = static_cast<std::uint8_t>(background_);
-  std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(row - 1) * rowHeight_ * WIDTH +
-                    (col - 1) * CELL_WIDTH;
+void Screen::putCells(int row, int col, std::string_view text) {
+  const std::size_t at = static_cast<std::size_t>(col - 1);
+  std::memcpy(chars_[row - 1].data() + at, text.data(), text.size());
+  std::memset(fg_[row - 1].data() + at, foreground_, text.size());
+  std::memset(bg_[row - 1].data() + at, background_, text.size());
+  const unsigned __int128 run = ((static_cast<unsigned __int128>(1) << text.size()) - 1) << at;
+  pendingCells_[row - 1] |= run;
+  anyPending_ = true;
+}
+
+void Screen::drawPendingCells() const {
+  if (!anyPending_) return;
+  anyPending_ = false;
   // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell row is one
   // eight-byte select of the foreground and background.
   static const auto SPREAD = [] {
@@ -123,27 +126,48 @@ void Screen::drawCell(int row, int col, unsigned char c) {
     }
     return masks;
   }();
+  static const std::uint8_t NO_GLYPH[1] = {};
   constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
-  const std::uint64_t fgBytes = fg * EVERY_BYTE;
-  const std::uint64_t bgBytes = bg * EVERY_BYTE;
-  for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
-    const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
-    const std::uint64_t row = (mask & fgBytes) | (~mask & bgBytes);
-    std::memcpy(p, &row, sizeof row);
+  const Font& font = rowHeight_ == 14 ? font14_ : font8_;
+  const bool hasGlyphs =
+      font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
+  const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
+  const int glyphStride = hasGlyphs ? font.height : 0;
+  const std::uint8_t* glyphs = hasGlyphs ? font.glyphs.data() : NO_GLYPH;
+  for (int r = 0; r < ROWS; ++r) {
+    unsigned __int128 pending = pendingCells_[r];
+    if (pending == 0) continue;
+    pendingCells_[r] = 0;
+    std::uint8_t* rowPixels = pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH;
+    for (int c = 0; pending != 0; ++c, pending >>= 1) {
+      if (!(pending & 1)) continue;
+      const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
+      const std::uint64_t fgBytes = fg_[r][c] * EVERY_BYTE;
+      const std::uint64_t bgBytes = bg_[r][c] * EVERY_BYTE;
+      std::uint8_t* p = rowPixels + c * CELL_WIDTH;
+      for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
+        const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
+        const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
+        std::memcpy(p, &bits, sizeof bits);
+      }
+    }
   }
 }
 
 void Screen::print(std::string_view text) {
-  for (unsigned char c : text) {
+  if (!text.empty()) ++changes_;
+  while (!text.empty()) {
     if (wrapPending_) lineEnd();
-    drawCell(row_, col_, c);
-    if (col_ < COLS) {
-      ++col_;
-    } else {
+    const std::size_t n = std::min<std::size_t>(text.size(), COLS - col_ + 1);
+    putCells(row_, col_, text.substr(0, n));
+    text.remove_prefix(n);
+    col_ += static_cast<int>(n);
+    if (col_ > COLS) {
+      // The last print filled column 80: the cursor stays there until the next character.
+      col_ = COLS;
       wrapPending_ = true;
     }
   }
-  if (!text.empty()) ++changes_;
 }
 
 void Screen::printLine(std::string_view text) {
@@ -168,12 +192,15 @@ void Screen::scrollUp() {
   std::memmove(pixels_.data(), pixels_.data() + rowBytes, rowBytes * (SCROLL_ROWS - 1));
   std::fill_n(pixels_.data() + rowBytes * (SCROLL_ROWS - 1), rowBytes,
               static_cast<std::uint8_t>(background_));
+  // Cells not yet drawn move up with their row and are drawn where they are now.
   for (int r = 1; r < SCROLL_ROWS; ++r) {
     chars_[r - 1] = chars_[r];
     fg_[r - 1] = fg_[r];
     bg_[r - 1] = bg_[r];
+    pendingCells_[r - 1] = pendingCells_[r];
   }
   blankShadowRow(SCROLL_ROWS);
+  pendingCells_[SCROLL_ROWS - 1] = 0;
 }
 
 unsigned char Screen::charAt(int row, int col) const {
@@ -196,12 +223,14 @@ std::string Screen::rowText(int row) const {
 // ---- graphics ----
 
 void Screen::pset(int x, int y, int colour) {
+  drawPendingCells();
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * WIDTH + x] = static_cast<std::uint8_t>(shown(colour));
   ++changes_;
 }
 
 int Screen::point(int x, int y) const {
+  drawPendingCells();
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return -1;
   return pixels_[static_cast<std::size_t>(y) * WIDTH + x];
 }
@@ -214,6 +243,7 @@ int Screen::point(int x, int y) const {
 // its visible part and its style pattern stays in step with the end point it starts from.
 void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
   ++changes_;
+  drawPendingCells();
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const bool xMajor =
       std::abs(static_cast<std::int64_t>(x2) - x1) >= std::abs(static_cast<std::int64_t>(y2) - y1);
@@ -284,6 +314,7 @@ void Screen::box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style
 
 void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++changes_;
+  drawPendingCells();
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), WIDTH - 1);
   const int top = std::max(std::min(y1, y2), 0);
@@ -308,6 +339,7 @@ void Screen::arc(double x, double y, double radius, int colour, double a, double
 void Screen::ellipse(double x, double y, double radius, int colour, bool whole, double a,
                      double b) {
   ++changes_;
+  drawPendingCells();
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return;
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const double rx = std::abs(radius);
@@ -355,6 +387,7 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
 // below. A pixel already of the fill colour is filled over like any other, as on the PC.
 void Screen::paint(int x, int y, int fill, int border) {
   ++changes_;
+  drawPendingCells();
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
   const auto f = static_cast<std::uint8_t>(shown(fill));
   const auto edge = static_cast<std::uint8_t>(shown(border));
