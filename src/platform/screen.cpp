@@ -27,8 +27,12 @@ std::int64_t pixelOf(double v) {
   return static_cast<std::int64_t>(std::floor(v + 0.5));
 }
 
+// Below this extent the clipping arithmetic of a line fits in 64 bits.
+constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
+
 // a / b rounded up, for b > 0.
-__int128 ceilDiv(__int128 a, __int128 b) {
+template <typename Wide>
+Wide ceilDiv(Wide a, Wide b) {
   return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
@@ -273,20 +277,37 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
   kLow = std::max<std::int64_t>(kLow, 0);
   kHigh = std::min(kHigh, m);
   if (kLow > kHigh) return;
-  if (m > 0) {
-    const __int128 twoN = 2 * static_cast<__int128>(n);
-    const __int128 twoM = 2 * static_cast<__int128>(m);
-    first = std::max<std::int64_t>(first, ceilDiv(twoN * kLow - n, twoM));
-    last = std::min<std::int64_t>(last, ceilDiv(twoN * kHigh + n, twoM) - 1);
+  // A line whose minor extent is all on screen needs no division (kLow = 0 and kHigh = m keep
+  // the first and last step); small extents divide in 64 bits.
+  const bool small = n < SMALL_EXTENT;
+  // The first step whose minor offset reaches k: ceil((2 * n * k - n) / (2 * m)).
+  const auto firstStepAt = [&](std::int64_t k) -> std::int64_t {
+    if (small) return ceilDiv<std::int64_t>(2 * n * k - n, 2 * m);
+    return static_cast<std::int64_t>(
+        ceilDiv<__int128>(2 * static_cast<__int128>(n) * k - n, 2 * m));
+  };
+  if (m > 0 && (kLow > 0 || kHigh < m)) {
+    first = std::max(first, firstStepAt(kLow));
+    last = std::min(last, firstStepAt(kHigh + 1) - 1);
     if (first > last) return;
   }
 
   // Walk from the first visible step; the remainder carries Bresenham's error term.
   const std::int64_t twoN = 2 * n;
   const std::int64_t twoM = 2 * m;
-  const __int128 start = static_cast<__int128>(first) * twoM + n;
-  const std::int64_t k = n > 0 ? static_cast<std::int64_t>(start / twoN) : 0;
-  std::int64_t rest = n > 0 ? static_cast<std::int64_t>(start % twoN) : 0;
+  std::int64_t k = 0;
+  std::int64_t rest = n;
+  if (first > 0) {
+    if (small) {
+      const std::int64_t start = first * twoM + n;
+      k = start / twoN;
+      rest = start % twoN;
+    } else {
+      const __int128 start = static_cast<__int128>(first) * twoM + n;
+      k = static_cast<std::int64_t>(start / twoN);
+      rest = static_cast<std::int64_t>(start % twoN);
+    }
+  }
   const std::int64_t majorStride = xMajor ? 1 : WIDTH;
   const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
   const std::int64_t majorAt = majorStart + first;
