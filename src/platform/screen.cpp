@@ -24,7 +24,10 @@ constexpr double TWO_PI = 2 * std::numbers::pi;
 // The pixel a coordinate falls on, as a wide integer so that no far-off point overflows.
 std::int64_t pixelOf(double v) {
   if (!(v > -1e15 && v < 1e15)) return v > 0 ? INT64_MAX / 4 : INT64_MIN / 4;
-  return static_cast<std::int64_t>(std::floor(v + 0.5));
+  // floor(v + 0.5) without a library call: whole numbers in this range convert exactly.
+  const double half = v + 0.5;
+  const auto whole = static_cast<std::int64_t>(half);
+  return static_cast<double>(whole) > half ? whole - 1 : whole;
 }
 
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
@@ -314,15 +317,25 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
   const std::int64_t minorAt = minorStart + minorStep * k;
   std::int64_t at = xMajor ? minorAt * WIDTH + majorAt : majorAt * WIDTH + minorAt;
   std::uint8_t* px = pixels_.data();
-  for (std::int64_t i = first; i <= last; ++i) {
-    const std::int64_t bit = reversed ? n - i : i;
-    if (style == SOLID || (style >> (15 - (bit & 15))) & 1) px[at] = c;
+  const auto step = [&] {
     at += majorStride;
     rest += twoM;
     if (rest >= twoN) {
       rest -= twoN;
       at += minorStride;
     }
+  };
+  if (style == SOLID) {
+    for (std::int64_t i = first; i <= last; ++i) {
+      px[at] = c;
+      step();
+    }
+    return;
+  }
+  for (std::int64_t i = first; i <= last; ++i) {
+    const std::int64_t bit = reversed ? n - i : i;
+    if ((style >> (15 - (bit & 15))) & 1) px[at] = c;
+    step();
   }
 }
 
