@@ -14,6 +14,7 @@
 
 #include "core/state.h"
 #include "frame/startup.h"
+#include "platform/devices/kiss_tnc.h"
 #include "platform/devices/tnc_simulator.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/real_time.h"
@@ -45,7 +46,9 @@ display it runs the start-up headless and writes a picture of the screen.
   --com1 SPEC       what COM1: (the TNC) is; --com2 SPEC the same for COM2: (the sensor):
                     a serial device (default /dev/ttyS0, /dev/ttyS1), tcp:HOST:PORT,
                     pty (a pseudo-terminal whose name is printed), sim (the built-in TNC),
-                    mem (an in-memory line, the default of a script run)
+                    mem (an in-memory line, the default of a script run), or a KISS TNC
+                    behind the built-in TNC: kiss:DEVICE (a serial KISS TNC at the
+                    configured speed), kiss-tcp:HOST:PORT (a software modem, often port 8001)
   --utc             the PC clock runs on UTC
   --video KIND      the display adapter: ega (default), cga (no 640x350 mode), mono (no
                     16-colour 640x200 mode either)
@@ -185,6 +188,9 @@ std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Def
   ports->setSimulator([&o, &clock](int bufferBytes) {
     return openTncSimulator(clock, demoTraffic(o), bufferBytes, o.simulatorCall,
                             catalogueZuluOffset(o));
+  });
+  ports->setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
+    return openKissTnc(clock, std::move(link), bufferBytes);
   });
   return ports;
 }

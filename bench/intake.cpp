@@ -208,7 +208,7 @@ RunResult runOnce(const Capture& capture, bool drawn) {
     s.tables.hooked = ON;
     s.tables.hookedIndex = 0;
     s.frame.currentScreen = "LATEST";
-    s.transmit.msgWindowShown = ON;
+    s.frame.msgWindowShown = ON;
     s.transmit.inMsgCount = 11;
     s.transmit.outMsgCount = 11;
   }

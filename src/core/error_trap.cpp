@@ -23,16 +23,16 @@ void errorTones(State& s) {
   s.platform.speaker.tone(400, 3);
 }
 
-void reportFileError(State& s, const char* suffix) {
+void reportFileError(State& s, std::string_view fileName, const char* suffix) {
   Screen& screen = s.platform.screen;
-  screen.print(s.frame.fileName);
+  screen.print(fileName);
   screen.print(suffix);
   screen.printLine();
 }
 
 }  // namespace
 
-bool generalTrap(State& s, int errorNumber, int attempt) {
+bool generalTrap(State& s, std::string_view fileName, int errorNumber, int attempt) {
   s.frame.lastErrorNumber = errorNumber;
   s.platform.screen.locate(1, 60);
   switch (errorNumber) {
@@ -48,13 +48,13 @@ bool generalTrap(State& s, int errorNumber, int attempt) {
   errorTones(s);
   switch (errorNumber) {
     case ERR_FILE_NOT_FOUND:
-      reportFileError(s, "-NotFound");
+      reportFileError(s, fileName, "-NotFound");
       return false;
     case ERR_BAD_FILE_NUMBER:
-      reportFileError(s, "-Bad#");
+      reportFileError(s, fileName, "-Bad#");
       return false;
     case ERR_BAD_FILE_NAME:
-      reportFileError(s, "-BadName");
+      reportFileError(s, fileName, "-BadName");
       return false;
     case ERR_INPUT_PAST_END:
       return false;
@@ -67,7 +67,7 @@ bool generalTrap(State& s, int errorNumber, int attempt) {
   fatalError(s, errorNumber);
 }
 
-bool underTrap(State& s, const std::function<void()>& step) {
+bool underTrap(State& s, std::string_view fileName, const std::function<void()>& step) {
   for (int attempt = 0;; ++attempt) {
     int number = 0;
     try {
@@ -82,7 +82,7 @@ bool underTrap(State& s, const std::function<void()>& step) {
     } catch (const std::exception&) {
       number = ERR_INTERNAL;
     }
-    if (!generalTrap(s, number, attempt)) return false;
+    if (!generalTrap(s, fileName, number, attempt)) return false;
   }
 }
 

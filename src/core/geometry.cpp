@@ -1,4 +1,4 @@
-// The display geometry every drawing Part shares, derived once from the video kind.
+// The display geometry all drawing shares, derived once from the video kind.
 #include "core/state.h"
 
 namespace zeko {
@@ -10,14 +10,6 @@ void Geometry::derive() {
   ROW25_TOP = 24 * rowHeight;
   ROW24_BOTTOM = 24 * rowHeight - 1;
   ROW25_BOTTOM = 25 * rowHeight - 1;
-  rows2 = 2 * rowHeight;
-  rows3 = 3 * rowHeight;
-  rows4 = 4 * rowHeight;
-  rows5 = 5 * rowHeight;
-  rows3Plus4 = 3 * rowHeight + 4;
-  rows18 = 18 * rowHeight;
-  rows19 = 19 * rowHeight;
-  rows21 = 21 * rowHeight;
   msgWindowBase = ROW23_TOP;
 }
 

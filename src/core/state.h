@@ -41,9 +41,6 @@ struct Geometry {
   int ROW25_TOP = 24 * 14;
   int ROW24_BOTTOM = 24 * 14 - 1;
   int ROW25_BOTTOM = 25 * 14 - 1;
-  // Frame and panel lines of the map screen and control panel.
-  int rows2 = 28, rows3 = 42, rows4 = 56, rows5 = 70, rows3Plus4 = 46;
-  int rows18 = 252, rows19 = 266, rows21 = 294;
   // Base line of the incoming-message window.
   int msgWindowBase = 22 * 14;
   int cgaFallback = 0;
@@ -97,12 +94,14 @@ struct Settings {
 // Working values of the start-up, the main loop and the error trap.
 struct FrameState {
   std::string currentScreen = "OTHR";
+  // The message window is on the screen (inMsgCount + outMsgCount rows above row 24); every
+  // screen that clears the picture takes it away.
+  int msgWindowShown = 0;
   std::string lastCommandKey;
   int latestPageStart = 0;  // the first LatestList index on the LATEST and WHEN pages
   int positPageStart = 0;   // the first PositList index on the POSITS page
   double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
   int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
-  std::string fileName;     // the current work file name, printed by the error trap
   int lastErrorNumber = 0;
   double nmeaFixPendingSince = 0;
   double lastGpsRead = 0;
@@ -120,6 +119,8 @@ struct FrameState {
   double lastCommandTime = 0;
   int panelDirty = 0;
   int autoDisplayOn = 0;
+  // The note of a command still to be built, left for row 24 at the end of the pass.
+  std::string notBuiltNote;
   // Time stamps, rebuilt by every housekeeping run.
   std::string dayTimeStamp = "010000";
   std::string dayTimeStampSp = "010000 ";

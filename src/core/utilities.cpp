@@ -1,6 +1,9 @@
 // The boxed prompt, the status line, the key wait and the pause shared by every command.
 #include "core/utilities.h"
 
+#include <cmath>
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace zeko {
@@ -16,6 +19,12 @@ void promptBox(State& s, int colour) {
 
 }  // namespace
 
+int nearest(double v) {
+  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
+  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
+  return static_cast<int>(std::floor(v + 0.5));
+}
+
 void pollPlatform(State& s) {
   s.platform.pump.poll();
 }
@@ -23,6 +32,12 @@ void pollPlatform(State& s) {
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
   s.platform.screen.print(text);
+}
+
+void resumeScreen(State& s) {
+  s.platform.screen.cls();
+  printAt(s, 1, 1, "ZEKO HAS RESUMED PROCESSING...");
+  printAt(s, 23, 1, "Enter next ZEKO command...");
 }
 
 void openPrompt(State& s) {
@@ -48,8 +63,18 @@ std::string waitKey(State& s) {
   }
 }
 
-std::string inputLine(State& s) {
+std::string inputLine(State& s, int rows) {
   Screen& screen = s.platform.screen;
+  // Characters are placed by their place in the line, counted from where it started, so a
+  // line given more than one row runs on at the start of the next.
+  const int start = (screen.cursorRow() - 1) * Screen::COLS + screen.cursorCol() - 1;
+  const int lastRow = std::min(screen.cursorRow() + rows - 1, Screen::ROWS);
+  // The line ends before the last column of its last row, so the cursor stays on that row.
+  const int room = lastRow * Screen::COLS - 1 - start;
+  const auto cursorAt = [&](std::size_t length) {
+    const int place = start + static_cast<int>(length);
+    screen.locate(place / Screen::COLS + 1, place % Screen::COLS + 1);
+  };
   std::string line;
   for (;;) {
     const std::string key = s.platform.keyboard.inkey();
@@ -63,19 +88,18 @@ std::string inputLine(State& s) {
     if (c == '\b') {
       if (line.empty()) continue;
       line.pop_back();
-      const int column = screen.cursorCol();
-      if (column > 1) {
-        screen.locate(screen.cursorRow(), column - 1);
-        screen.print(" ");
-        screen.locate(screen.cursorRow(), column - 1);
-      }
+      cursorAt(line.size());
+      screen.print(" ");
+      cursorAt(line.size());
       continue;
     }
-    if (static_cast<unsigned char>(c) < 32) continue;
-    // The line stays within the row it started on.
-    if (screen.cursorCol() >= Screen::COLS) continue;
+    // Only printable characters: a typed line may be sent to the TNC.
+    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
+    if (static_cast<int>(line.size()) >= room) continue;
+    cursorAt(line.size());
     line += c;
     screen.print(key);
+    cursorAt(line.size());
   }
 }
 

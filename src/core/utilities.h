@@ -14,8 +14,10 @@ void openPrompt(State& s);
 // Blanks row 23 and erases the box in the map background colour.
 void closePrompt(State& s);
 // One line typed by the operator at the cursor, echoed as typed, ended by Enter; Backspace
-// takes back the last character. Waits as long as it takes.
-std::string inputLine(State& s);
+// takes back the last character; only printable characters are taken. The line stays within
+// the row it started on, or runs on over `rows` rows, and ends before the last column of the
+// last. Waits as long as it takes.
+std::string inputLine(State& s, int rows = 1);
 // One key, upper-cased, within 15 seconds; Enter and a time-out give the empty text.
 std::string waitKey(State& s);
 // 80 blanks on row 25.
@@ -29,6 +31,13 @@ void showStatus(State& s, int column, std::string_view text);
 void delaySeconds(State& s, double seconds);
 // Text at row and column, staying on the line.
 void printAt(State& s, int row, int column, std::string_view text);
+// Far enough off screen for any drawing, near enough for an int.
+constexpr double PIXEL_LIMIT = 1e9;
+// The nearest whole number (a pixel, a text row or column), kept within +-PIXEL_LIMIT.
+int nearest(double v);
+
+// The screen after quitting was declined, a file was loaded or a terminal was left.
+void resumeScreen(State& s);
 // One pass of polling the platform (present the screen, pump events, let time pass).
 void pollPlatform(State& s);
 

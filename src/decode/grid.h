@@ -1,18 +1,14 @@
-// Grid-square reports and coordinate texts: a Maidenhead locator becomes a plottable position
-// with its note, decimal degrees become the record's latitude and longitude texts, and the body
-// of a GGA sentence sent without its name gets the name back.
+// Grid-square reports: a Maidenhead locator becomes a plottable position with its note, and the
+// body of a GGA sentence sent without its name gets the name back. The record's coordinate
+// texts (formatLatLon) belong to the record.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace zeko {
+#include "stations/records.h"
 
-// The latitude text DDMM.mmN (8 characters) and longitude text DDDMM.mmW (9 characters).
-struct LatLonText {
-  std::string latitude;
-  std::string longitude;
-};
+namespace zeko {
 
 // A grid-square report converted: "/" latitude "/" longitude (19 characters, the unsure
 // decimals blanked), the note that starts the comment (its first character is the symbol), and
@@ -23,8 +19,6 @@ struct GridPosition {
   int hideBelowRange = 0;
 };
 
-// Degrees (north and west positive) as the record's texts; minutes are truncated, not rounded.
-LatLonText formatLatLon(double lat, double lon);
 // The locator in square brackets that follows the header ending at `headerEnd`, spread by the
 // letters of the sender's callsign so that stations in one square do not share one point.
 GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9);

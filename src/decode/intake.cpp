@@ -14,6 +14,7 @@
 #include "sensors/nmea.h"
 #include "stations/tables.h"
 #include "transmit/messages.h"
+#include "transmit/scheduler.h"
 #include "transmit/terminal.h"
 
 namespace zeko {
@@ -118,7 +119,7 @@ bool headerEndFound(State& s) {
 
 void countStation(State& s) {
   IntakeState& in = s.intake;
-  findLatest(s, in.srcKey);
+  s.tables.latestIndex = findLatest(s.tables, in.srcKey);
   if (s.tables.latestIndex == -1) {
     addLatest(s, in.srcKey);
     in.statusTag = "Add:";
@@ -133,7 +134,7 @@ void takeText(State& s) {
     queryReply(s, 1);
   } else if (startsWith(in.infoText, "?WX?")) {
     // Someone asks for weather: the own position report, which carries it, goes out soon.
-    s.transmit.posNextDue = s.timer() + s.platform.random.next() * WX_QUERY_SPREAD_SECONDS;
+    schedulePositionReport(s, s.timer() + s.platform.random.next() * WX_QUERY_SPREAD_SECONDS);
   } else if (startsWith(in.infoText, "Ping! ")) {
     // A ping test packet: hearing it is all there is to it.
   } else {
@@ -254,11 +255,7 @@ void queryReply(State& s, double factor) {
   const double delay =
       factor * intPart(s.platform.random.next() * QUERY_SPREAD_SECONDS * s.frame.hfFactor) +
       QUERY_MIN_DELAY_SECONDS;
-  const double due = s.timer() + delay;
-  s.transmit.bcnNextDue = due;
-  s.transmit.posNextDue = due;
-  for (int i = 1; i <= s.tables.positCount; ++i) s.tables.uplinkNextDue[i] = due;
-  for (int i = 1; i <= s.transmit.outMsgCount; ++i) s.transmit.msgNextDue[i] = due;
+  scheduleAllReports(s, s.timer() + delay);
 }
 
 }  // namespace zeko

@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/grid.h"
+#include "map/plot.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
@@ -19,10 +20,6 @@ namespace zeko {
 
 namespace {
 
-constexpr int STATION_RECORD_WIDTH = 80;
-constexpr int BEACON_TEXT_WIDTH = 111;  // columns 18-128 of a BeaconRecord
-// An object line rebuilt longer than this carries the reporting station in its comment.
-constexpr int OBJECT_LINE_MARK_FROM = 80;
 constexpr int OBJECT_REPORTER_COLUMN = 75;
 constexpr int OBJECT_LINE_PADDING = 48;
 
@@ -48,7 +45,7 @@ void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
   std::string& record = s.intake.newPositRecord;
   record.assign(s.intake.srcKey).append(s.frame.dayTimeStampSp);
   for (std::string_view part : parts) record.append(part);
-  record.resize(STATION_RECORD_WIDTH, ' ');
+  record.resize(StationRecord::RECORD_WIDTH, ' ');
 }
 
 const BeaconRecord& latestEntry(State& s) {
@@ -63,18 +60,19 @@ void completeReport(State& s) {
   in.reportComment = in.enteredPrefix + mid(in.tncLine, in.headerEnd + in.commentOffset);
   in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
   in.statusTag = "Pos:";
-  findPosit(s, in.srcKey);
+  const int index = findPosit(t, in.srcKey);
   // Only this station writes its own record: a report heard under the own callsign (an
   // object named like it, somebody's mistake) is dropped, so it is never sent as ours.
-  if (t.positIndex == 0) {
+  if (index == 0) {
     in.statusTag = OWN_CALL_HEARD_TAG;
     return;
   }
+  t.positIndex = index;
   if (t.positIndex == -1) {
     addPosit(s, in.srcKey);
     in.statusTag = "Add:";
   }
-  storePosition(s, StationRecord(in.newPositRecord));
+  if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
@@ -163,8 +161,8 @@ void rewriteObject(State& s) {
       mid(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
   std::string line =
       in.srcKey + path + mid(in.tncLine, in.headerEnd + 10) + spaces(OBJECT_LINE_PADDING);
-  // The comment of a long object line names who reported it.
-  if (static_cast<int>(line.size()) > OBJECT_LINE_MARK_FROM)
+  // The comment of an object line longer than a record names who reported it.
+  if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
     setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
   in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
   in.tncLine = std::move(line);
@@ -174,7 +172,7 @@ void handleStatusText(State& s) {
   IntakeState& in = s.intake;
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
   // The text compares as it would be stored: cut to the record and without trailing blanks.
-  const std::string_view heard = std::string_view(in.infoText).substr(0, BEACON_TEXT_WIDTH);
+  const std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
   if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;
   const bool identification = in.destPrefix == "ID";
   if (!identification || endsWith(stored, "NEW") || isOn(in.beaconRepeat)) {
@@ -193,7 +191,8 @@ void handleStatusText(State& s) {
 void commitPendingFix(State& s) {
   s.tables.positIndex = s.sensors.nmeaOwnIndex;
   s.intake.newPositRecord = s.sensors.nmeaOwnRecord;
-  storePosition(s, StationRecord(s.intake.newPositRecord));
+  if (storePosition(s, StationRecord(s.intake.newPositRecord)))
+    showMovedStation(s, s.tables.positIndex);
 }
 
 }  // namespace zeko

@@ -8,6 +8,7 @@ namespace zeko {
 void quitDialogue(State& s);
 void reloadBackup(State& s);
 void saveBackup(State& s);
+// Alt-L: BACKUP.BK without questions; a file error is reported by that name.
 void loadBackup(State& s);
 
 }  // namespace zeko

@@ -37,10 +37,6 @@ std::string askWithMark(State& s, const std::string& question) {
   return ask(s, question + "? ");
 }
 
-std::string numberLine(double value) {
-  return numPrint(value);
-}
-
 // A switch read from the file: its whole value where it has one, and any other non-zero number
 // (a fraction, a huge value) simply on.
 int switchFrom(double value) {
@@ -51,10 +47,10 @@ int switchFrom(double value) {
 
 }  // namespace
 
-void loadConfig(State& s) {
-  s.frame.fileName = s.settings.configFileName;
+bool loadConfig(State& s) {
+  const std::string& name = s.settings.configFileName;
   std::string contents;
-  if (!underTrap(s, [&] { contents = s.platform.files.read(s.settings.configFileName); })) return;
+  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name); })) return false;
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;
@@ -63,10 +59,10 @@ void loadConfig(State& s) {
   // deaf and silent, so start-up asks the questions as for a file that cannot be read.
   bool tncLinesRead = false;
   const auto readSettings = [&] {
-    std::string own = padTo(file.lineInput(), 80);
-    setMid(own, 11, s.frame.dayTimeStamp);
-    s.tables.PositList[0] = StationRecord(own);
-    set.ownCall9 = left(own, 9);
+    StationRecord own(file.lineInput());
+    own.setReceivedText(s.frame.dayTimeStamp);
+    s.tables.PositList[0] = own;
+    set.ownCall9 = own.callsign();
     set.tncPortName = file.inputField();
     set.linkKind = file.inputField();
     set.tncPresent = switchFrom(file.inputNumber());
@@ -91,7 +87,7 @@ void loadConfig(State& s) {
     file.inputNumber();
     set.clockIsZulu = switchFrom(file.inputNumber());
   };
-  if (!underTrap(s, readSettings) && tncLinesRead) s.frame.lastErrorNumber = 0;
+  return underTrap(s, name, readSettings) || tncLinesRead;
 }
 
 void setPositPeriods(State& s) {
@@ -207,26 +203,26 @@ std::string configFileText(State& s) {
       rtrim(s.tables.PositList[0].text()),
       set.tncPortName,
       set.linkKind,
-      numberLine(set.tncPresent),
+      numPrint(set.tncPresent),
       set.tncBaud,
-      numberLine(set.satnavLink),
-      numberLine(map.mapCentreLat),
-      numberLine(map.mapCentreLon),
-      numberLine(map.viewRange),
+      numPrint(set.satnavLink),
+      numPrint(map.mapCentreLat),
+      numPrint(map.mapCentreLon),
+      numPrint(map.viewRange),
       set.spareText,
       set.viaPath,
       "",
-      numberLine(set.hfBand),
-      numberLine(set.gpsPort),
+      numPrint(set.hfBand),
+      numPrint(set.gpsPort),
       set.sensorPortName,
       set.sensorBaud,
-      numberLine(set.wxPort),
-      numberLine(set.dfPort),
-      numberLine(set.rainGauge),
-      numberLine(set.sensorReadPeriod),
-      numberLine(set.sensorPosPeriod),
-      numberLine(0),
-      numberLine(set.clockIsZulu),
+      numPrint(set.wxPort),
+      numPrint(set.dfPort),
+      numPrint(set.rainGauge),
+      numPrint(set.sensorReadPeriod),
+      numPrint(set.sensorPosPeriod),
+      numPrint(0),
+      numPrint(set.clockIsZulu),
   };
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -235,14 +231,14 @@ std::string configFileText(State& s) {
 
 void saveConfig(State& s) {
   s.tables.positIndex = 0;
-  unpackStationRecord(s, 0);
-  s.map.cursorLat = s.tables.unpacked.stationLat;
-  s.map.cursorLon = s.tables.unpacked.stationLon;
+  const StationFields own = unpackStationRecord(s.tables, 0);
+  s.map.cursorLat = own.stationLat;
+  s.map.cursorLon = own.stationLon;
   s.frame.currentScreen = "MAP";
   askConfigExtension(s);
   printAt(s, 23, 1, "Saving Configuration to " + s.settings.configFileName + "...");
-  s.frame.fileName = s.settings.configFileName;
-  if (underTrap(s, [&] { s.platform.files.write(s.settings.configFileName, configFileText(s)); }))
+  const std::string& name = s.settings.configFileName;
+  if (underTrap(s, name, [&] { s.platform.files.write(name, configFileText(s)); }))
     s.platform.screen.print("  DONE!");
 }
 
@@ -253,8 +249,8 @@ void configMenu(State& s) {
   if (key == "S") {
     saveConfig(s);
   } else if (key == "D") {
-    s.frame.fileName = s.settings.configFileName;
-    underTrap(s, [&] { s.platform.files.remove(s.settings.configFileName); });
+    const std::string& name = s.settings.configFileName;
+    underTrap(s, name, [&] { s.platform.files.remove(name); });
     s.settings.ownCall9.clear();
     openPrompt(s);
     s.platform.screen.print(s.settings.configFileName +

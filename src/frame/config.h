@@ -7,9 +7,10 @@
 
 namespace zeko {
 
-// Reads the configuration file named by configFileName; a missing file leaves
-// lastErrorNumber at 53.
-void loadConfig(State& s);
+// Reads the configuration file named by configFileName. False when it could not be read at all
+// or ended before it named the callsign and the TNC (then start-up asks the questions); a file
+// that ends later still counts as read, keeping the settings it did not reach.
+bool loadConfig(State& s);
 // Asks the operator for the callsign, ports, speeds and band.
 void runQuestionnaire(State& s);
 // Alt-C: save the configuration or delete the file.

@@ -13,6 +13,7 @@
 #include "frame/config.h"
 #include "help/pages.h"
 #include "map/cursor.h"
+#include "map/hooking.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
@@ -20,7 +21,6 @@
 #include "platform/keyboard.h"
 #include "sensors/sensor_port.h"
 #include "sensors/weather.h"
-#include "stations/hooking.h"
 #include "stations/lists.h"
 #include "stations/objects.h"
 #include "stations/ordering.h"
@@ -88,7 +88,9 @@ void insertKey(State& s) {
 const std::array SINGLE_KEYS = {
     Binding{'A',
             [](State& s) {
-              if (s.settings.linkKind == "TNC") showAll(s);
+              if (s.settings.linkKind != "TNC") return;
+              showAll(s);
+              drawStatusBox(s);
             }},
     Binding{'B', showBeaconText},
     Binding{'C', drawStatusBox},
@@ -145,8 +147,7 @@ const std::array SINGLE_KEYS = {
     Binding{14, toggleNetcon},
     Binding{15, [](State& s) { flipOnPanel(s, s.settings.beaconsOnly); }},
     Binding{16, sendPing},
-    // The count is set, not increased: ctrl-Q twice still sends two queries.
-    Binding{17, [](State& s) { s.frame.startupQueriesLeft = 2; }},
+    Binding{17, queryNet},
     Binding{19, saveBackup},
     Binding{20,
             [](State& s) {
@@ -155,11 +156,7 @@ const std::array SINGLE_KEYS = {
             }},
     Binding{21, toggleUplink},
     Binding{22, changeViaPath},
-    Binding{23,
-            [](State& s) {
-              showSending(s);
-              if (s.channels.tnc) s.channels.tnc->write("?WX?\r");
-            }},
+    Binding{23, sendWxQuery},
     Binding{24, toggleXmt},
 };
 
@@ -198,11 +195,7 @@ const std::array EXTENDED_KEYS = {
               killOldBeacons(s);
               showLatest(s);
             }},
-    Binding{scan::ALT_L,
-            [](State& s) {
-              s.frame.fileName = "BACKUP.BK";
-              loadBackup(s);
-            }},
+    Binding{scan::ALT_L, loadBackup},
     Binding{scan::ALT_M, toggleMapBorders},
     Binding{scan::ALT_P,
             [](State& s) {
@@ -283,12 +276,6 @@ void toggleAutoDisplay(State& s) {
           isOn(s.frame.autoDisplayOn) ? "AUTO-DISPLAY enabled.  Use ctrl-A to cancel."
                                       : "AUTO-Display option disabled..  Enter new command.");
   drawStatusBox(s);
-}
-
-void resumeScreen(State& s) {
-  s.platform.screen.cls();
-  printAt(s, 1, 1, "ZEKO HAS RESUMED PROCESSING...");
-  printAt(s, 23, 1, "Enter next ZEKO command...");
 }
 
 void handleKey(State& s) {

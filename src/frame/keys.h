@@ -9,7 +9,5 @@ namespace zeko {
 void handleKey(State& s);
 // Ctrl-A: the AUTO-DISPLAY switch.
 void toggleAutoDisplay(State& s);
-// The screen after quitting was declined, a file was loaded or the terminal was left.
-void resumeScreen(State& s);
 
 }  // namespace zeko

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
+#include "map/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"
-#include "stations/hooking.h"
 #include "stations/tables.h"
+#include "transmit/path_query.h"
 #include "transmit/scheduler.h"
 
 namespace zeko {
@@ -36,13 +38,6 @@ void soundAlarm(State& s) {
     s.tables.positIndex = s.tables.alarmIndex;
     showStationOnMap(s);
   }
-}
-
-void sendStartupQuery(State& s) {
-  if (s.frame.startupQueriesLeft <= 0 || !isOn(s.settings.xmtOn)) return;
-  showSending(s);
-  if (s.channels.tnc) s.channels.tnc->write("?ZEKO?\r");
-  --s.frame.startupQueriesLeft;
 }
 
 // The hour label of the current heard-count column is not the clock's hour.
@@ -71,10 +66,9 @@ int bytesWaiting(SerialChannel* channel) {
   return channel ? channel->bytesWaiting() : 0;
 }
 
-// The own station's record after a sensor read: unpacked and drawn.
+// The own station's record after a sensor read: it becomes the entry worked on and is drawn.
 void showOwnStation(State& s) {
   s.tables.positIndex = 0;
-  unpackStationRecord(s, 0);
   plotStation(s, 0);
 }
 
@@ -114,7 +108,7 @@ void housekeeping(State& s) {
   soundAlarm(s);
   drawTimersLine(s);
   runTransmitCycle(s);
-  sendStartupQuery(s);
+  sendNetQuery(s);
   s.frame.hfFactor = isOn(s.settings.hfBand) ? 2 : 1;
 }
 
@@ -122,16 +116,17 @@ void mainLoopPass(State& s) {
   // A test on the reading itself, not on elapsed time: it can hold on several passes within
   // one hundredth and miss a second whose readings never land on a whole number.
   const double now = s.timer();
-  if (now == intPart(now)) underTrap(s, [&] { housekeeping(s); });
+  if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
   if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
-    underTrap(s, [&] { commitPendingFix(s); });
-  underTrap(s, [&] {
+    underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
+  underTrap(s, COMM_FILE_NAME, [&] {
     if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
         s.settings.linkKind == "TNC")
       readPackets(s);
   });
-  underTrap(s, [&] { handleKey(s); });
-  underTrap(s, [&] { readSensorChannel(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { readSensorChannel(s); });
+  showNotBuiltNote(s);
 }
 
 }  // namespace zeko

@@ -8,7 +8,8 @@ namespace zeko {
 
 // The periodic step run on whole-second clock readings.
 void housekeeping(State& s);
-// One pass of the main loop (housekeeping, pending fix, packets, key, sensor channel).
+// One pass of the main loop (housekeeping, pending fix, packets, key, sensor channel), and
+// then the note of anything in it not built yet.
 void mainLoopPass(State& s);
 
 }  // namespace zeko

@@ -57,7 +57,7 @@ void selectVideoMode(State& s) {
 
 void ownOnLineStatus(State& s) {
   refreshTimeStamps(s);
-  const std::string myCall = rtrim(left(s.tables.PositList[0].text(), 9));
+  const std::string myCall = rtrim(s.tables.PositList[0].callsign());
   s.settings.myCall = myCall;
   s.tables.LatestList[0] =
       BeaconRecord(padTo(myCall, 9) + " " + s.frame.dayTimeStamp + " " + s.frame.entryTimeStamp +
@@ -68,12 +68,12 @@ void ownOnLineStatus(State& s) {
 void openChannels(State& s) {
   const Settings& set = s.settings;
   if (isOn(set.tncPresent))
-    underTrap(s, [&] {
+    underTrap(s, COMM_FILE_NAME, [&] {
       s.channels.tnc =
           s.platform.ports.open(set.tncPortName + set.tncBaud + SERIAL_FORMAT, TNC_BUFFER_BYTES);
     });
   if (isOn(set.gpsPort) || isOn(set.wxPort) || isOn(set.dfPort))
-    underTrap(s, [&] {
+    underTrap(s, COMM_FILE_NAME, [&] {
       s.channels.sensor = s.platform.ports.open(set.sensorPortName + set.sensorBaud + SERIAL_FORMAT,
                                                 SENSOR_BUFFER_BYTES);
     });
@@ -108,8 +108,7 @@ void startUpSequence(State& s) {
   s.tables.alarmIndex = -1;
   s.tables.trackedIndex = -1;
 
-  s.frame.fileName = s.map.catalogueFileName;
-  underTrap(s, [&] { loadMapCatalogue(s); });
+  underTrap(s, s.map.catalogueFileName, [&] { loadMapCatalogue(s); });
   s.settings.configFileName = configFileNameFrom(s.platform.commandLine);
   screen.box(0, s.geometry.ROW25_TOP, 639, s.geometry.ROW25_BOTTOM, 11);
 
@@ -118,13 +117,10 @@ void startUpSequence(State& s) {
   s.settings.sensorReadPeriod = 60;
   s.settings.sensorPosPeriod = isOn(s.settings.hfBand) ? 600 : 300;
 
-  s.frame.lastErrorNumber = 0;
-  loadConfig(s);
-  if (s.frame.lastErrorNumber != 0) {
-    s.frame.lastErrorNumber = 0;
-    underTrap(s, [&] { runQuestionnaire(s); });
+  if (!loadConfig(s)) {
+    underTrap(s, COMM_FILE_NAME, [&] { runQuestionnaire(s); });
   } else {
-    underTrap(s, [&] { selectMapAndRedraw(s); });
+    underTrap(s, COMM_FILE_NAME, [&] { selectMapAndRedraw(s); });
   }
 
   ownOnLineStatus(s);
@@ -133,14 +129,14 @@ void startUpSequence(State& s) {
   s.map.homeRange = s.map.viewRange;
 
   openChannels(s);
-  underTrap(s, [&] { initTnc(s, s.settings.viaPath); });
+  underTrap(s, COMM_FILE_NAME, [&] { initTnc(s, s.settings.viaPath); });
   s.frame.startupQueriesLeft = 2;
   if (isOn(s.settings.satnavLink)) {
-    underTrap(s, [&] {
+    underTrap(s, COMM_FILE_NAME, [&] {
       s.channels.sensor = s.platform.ports.open("COM2:600,n,8,1,cs0,ds0,cd0", TNC_BUFFER_BYTES);
     });
   }
-  underTrap(s, [&] { flushTnc(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { flushTnc(s); });
 
   if (s.geometry.videoKind == "EGA") screen.colour(15, 0);
   if (isOn(s.frame.ownPositionUnset)) {
@@ -149,13 +145,12 @@ void startUpSequence(State& s) {
             "** Use text  editor to customize these lines to your prefered area and range **");
     screen.box(0, s.geometry.ROW23_TOP, 639, s.geometry.ROW24_BOTTOM, 14);
   } else {
-    underTrap(s, [&] { drawStatusBox(s); });
+    underTrap(s, COMM_FILE_NAME, [&] { drawStatusBox(s); });
   }
 }
 
 void startUp(State& s) {
   startUpSequence(s);
-  s.frame.fileName = "COMM";
   for (;;) {
     mainLoopPass(s);
     pollPlatform(s);

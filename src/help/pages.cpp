@@ -91,7 +91,7 @@ void printLines(State& s, const char* const (&lines)[N]) {
 // Clears the screen for a page; every page clears the message window with it.
 void clearForPage(State& s, const char* screenName) {
   s.platform.screen.cls();
-  s.transmit.msgWindowShown = 0;
+  s.frame.msgWindowShown = 0;
   s.frame.currentScreen = screenName;
 }
 

@@ -38,9 +38,8 @@ double powerOfTwoRange(double range) {
 
 void loadMapCatalogue(State& s) {
   MapState& m = s.map;
-  // A missing catalogue is the error trap's to report, by this name; the station cannot go on
-  // without it.
-  s.frame.fileName = m.catalogueFileName;
+  // A missing catalogue is the caller's error trap's to report, by the catalogue's name; the
+  // station cannot go on without it.
   TextFileReader file(s.platform.files.read(m.catalogueFileName));
   m.defaultLat = LineItems(nextLine(file)).number();
   m.defaultLon = LineItems(nextLine(file)).number();

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/text.h"
-#include "decode/grid.h"
 #include "map/view.h"
+#include "stations/records.h"
 
 namespace zeko {
 

@@ -127,8 +127,7 @@ void loadMapIntoSlot(State& s) {
 
   // A file that cannot be read is the error trap's to report, by this name.
   std::string text;
-  s.frame.fileName = name;
-  if (!underTrap(s, [&] { text = s.platform.files.read(name); })) {
+  if (!underTrap(s, name, [&] { text = s.platform.files.read(name); })) {
     fallBackToSlot0(s);
     return;
   }

@@ -113,6 +113,12 @@ struct MapState {
   double cursorPixelY = 0;
   std::string cursorPositionText;
   int readoutPending = 0;
+
+  // The hook: the entry + and - reached, and where the hook circle was last drawn, so it can be
+  // erased.
+  int cycleIndex = 0;
+  double hookCircleX = 0, hookCircleY = 0;
+  bool hookCircleShown = false;
 };
 
 }  // namespace zeko

@@ -4,9 +4,9 @@
 
 #include "core/text.h"
 #include "core/utilities.h"
+#include "map/hooking.h"
 #include "map/plot.h"
 #include "map/view.h"
-#include "stations/hooking.h"
 
 namespace zeko {
 

@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "core/utilities.h"
+#include "map/hooking.h"
 #include "map/symbols.h"
 #include "map/view.h"
 
@@ -92,8 +93,13 @@ void plotAllStations(State& s) {
 }
 
 void plotStation(State& s, int index) {
-  unpackStationRecord(s, index);
-  plotStationFields(s, s.tables.unpacked);
+  plotStationFields(s, unpackStationRecord(s.tables, index));
+}
+
+void showMovedStation(State& s, int index) {
+  if (s.frame.currentScreen != "MAP") return;
+  if (index == s.tables.trackedIndex) followTrackedStation(s, index);
+  plotStation(s, index);
 }
 
 void plotStationFields(State& s, const StationFields& r) {

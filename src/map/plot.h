@@ -15,6 +15,9 @@ namespace zeko {
 void plotAllStations(State& s);
 // Unpacks PositList entry `index` and draws it over the picture.
 void plotStation(State& s, int index);
+// A station whose stored position moved (storePosition said so), on the map screen only: the
+// tracked station first keeps the map ahead of it, then the station is drawn where it now is.
+void showMovedStation(State& s, int index);
 // Draws a station from its unpacked fields (a track-history line during replay).
 void plotStationFields(State& s, const StationFields& r);
 // The line from the station along its course for `distance` nautical miles (at most four

@@ -11,18 +11,16 @@
 #include "core/utilities.h"
 #include "map/catalogue.h"
 #include "map/cursor.h"
+#include "map/hooking.h"
 #include "map/map_file.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
-#include "stations/hooking.h"
 
 namespace zeko {
 
 namespace {
 
-// Far enough off screen for any drawing, near enough for an int.
-constexpr double PIXEL_LIMIT = 1e9;
 // Offsets below this would put the map outside 16-bit pixel coordinates: no vectors then.
 constexpr double OFFSET_LIMIT = -32000;
 // A map whose scale s gives 160 / s at or above the range is too coarse to draw.
@@ -133,12 +131,6 @@ ScreenPoint toScreen(const State& s, double lat, double lon) {
           (m.mapCentreLat - lat) * m.pixelsPerDegree * s.geometry.yScale + s.geometry.mapCentreY};
 }
 
-int nearest(double v) {
-  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
-  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
-  return static_cast<int>(std::floor(v + 0.5));
-}
-
 void drawLine(State& s, ScreenPoint a, ScreenPoint b, int colour, std::uint16_t style) {
   if (!clipToLimit(a, b)) return;
   s.platform.screen.line(nearest(a.x), nearest(a.y), nearest(b.x), nearest(b.y), colour, style);
@@ -185,7 +177,7 @@ void showMap(State& s) {
   if (isOn(s.frame.ownPositionUnset)) showQthHint(s);
   if (!isOn(s.settings.showAllStations)) showJustBanner(s);
   if (isOn(m.bordersOn)) showMapBorders(s);
-  s.transmit.msgWindowShown = 0;
+  s.frame.msgWindowShown = 0;
 }
 
 void redrawMapScreen(State& s) {

@@ -11,8 +11,6 @@ namespace zeko {
 
 // The screen point of a place: x grows to the east, y to the south of the map centre.
 ScreenPoint toScreen(const State& s, double lat, double lon);
-// The nearest whole number (a pixel, a text row or column), kept well inside the int range.
-int nearest(double v);
 // A line between two projected points, however far off screen they lie.
 void drawLine(State& s, ScreenPoint a, ScreenPoint b, int colour,
               std::uint16_t style = Screen::SOLID);

@@ -2,12 +2,18 @@
 // other stations' "$" packets.
 #include "sensors/nmea.h"
 
+#include "core/not_built_yet.h"
+
 namespace zeko {
 
 // The GGA, GLL and RMC decoders build the station's record here.
-void decodeSentence(State&, std::string_view, int, std::string_view) {}
+void decodeSentence(State& s, std::string_view, int, std::string_view) {
+  notBuiltYet(s, "NMEA sentences", Caller::STATION);
+}
 
 // The VTG course and speed complete a pending fix here.
-void decodeVtg(State&, std::string_view, int, std::string_view) {}
+void decodeVtg(State& s, std::string_view, int, std::string_view) {
+  notBuiltYet(s, "NMEA course and speed", Caller::STATION);
+}
 
 }  // namespace zeko

@@ -6,7 +6,6 @@
 namespace zeko {
 
 struct SensorState {
-  int dummy = 0;
   int spmOn = 0;  // SPM mode: NMEA lines monitored from the TNC are the own position
   // The pending own fix: a record waiting for its course and speed, and its PositList index.
   std::string nmeaOwnRecord;

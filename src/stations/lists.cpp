@@ -7,8 +7,6 @@
 
 #include "core/text.h"
 #include "core/utilities.h"
-#include "map/panel.h"
-#include "map/view.h"
 
 namespace zeko {
 
@@ -41,7 +39,7 @@ void drawListFrame(State& s, const char* screenName, int bandColour, double band
   screen.cls();
   s.frame.currentScreen = screenName;
   // The cleared screen took the message window with it.
-  s.transmit.msgWindowShown = 0;
+  s.frame.msgWindowShown = 0;
   screen.fillBox(0, 0, 639, nearest(bandRows * s.geometry.rowScale), bandColour);
 }
 
@@ -240,7 +238,6 @@ void showAll(State& s) {
     examined = 0;
     if (pauseListing(s)) break;
   }
-  drawStatusBox(s);
 }
 
 void showOnlyFrom(State& s) {
@@ -285,7 +282,7 @@ void showLatestLine(State& s, int index) {
   int row = index - s.frame.latestPageStart + FIRST_ENTRY_ROW;
   if (row > 23 || row < 1) row = 24;
   const TransmitState& tx = s.transmit;
-  if (isOn(tx.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount) return;
+  if (isOn(s.frame.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount) return;
   const BeaconRecord& entry = s.tables.LatestList[static_cast<std::size_t>(index)];
   printAt(s, row, 1, left(entry.text(), SHORT_LINE_COLUMNS));
 }

@@ -33,7 +33,8 @@ void showPosits(State& s);
 // The WHEN screen: packets heard per station in each of the last 23 hours, newest first.
 void showWhen(State& s);
 // The ALL screen: the running beacon list (only the hooked station's while one is hooked),
-// pausing for a key after every 18 entries examined.
+// pausing for a key after every 18 entries examined. The A command draws the control panel
+// after it.
 void showAll(State& s);
 // The ALL screen for LatestList entry latestIndex (1..latestCount) only, without pauses.
 void showOnlyFrom(State& s);

@@ -37,6 +37,7 @@ class FixedText {
   std::string key() const { return mid(text_, 1, 10); }
   // Columns 11-16, RECVED: DDHHMM of the local clock when the record was stored.
   std::string receivedText() const { return mid(text_, 11, 6); }
+  void setReceivedText(std::string_view ddhhmm) { setColumns(11, ddhhmm); }
   // From the column given to the end of the record.
   std::string textFrom(int column) const { return mid(text_, column); }
 
@@ -95,15 +96,28 @@ class StationRecord : public FixedText<80> {
   std::string speedText() const { return mid(text(), 49, 3); }
   // Columns 45-48: "WIDE" (any case) on a wide-area digipeater's record.
   std::string wideText() const { return mid(text(), 45, 4); }
+  void setWideText(std::string_view text) { setColumns(45, text); }
 };
+
+// The latitude text DDMM.mmN (8 characters) and longitude text DDDMM.mmW (9 characters).
+struct LatLonText {
+  std::string latitude;
+  std::string longitude;
+};
+
+// Degrees (north and west positive) as the record's texts; minutes are truncated, not rounded.
+LatLonText formatLatLon(double lat, double lon);
 
 // A station's beacon text with its receive time (LatestList, AllBeaconList).
 class BeaconRecord : public FixedText<128> {
  public:
   using FixedText::FixedText;
 
+  static constexpr int TEXT_COLUMN = 18;
+  static constexpr int TEXT_WIDTH = RECORD_WIDTH - TEXT_COLUMN + 1;
+
   // Columns 18-128: the information field of the last accepted beacon, or "NEW".
-  std::string beaconText() const { return textFrom(18); }
+  std::string beaconText() const { return textFrom(TEXT_COLUMN); }
 };
 
 }  // namespace zeko

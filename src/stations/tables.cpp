@@ -8,8 +8,6 @@
 #include "core/state.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
-#include "map/plot.h"
-#include "stations/hooking.h"
 #include "stations/lists.h"
 
 namespace zeko {
@@ -74,17 +72,11 @@ bool movedBeyond(const StationRecord& now, const StationRecord& before, double t
                    readNumber(before.longitudeNumberText())) > limit;
 }
 
-// The stored record is replaced; a station that moved gains a track point and, on the map
-// screen, is drawn where it now is.
+// The stored record is replaced; a station that moved gains a track point.
 void replacePosition(State& s, const StationRecord& record, bool moved) {
   Tables& t = s.tables;
   t.PositList[t.positIndex] = record;
-  if (!moved) return;
-  appendTrack(s, record);
-  if (s.frame.currentScreen != "MAP") return;
-  unpackStationRecord(s, t.positIndex);
-  if (t.positIndex == t.trackedIndex) followTrackedStation(s);
-  plotStation(s, t.positIndex);
+  if (moved) appendTrack(s, record);
 }
 
 bool positIndexInUse(const Tables& t) {
@@ -106,12 +98,12 @@ int findEntry(const Table& table, int count, std::string_view key) {
 
 }  // namespace
 
-void findLatest(State& s, std::string_view key) {
-  s.tables.latestIndex = findEntry(s.tables.LatestList, s.tables.latestCount, key);
+int findLatest(const Tables& t, std::string_view key) {
+  return findEntry(t.LatestList, t.latestCount, key);
 }
 
-void findPosit(State& s, std::string_view key) {
-  s.tables.positIndex = findEntry(s.tables.PositList, s.tables.positCount, key);
+int findPosit(const Tables& t, std::string_view key) {
+  return findEntry(t.PositList, t.positCount, key);
 }
 
 void addLatest(State& s, std::string_view key) {
@@ -176,20 +168,20 @@ StationFields unpackFields(const StationRecord& record, double markedValue) {
   return f;
 }
 
-void unpackStationRecord(State& s, int index) {
-  Tables& t = s.tables;
-  if (index < 0 || index > POSIT_CAPACITY + 1) return;
-  t.unpacked = unpackFields(t.PositList[index], t.positMarked[index]);
+StationFields unpackStationRecord(const Tables& t, int index) {
+  if (index < 0 || index > POSIT_CAPACITY + 1) return {};
+  return unpackFields(t.PositList[index], t.positMarked[index]);
 }
 
-void storePosition(State& s, const StationRecord& record) {
+bool storePosition(State& s, const StationRecord& record) {
   Tables& t = s.tables;
-  if (!positIndexInUse(t)) return;
+  if (!positIndexInUse(t)) return false;
   s.frame.nmeaFixPendingSince = 0;
   const double threshold = isOn(s.settings.dupeFilterOff) ? DUPE_THRESHOLD_OFF : DUPE_THRESHOLD;
   const bool moved = movedBeyond(record, t.PositList[t.positIndex], threshold);
   if (moved && t.positIndex == t.alarmIndex) s.frame.alarmTriggered = ON;
   replacePosition(s, record, moved);
+  return moved;
 }
 
 void storeEditedPosition(State& s, const StationRecord& record) {
@@ -253,6 +245,24 @@ void restartTrackMemory(State& s) {
   Tables& t = s.tables;
   for (int i = 1; i <= t.positCount; ++i) t.TrackMemory[i] = t.PositList[i];
   t.trackCount = t.positCount;
+}
+
+void setPositMarker(Tables& t, int index, char marker) {
+  StationRecord record = t.PositList[index];
+  record.setMarker(marker);
+  t.PositList[index] = record;
+}
+
+void markForUplink(State& s, int index) {
+  Tables& t = s.tables;
+  setPositMarker(t, index, '+');
+  if (!isOn(s.settings.uplinkOn) || index > POSIT_CAPACITY) return;
+  t.uplinkPeriod[static_cast<std::size_t>(index)] = 8;
+  t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
+}
+
+void flipPositMark(Tables& t, int index) {
+  flipSwitch(t.positMarked[static_cast<std::size_t>(index)]);
 }
 
 void deleteLatest(State& s, int index) {

@@ -41,7 +41,7 @@ class HeardCountTable {
   std::array<std::int16_t, HOUR_COLUMNS * STATION_ROWS> cells_{};
 };
 
-// The fields of the record last unpacked; the map, the information box and the editor read them.
+// The fields of one unpacked record; the map, the information box and the editor read them.
 struct StationFields {
   StationRecord workRecord;
   std::string recCall;        // columns 1-9
@@ -85,19 +85,13 @@ struct Tables {
   // The entry the hook holds (0, the own station, after the questions); -1 when the station
   // was only viewed.
   int hookedIndex = -1;
-  int cycleIndex = 0;  // the entry + and - reached
-  // Where the hook circle was last drawn, so it can be erased.
-  double hookCircleX = 0, hookCircleY = 0;
-  bool hookCircleShown = false;
-
-  StationFields unpacked;
 };
 
-// latestIndex = the first LatestList entry 0..latestCount whose columns 1-9 equal the first 9
-// characters of the key, or -1.
-void findLatest(State& s, std::string_view key);
-// positIndex = the same over PositList 0..positCount.
-void findPosit(State& s, std::string_view key);
+// The first LatestList entry 0..latestCount whose columns 1-9 equal the first 9 characters of
+// the key, or -1. Where the program works on the entry found, the caller makes it latestIndex.
+int findLatest(const Tables& t, std::string_view key);
+// The same over PositList 0..positCount; the caller makes it positIndex where the program says.
+int findPosit(const Tables& t, std::string_view key);
 // A new LatestList entry (key = callsign padded to 9 and a blank) reading "NEW", with an empty
 // heard-count row; a full table drops its oldest entry first. Sets latestIndex.
 void addLatest(State& s, std::string_view key);
@@ -107,14 +101,16 @@ void addPosit(State& s, std::string_view key);
 
 // The fields of a record (a PositList entry or a track line) and its mark value.
 StationFields unpackFields(const StationRecord& record, double markedValue);
-// unpacked = the fields of PositList entry `index`.
-void unpackStationRecord(State& s, int index);
+// The fields of PositList entry `index` (empty fields for an index outside the table).
+StationFields unpackStationRecord(const Tables& t, int index);
 
 // Stores a complete record built by the decoder into PositList entry positIndex: the record
 // always replaces the entry; only when it moved beyond the movement filter does it add a track
-// point, set off the alarm of the alarmed station and draw it on the map screen.
-void storePosition(State& s, const StationRecord& record);
-// The same for a record the object editor built: always counted as moved, no alarm.
+// point and set off the alarm of the alarmed station. Returns whether it moved: the tables draw
+// nothing, so the caller then has the map show the station where it now is (showMovedStation).
+bool storePosition(State& s, const StationRecord& record);
+// The same for a record the object editor built: always counted as moved (so always shown),
+// no alarm.
 void storeEditedPosition(State& s, const StationRecord& record);
 
 // LatestList entry latestIndex = its key, dayTimeStamp, a blank and the text.
@@ -134,6 +130,15 @@ void rollHourColumn(State& s);
 void appendTrack(State& s, const StationRecord& record);
 // TrackMemory 1..positCount = the current positions; trackCount = positCount.
 void restartTrackMemory(State& s);
+
+// The marker (column 18) of PositList entry `index`: "+" an object marked for uplink, "*" a
+// reported object.
+void setPositMarker(Tables& t, int index, char marker);
+// U on a POSITS line: the marker "+"; with uplinking on, the entry starts again from the
+// shortest period and is due now, so the next scheduler pass sends it.
+void markForUplink(State& s, int index);
+// #: the entry's mark for the marked-only display, on or off.
+void flipPositMark(Tables& t, int index);
 
 // Removes LatestList entry i (1..latestCount) with its heard-count row.
 void deleteLatest(State& s, int index);

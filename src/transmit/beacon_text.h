@@ -5,7 +5,9 @@
 
 namespace zeko {
 
+// Rows 24 and 25: the beacon text as it goes out, with its time stamp.
 void showBeaconText(State& s);
+// Alt-B: a new beacon text, sent at the next transmit cycle and then on the decaying periods.
 void editBeaconText(State& s);
 
 }  // namespace zeko

@@ -1,10 +1,103 @@
-// The digipeater path, the ping and the net query.
-// The path editor and the ping come here; until then the keys do nothing.
+// The digipeater path, the ping and the network and weather queries.
 #include "transmit/path_query.h"
+
+#include "core/text.h"
+#include "core/utilities.h"
+#include "decode/intake.h"
+#include "map/panel.h"
+#include "transmit/scheduler.h"
+#include "transmit/tnc_control.h"
 
 namespace zeko {
 
-void sendPing(State&) {}
-void changeViaPath(State&) {}
+namespace {
+
+constexpr double PATH_PAUSE = 0.1;
+constexpr double UNPROTO_READ_SECONDS = 1;
+constexpr int NET_QUERIES = 2;
+
+const char* const VIA_ADVICE[] = {
+    " VIA DIGIPEATER CONSIDERATIONS:",
+    "",
+    " ZEKO initializes your TNC ALIAS to RELAY and its UNPROTO path to ZEKO VIA RELAY",
+    " so that on power-up every station reports through its neighbors.  Mature nets",
+    " use the generic alias WIDE for dedicated wide-area digipeaters (shown in GREEN).",
+    " Tailor your connectivity with station calls or the generic RELAY and WIDE",
+    " aliases.  The C key shows your present path.",
+    "",
+    " Double Hop  - Set VIA path to RELAY,RELAY: reports reach a second ring of",
+    "               neighbors.",
+    " Local Area  - Once the topology is known, pick the best local digipeater.",
+    " Wide area   - WIDE digipeaters use the alias WIDE, their position in their",
+    "               beacon text and a path VIA WIDE.",
+    " Mobiles     - Use the generic WIDE path.",
+    " Far mobiles - Use WIDE,WIDE so that your reports make it back home.",
+};
+
+void pathFrame(State& s, int colour) {
+  s.platform.screen.box(0, 0, 630, 18 * s.geometry.rowHeight, colour);
+}
+
+}  // namespace
+
+std::string readUnprotoPath(State& s) {
+  flushTnc(s);
+  sendTncCommand(s, "UN ", false);
+  readTncLine(s, UNPROTO_READ_SECONDS);
+  const std::string& answer = s.intake.tncLine;
+  const int via = instr(upper(answer), "VIA", 9);
+  s.settings.viaPath = mid(answer, via + 4);
+  return left(answer, via + 3);
+}
+
+void changeViaPath(State& s) {
+  Screen& screen = s.platform.screen;
+  screen.cls();
+  s.frame.currentScreen = "VIA";
+  for (const char* line : VIA_ADVICE) screen.printLine(line);
+  screen.locate(21, 1);
+  if (isOn(s.settings.xmtOn)) {
+    sendControlC(s);
+    delaySeconds(s, PATH_PAUSE);
+    const std::string setPath = readUnprotoPath(s);
+    screen.printLine("Your current path is via " + s.settings.viaPath);
+    screen.printLine();
+    screen.print("Enter new path DIGI1,DIGI2,ETC (or CR for no change)? ");
+    pathFrame(s, 11);
+    const std::string path = inputLine(s);
+    if (!path.empty()) {
+      sendTncCommand(s, setPath + path, false);
+      delaySeconds(s, PATH_PAUSE);
+      // The path the TNC took, as it reports it.
+      readUnprotoPath(s);
+      delaySeconds(s, PATH_PAUSE);
+    }
+    sendTncCommand(s, "conv", false);
+  }
+  pathFrame(s, 14);
+  drawStatusBox(s);
+}
+
+void sendPing(State& s) {
+  showSending(s);
+  if (isOn(s.settings.xmtOn)) sendPacket(s, "Ping! (test pkt via " + s.settings.viaPath + ")");
+}
+
+void queryNet(State& s) {
+  // Set, not added: pressing ctrl-Q twice still sends two queries.
+  s.frame.startupQueriesLeft = NET_QUERIES;
+}
+
+void sendNetQuery(State& s) {
+  if (s.frame.startupQueriesLeft <= 0 || !isOn(s.settings.xmtOn)) return;
+  showSending(s);
+  sendPacket(s, "?ZEKO?");
+  --s.frame.startupQueriesLeft;
+}
+
+void sendWxQuery(State& s) {
+  showSending(s);
+  sendPacket(s, "?WX?");
+}
 
 }  // namespace zeko

@@ -5,9 +5,16 @@
 
 namespace zeko {
 
-// One transmit cycle: whatever is due is sent.
+// The period of a packet that has just changed, and the ceilings the periods grow to.
+constexpr double CHANGED_PERIOD = 8;
+constexpr double BCN_MAX_PERIOD = 900;
+constexpr double POS_MAX_PERIOD = 750;
+constexpr double OBJ_MAX_PERIOD = 600;
+
+// One transmit cycle: whatever is due is sent (everything, with lastCommandKey "T"), and the
+// periods grow. Called by housekeeping and by the T key; clears lastCommandKey.
 void runTransmitCycle(State& s);
-// Tells the operator that the station is sending.
+// "Sending to TNC" on row 1 with its tone, and the GATE warning on VHF.
 void showSending(State& s);
 // Ctrl-N, ctrl-X, ctrl-U: the NETCON, transmit and uplink switches.
 void toggleNetcon(State& s);
@@ -15,5 +22,13 @@ void toggleXmt(State& s);
 void toggleUplink(State& s);
 // After every command while NETCON is on: the caution line on row 24.
 void showNetconCaution(State& s);
+// On quitting with transmission on: the TNC keeps beaconing the last position on its own.
+void tncShutdown(State& s);
+
+// Every report due at `due` (a heard net query): the status text, the own position, each
+// object and each outgoing message.
+void scheduleAllReports(State& s, double due);
+// The own position report due at `due` (a heard weather query: it carries the weather).
+void schedulePositionReport(State& s, double due);
 
 }  // namespace zeko

@@ -1,15 +1,15 @@
-// Setting up the TNC and the terminal modes.
+// Setting up the TNC and talking to it: the initialisation sequence, the command and packet
+// lines every part of the station writes, the WIDE alias and the notes on other TNCs.
 #include "transmit/tnc_control.h"
 
 #include "core/text.h"
 #include "core/utilities.h"
+#include "map/view.h"
 #include "stations/tables.h"
 
 namespace zeko {
 
 namespace {
-
-constexpr double TNC_CMD_PAUSE = 0.05;
 
 // The settings the station needs: monitor lines without digipeater lists, no screen paging,
 // no added line feeds; the TAPR-2 names with the AEA names beside them.
@@ -22,43 +22,130 @@ const char* const INIT_LINES_AFTER_PATH[] = {
 };
 const char* const HF_LINES[] = {"MAX 1", "AX25 off", "TXD 50", "MYA echo"};
 
-void sendCommand(State& s, const std::string& line) {
-  if (s.channels.tnc) s.channels.tnc->write(line + "\r");
-  delaySeconds(s, TNC_CMD_PAUSE);
+constexpr int NOTICE_COLUMN = 60;
+constexpr int NOTICE_WIDTH = 21;
+
+const char* const WIDE_CAUTION[] = {
+    " CAUTION:  ZEKO can set the ALIAS of this station's TNC to WIDE now.  The alias",
+    " stays WIDE after ZEKO ends, for as long as ctrl-I (Tab) is not pressed to",
+    " re-initialize the TNC.  Your symbol on every ZEKO map will then be GREEN.",
+    "",
+    " This capability exists so that a few WELL-SITUATED stations can act as",
+    " wide-area digipeaters TEMPORARILY, where the net has no dedicated WIDE digis.",
+    "",
+    " Too many WIDE stations HARM the net: each of them repeats every packet it",
+    " hears.  Do not set WIDE unless the net's coordinators have agreed to it.",
+    "",
+    " As a WIDE station, press Shift-F1 at every ZEKO start-up and again just",
+    " before you quit ZEKO.",
+};
+
+const char* const NON_STD_PAGE[] = {
+    " AEA TNC's are not TAPR-2 compatible.  You must set these commands for ZEKO:",
+    "",
+    "    TAPR COMMAND    AEA PK-232 CMD    Function",
+    "    MRPT off        MON 2             Monitor without displaying Digi's",
+    "    SCR 0           ACRDISP 0         Turns off screen length limiter",
+    "    LFADD off       ALFP off          Turns off outgoing Linefeeds",
+    "    AUTOLF off      ALFD off          Turns off incomming LineFeeds",
+    "",
+    " This version of ZEKO sends both the TAPR and the AEA commands, so most TNCs",
+    " need nothing more.  Other changes can be made by TALKING to the TNC (ctrl-T).",
+    "",
+    " PK-232 owners: if the TNC does not answer, wake its AUTOBAUD routine from the",
+    " ctrl-T terminal by typing several * characters until cmd: is shown, or hit",
+    " ctrl-C up to three times.  A TNC left in HOST mode cannot work with ZEKO.",
+    "",
+    " **  Make it work with any dumb-terminal program and it will work with ZEKO! **",
+};
+
+void noticeBox(State& s) {
+  s.platform.screen.box(404, 0, 639, s.geometry.rowHeight, 14);
 }
 
-void initBox(State& s) {
-  s.platform.screen.box(404, 0, 639, s.geometry.rowHeight, 14);
+// A full page of text after two empty lines.
+template <std::size_t N>
+void showPage(State& s, const char* const (&lines)[N]) {
+  Screen& screen = s.platform.screen;
+  screen.cls();
+  s.frame.currentScreen = "OTHR";
+  screen.printLine();
+  screen.printLine();
+  for (const char* line : lines) screen.printLine(line);
 }
 
 }  // namespace
 
-void initTnc(State& s, const std::string& path) {
-  printAt(s, 1, 60, " * Initializing TNC *");
-  initBox(s);
-  sendCommand(s, "\x03");
-  for (const char* line : INIT_LINES) sendCommand(s, line);
-  sendCommand(s, "UN ZEKO via " + path);
-  for (const char* line : INIT_LINES_AFTER_PATH) sendCommand(s, line);
-  if (isOn(s.settings.hfBand)) {
-    for (const char* line : HF_LINES) sendCommand(s, line);
-  } else {
-    sendCommand(s, "MYA RELAY");
+std::string tncSafe(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 32 && code != 127) out += c;
   }
-  sendCommand(s, "conv");
-  printAt(s, 1, 60, spaces(21));
-  initBox(s);
-  // The TNC no longer answers to WIDE, so the own record loses its wide-area mark.
-  StationRecord own = s.tables.PositList[0];
-  if (upper(own.wideText()) == "WIDE") {
-    std::string text = own.text();
-    setMid(text, 45, "....");
-    s.tables.PositList[0] = StationRecord(text);
-  }
+  return out;
 }
 
-// The other-TNC notes and the WIDE alias come here with TNC control.
-void showNonStdTncs(State&) {}
-void setWideAlias(State&) {}
+void sendTncCommand(State& s, std::string_view line, bool pause) {
+  if (s.channels.tnc) s.channels.tnc->write(tncSafe(line) + "\r");
+  if (pause) delaySeconds(s, TNC_CMD_PAUSE);
+}
+
+void sendPacket(State& s, std::string_view text) {
+  if (s.channels.tnc) s.channels.tnc->write(tncSafe(text) + "\r");
+}
+
+void sendControlC(State& s) {
+  if (s.channels.tnc) s.channels.tnc->write(std::string(1, CONTROL_C));
+}
+
+void initTnc(State& s, const std::string& path) {
+  printAt(s, 1, NOTICE_COLUMN, " * Initializing TNC *");
+  noticeBox(s);
+  sendControlC(s);
+  sendTncCommand(s, "");
+  for (const char* line : INIT_LINES) sendTncCommand(s, line);
+  sendTncCommand(s, "UN ZEKO via " + path);
+  for (const char* line : INIT_LINES_AFTER_PATH) sendTncCommand(s, line);
+  if (isOn(s.settings.hfBand)) {
+    for (const char* line : HF_LINES) sendTncCommand(s, line);
+  } else {
+    sendTncCommand(s, "MYA RELAY");
+  }
+  sendTncCommand(s, "conv");
+  printAt(s, 1, NOTICE_COLUMN, spaces(NOTICE_WIDTH));
+  noticeBox(s);
+  // The TNC no longer answers to WIDE, so the own record loses its wide-area mark.
+  StationRecord& own = s.tables.PositList[0];
+  if (upper(own.wideText()) == "WIDE") own.setWideText("....");
+}
+
+void showNonStdTncs(State& s) {
+  showPage(s, NON_STD_PAGE);
+  s.platform.screen.box(0, 0, 639, nearest(312 * s.geometry.yScale), 14);
+}
+
+void setWideAlias(State& s) {
+  Screen& screen = s.platform.screen;
+  showPage(s, WIDE_CAUTION);
+  const int frameBottom = 21 * s.geometry.rowHeight;
+  screen.box(0, 0, 639, frameBottom, 11);
+  printAt(s, 18, 2, "PROCEED (Y/N) WITH SETTING THIS STATION TO ALIAS OF WIDE? (N)");
+  if (waitKey(s) == "Y") {
+    printAt(s, 18, 62, "Y");
+    printAt(s, 20, 2,
+            "YOU ARE NOW WIDE!  To change back from WIDE, please TALK to TNC using Ctrl-T");
+    printAt(s, 21, 2, "and set MYA RELAY, or hit ctrl-I to re-initialize your TNC.");
+    sendControlC(s);
+    sendTncCommand(s, "");
+    sendTncCommand(s, "MYA WIDE");
+    sendTncCommand(s, "conv");
+    printAt(s, 1, NOTICE_COLUMN, spaces(NOTICE_WIDTH));
+    std::string own = s.tables.PositList[0].text();
+    setMid(own, 45, padTo("WIDE area ZEKO digi (manually set) ", 36));
+    s.tables.PositList[0] = StationRecord(own);
+  }
+  screen.box(0, 0, 639, frameBottom, 14);
+}
 
 }  // namespace zeko

@@ -18,10 +18,17 @@ struct TransmitState {
   int netconOn = 0;
   int cwIdOn = 0;  // Morse announcement of new beacons and messages
   int msgNumber = 0;
-  // The message window and the outgoing messages' next-due times (entries 1..outMsgCount).
-  int msgWindowShown = 0;
+  // The own position text of this cycle and of the one before; the change test compares them.
+  std::string posText;
+  std::string lastPosText;
+  // One TNC command line for the next beacon handshake ("BT ..." after a position change).
+  std::string pendingTncCommand;
+  double lastSchedulerTime = 0;  // the clock at the previous cycle, to see midnight pass
+  // The messages in the message window and the outgoing messages' periods and next-due times
+  // (entries 1..outMsgCount).
   int inMsgCount = 0;
   int outMsgCount = 0;
+  std::array<double, 11> msgPeriod{};
   std::array<double, 11> msgNextDue{};
 };
 

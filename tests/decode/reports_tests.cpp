@@ -262,7 +262,7 @@ TEST_F(ReportsTest, BeaconOnTheLatestScreenRewritesTheStationsLine) {
 
 TEST_F(ReportsTest, MessageWindowKeepsItsRowsOnTheLatestScreen) {
   s.frame.currentScreen = "LATEST";
-  s.transmit.msgWindowShown = ON;
+  s.frame.msgWindowShown = ON;
   s.transmit.inMsgCount = 10;
   s.transmit.outMsgCount = 6;  // the window covers rows 8 to 23
   hear("N0ABB>BEACON:Station 1");

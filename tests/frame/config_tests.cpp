@@ -41,9 +41,8 @@ TEST(Config, SavedFileHasTheTwentyThreeLinesAndLoadsBackTheSame) {
   TestStation loaded;
   loaded.files.write("\\CFIG214.ZEK", text);
   loaded.s.frame.dayTimeStamp = "151530";
-  loadConfig(loaded.s);
+  EXPECT_TRUE(loadConfig(loaded.s));
   const Settings& set = loaded.s.settings;
-  EXPECT_EQ(loaded.s.frame.lastErrorNumber, 0);
   EXPECT_EQ(loaded.s.tables.PositList[0].trimmedText(),
             "N0ZEK-9   151530 @141200/3915.50N/07636.25W>090/045Mobile");
   EXPECT_EQ(set.ownCall9, "N0ZEK-9  ");
@@ -62,9 +61,9 @@ TEST(Config, SavedFileHasTheTwentyThreeLinesAndLoadsBackTheSame) {
   EXPECT_EQ(configFileText(loaded.s), text.substr(0, 10) + "151530" + text.substr(16));
 }
 
-TEST(Config, MissingFileLeavesErrorFiftyThreeForTheQuestions) {
+TEST(Config, AMissingFileIsNotReadAndIsReportedNotFound) {
   TestStation t;
-  loadConfig(t.s);
+  EXPECT_FALSE(loadConfig(t.s));
   EXPECT_EQ(t.s.frame.lastErrorNumber, 53);
   EXPECT_NE(t.row(1).find("\\CFIG214.ZEK-NotFound"), std::string::npos);
 }
@@ -74,7 +73,7 @@ TEST(Config, FileEndingBeforeTheTncLinesLeavesTheErrorForTheQuestions) {
        {"", "K9ABC\r\n", "K9ABC\r\nCOM1:\r\nTNC\r\n", "K9ABC\r\nCOM1:\r\nTNC\r\n-1\r\n"}) {
     TestStation t;
     t.files.write("\\CFIG214.ZEK", contents);
-    loadConfig(t.s);
+    EXPECT_FALSE(loadConfig(t.s)) << contents;
     EXPECT_EQ(t.s.frame.lastErrorNumber, 62) << contents;
   }
 }
@@ -120,8 +119,7 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
   for (const auto& c : cases) {
     TestStation t;
     t.files.write("\\CFIG214.ZEK", c.contents);
-    loadConfig(t.s);
-    EXPECT_EQ(t.s.frame.lastErrorNumber, 0) << c.contents;
+    EXPECT_TRUE(loadConfig(t.s)) << c.contents;
     EXPECT_EQ(t.s.settings.viaPath, c.viaPath);
     EXPECT_DOUBLE_EQ(t.s.map.viewRange, c.range);
     EXPECT_DOUBLE_EQ(t.s.settings.sensorReadPeriod, c.readPeriod);

@@ -15,7 +15,7 @@ namespace {
 TEST(ErrorTrap, ASerialGlitchIsRetriedUntilItClears) {
   TestStation t;
   int calls = 0;
-  EXPECT_TRUE(underTrap(t.s, [&] {
+  EXPECT_TRUE(underTrap(t.s, COMM_FILE_NAME, [&] {
     if (++calls < 3) throw ZekoError(ERR_DEVICE_IO);
   }));
   EXPECT_EQ(calls, 3);
@@ -25,7 +25,7 @@ TEST(ErrorTrap, ASerialGlitchIsRetriedUntilItClears) {
 TEST(ErrorTrap, ADeviceThatNeverRecoversIsGivenUpOnAfterTheBound) {
   TestStation t;
   int calls = 0;
-  EXPECT_FALSE(underTrap(t.s, [&] {
+  EXPECT_FALSE(underTrap(t.s, COMM_FILE_NAME, [&] {
     ++calls;
     throw ZekoError(ERR_DEVICE_IO);
   }));
@@ -38,7 +38,7 @@ TEST(ErrorTrap, AnOverflowIsRetriedSilentlyWhileAGpsIsConfigured) {
     TestStation t;
     t.s.settings.gpsPort = gps;
     int calls = 0;
-    underTrap(t.s, [&] {
+    underTrap(t.s, COMM_FILE_NAME, [&] {
       if (++calls < 2) throw ZekoError(ERR_BUFFER_OVERFLOW);
     });
     EXPECT_EQ(calls, 2);
@@ -57,9 +57,8 @@ TEST(ErrorTrap, FileErrorsNameTheFileSoundTheTonesAndGoOn) {
                {ERR_INPUT_PAST_END, ""}};
   for (const auto& c : cases) {
     TestStation t;
-    t.s.frame.fileName = "BK141200.BK";
     int after = 0;
-    EXPECT_FALSE(underTrap(t.s, [&] {
+    EXPECT_FALSE(underTrap(t.s, "BK141200.BK", [&] {
       throw ZekoError(c.number);
       ++after;
     }));
@@ -84,7 +83,7 @@ TEST(ErrorTrap, AnUnexpectedErrorEndsThroughTheDumpAndTheFinalPrompt) {
   t.s.intake.headerEnd = 11;
   t.keyboard.press("\r");
   try {
-    underTrap(t.s, [] { throw std::logic_error("division by zero"); });
+    underTrap(t.s, COMM_FILE_NAME, [] { throw std::logic_error("division by zero"); });
     FAIL() << "the program went on";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.status, 1);

@@ -8,9 +8,9 @@
 #include "frame/keys.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
+#include "map/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
-#include "stations/hooking.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "support/test_station.h"
@@ -125,13 +125,13 @@ TEST_F(HookingTest, PlusAndMinusWrapThroughTheOwnStation) {
     int to;
   } cases[] = {{2, "+", 0}, {0, "-", 2}, {0, "+", 1}, {2, "-", 1}};
   for (const auto& c : cases) {
-    t.cycleIndex = c.from;
+    s.map.cycleIndex = c.from;
     press(c.key);
     EXPECT_EQ(t.positIndex, c.to) << c.from << c.key;
     EXPECT_FALSE(isOn(t.hooked));
   }
   // The own station still has no position.
-  t.cycleIndex = 2;
+  s.map.cycleIndex = 2;
   press("+");
   // Printed over the map's row 25 without clearing it first.
   EXPECT_EQ(station.row(25).substr(0, 63),
@@ -147,7 +147,7 @@ TEST_F(HookingTest, AStationOffTheMapAsksToRedrawAroundIt) {
 
   s.map.mapCentreLat = 39;
   s.map.mapCentreLon = 76;
-  t.cycleIndex = 0;
+  s.map.cycleIndex = 0;
   station.keyboard.press("+");
   station.pump.onPoll = [&] {
     EXPECT_EQ(station.row(25).substr(0, 77),
@@ -253,9 +253,7 @@ TEST_F(HookingTest, AltWStepsThroughTheWeatherStationsAndStartsOver) {
 
 TEST_F(HookingTest, ATrackedStationPastTheEastLimitIsDrawnWestOfTheNewCentre) {
   const int index = addStation("K1AAA", "3900.00N", "07400.00W");
-  t.positIndex = index;
-  unpackStationRecord(s, index);
-  followTrackedStation(s);
+  followTrackedStation(s, index);
   const double limitLon = 64 / (s.map.cosCentreLat * 75);
   EXPECT_DOUBLE_EQ(s.map.mapCentreLat, 39);
   EXPECT_NEAR(s.map.mapCentreLon, 74 - 0.8 * limitLon, 1e-9);
@@ -281,6 +279,7 @@ TEST_F(HookingTest, AnAlarmWhoseStationWasDeletedDoesNotMoveTheView) {
   s.frame.alarmTriggered = ON;
   deletePosit(s, 2);
   t.positIndex = 1;
+  s.settings.xmtOn = OFF;  // no sending tone among the beeps
   housekeeping(s);
   EXPECT_EQ(t.positIndex, 1);
   EXPECT_EQ(station.speaker.tones().size(), 10u);

@@ -7,9 +7,9 @@
 
 #include "core/text.h"
 #include "frame/keys.h"
+#include "map/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
-#include "stations/hooking.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "support/test_station.h"

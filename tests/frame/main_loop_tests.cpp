@@ -29,16 +29,17 @@ TEST_F(MainLoop, PacketsAreReadOnlyWhenMoreThanNineBytesWait) {
 }
 
 TEST_F(MainLoop, HousekeepingRunsOnEveryPassWhoseReadingIsAWholeSecond) {
-  t.s.frame.startupQueriesLeft = 5;
+  t.s.settings.hfBand = ON;
   at(NOON + 50);
   mainLoopPass(t.s);
-  EXPECT_EQ(t.tnc().sent(), "");
+  EXPECT_EQ(t.s.frame.hfFactor, 1);
   // Two passes within the same whole-second reading both run it.
   at(NOON + 100);
   mainLoopPass(t.s);
+  EXPECT_EQ(t.s.frame.hfFactor, 2);
+  t.s.settings.hfBand = OFF;
   mainLoopPass(t.s);
-  EXPECT_EQ(t.tnc().sent(), "?ZEKO?\r?ZEKO?\r");
-  EXPECT_EQ(t.s.frame.startupQueriesLeft, 3);
+  EXPECT_EQ(t.s.frame.hfFactor, 1);
   EXPECT_EQ(t.s.frame.dayTimeStamp, "141200");
 }
 
@@ -55,6 +56,7 @@ TEST_F(MainLoop, QueriesGoOutOnlyWithTransmitOnAndHfDoublesTheFactor) {
 
 TEST_F(MainLoop, TheAlarmBeepsTenTimesOnEachRun) {
   t.s.frame.alarmTriggered = ON;
+  t.s.settings.xmtOn = OFF;  // no sending tone among the beeps
   at(NOON + 100);
   housekeeping(t.s);
   ASSERT_EQ(t.speaker.tones().size(), 10u);

@@ -13,11 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zeko::TestStation station;
   station.files.write("\\CFIG214.ZEK", std::string(reinterpret_cast<const char*>(data), size));
-  zeko::loadConfig(station.s);
+  const bool read = zeko::loadConfig(station.s);
   const auto failures = zeko::tableInvariantFailures(station.s);
-  if (failures.empty() && station.s.tables.PositList[0].text().size() == 80 &&
-      station.s.frame.lastErrorNumber == 0)
-    return 0;
+  if (failures.empty() && station.s.tables.PositList[0].text().size() == 80 && read) return 0;
   for (const std::string& failure : failures) std::fprintf(stderr, "%s\n", failure.c_str());
   std::abort();
 }

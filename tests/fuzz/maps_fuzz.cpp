@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   station.files.write("SMALL.map", SMALL_MAP);
   zeko::State& s = station.s;
   s.frame.currentScreen = "MAP";
-  zeko::underTrap(s, [&] { zeko::loadMapCatalogue(s); });
+  zeko::underTrap(s, s.map.catalogueFileName, [&] { zeko::loadMapCatalogue(s); });
   // The view at the default, then zoomed out and in, so both maps are chosen and drawn.
   for (double range : {64.0, 256.0, 16.0}) {
     s.map.mapCentreLat = 39.3;
     s.map.mapCentreLon = 76.2;
     s.map.viewRange = range;
-    zeko::underTrap(s, [&] { zeko::selectMapAndRedraw(s); });
+    zeko::underTrap(s, zeko::COMM_FILE_NAME, [&] { zeko::selectMapAndRedraw(s); });
   }
   return 0;
 }

@@ -161,6 +161,34 @@ TEST_F(RunnerTest, WhatTheProgramSentIsRecordedAndConsumedByExpectSent) {
   EXPECT_EQ(text.str(), "ONE\\r\nTWO\\r\n");
 }
 
+TEST_F(RunnerTest, ExpectNotSentLooksAfterTheLastMatchOfItsOwnPort) {
+  const auto talker = [](State& s) {
+    s.channels.tnc = s.platform.ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+    s.channels.sensor = s.platform.ports.open("COM2:4800,N,8,1,CS0,DS0,CD0", 1024);
+    s.channels.tnc->write("ONE\rTWO\r");
+    s.channels.sensor->write("\x03UNO\r");
+    for (;;) s.platform.pump.poll();
+  };
+  const int status =
+      run("boot\n"
+          "run 0.1\n"
+          "expect-not-sent UNO\n"  // passes: channel 2's text is not channel 1's
+          "expect-sent TWO\\r\n"
+          "expect-not-sent ONE\n"     // passes: ONE came before the match
+          "expect-not-sent2 \\x03\n"  // fails
+          "expect-sent2 \\x03UNO\n"
+          "expect-not-sent2 UNO\n"  // passes: consumed
+          "expect-sent2 TWO\n",     // fails: channel 2 never sent it
+          talker);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(report().find("t.zs:6: expect-not-sent2 \\x03\n  expected: no \"\\x03\"\n"
+                          "  actual:   in \"\\x03UNO\\r\n\"\n"),
+            std::string::npos)
+      << report();
+  EXPECT_NE(report().find("t.zs:9: expect-sent2 TWO"), std::string::npos) << report();
+  EXPECT_NE(report().find("5 passed, 2 failed"), std::string::npos) << report();
+}
+
 TEST_F(RunnerTest, AProgramThatEndsByItselfIsReportedAndTheScriptGoesOn) {
   const int status =
       run("boot\n"

@@ -112,11 +112,11 @@ TEST(PageWindowTest, ClampsTheStartAndNumbersThePage) {
 TEST_F(ListsTest, LatestShowsFrameHeadersAndTheFirstPage) {
   t.LatestList[0] = padTo("N0ZEK", 10) + "141200 /ZEKO 3.06 on line.";
   hearStations(3);
-  s.transmit.msgWindowShown = ON;
+  s.frame.msgWindowShown = ON;
   s.frame.lastCommandKey = "L";
   showLatest(s);
   EXPECT_EQ(s.frame.currentScreen, "LATEST");
-  EXPECT_EQ(s.transmit.msgWindowShown, 0);
+  EXPECT_EQ(s.frame.msgWindowShown, 0);
   EXPECT_EQ(station.row(1), "");
   EXPECT_EQ(station.row(2), rowWith({{5, " LATEST BCNS time of latest receipt "},
                                      {54, " Hook with cursr & Enter "}}));
@@ -327,10 +327,8 @@ TEST_F(AllListTest, PausesAfterEvery18EntriesAndQuitsOnQ) {
   // The second page scrolled on; the prompt was blanked in between.
   EXPECT_EQ(pauses[1].rows.back(), "K0AB      141200 text 36");
   EXPECT_EQ(pauses[1].prompt, "***  any key to continue, (Q) to QUIT  ***");
-  // Q ended the listing before entry 37; the control panel is drawn on row 24 at the end.
-  for (int r = 1; r <= 23; ++r) EXPECT_EQ(station.row(r).find("text 37"), std::string::npos);
-  EXPECT_EQ(left(station.row(24), 5), "     ");
-  EXPECT_NE(station.row(24).find("| XMT"), std::string::npos);
+  // Q ended the listing before entry 37.
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(station.row(r).find("text 37"), std::string::npos);
 }
 
 TEST_F(AllListTest, HeadersAndTheOtherPacketsNote) {
@@ -371,7 +369,7 @@ TEST_F(AllListTest, PauseGoesOnWhenNoKeyComes) {
   const double start = s.timer();
   showAll(s);
   EXPECT_GE(s.timer() - start, 15);
-  // The prompt was blanked and the listing went on; the panel then took row 24.
+  // The prompt was blanked and the listing went on.
   EXPECT_EQ(station.row(22), "K1AB      141200 t19");
   EXPECT_EQ(station.row(23), "K1AB      141200 t20");
   EXPECT_EQ(station.row(25), "");
@@ -442,7 +440,7 @@ TEST_F(ListsTest, LatestLineIsRewrittenInPlace) {
   showLatestLine(s, 3);
   EXPECT_EQ(station.row(24), "K3AB      141200 beacon 3");
   // Not over the message window.
-  s.transmit.msgWindowShown = ON;
+  s.frame.msgWindowShown = ON;
   s.transmit.inMsgCount = 2;
   s.transmit.outMsgCount = 1;
   t.LatestList[32] = padTo(callOf(32), 10) + "141230 covered";
@@ -452,7 +450,7 @@ TEST_F(ListsTest, LatestLineIsRewrittenInPlace) {
   showLatestLine(s, 29);
   EXPECT_EQ(station.row(19), "K29AB     141230 above the window");
   // Only on the LATEST screen.
-  s.transmit.msgWindowShown = OFF;
+  s.frame.msgWindowShown = OFF;
   showWhen(s);
   showLatestLine(s, 20);
   EXPECT_EQ(station.row(10), "K20AB");

@@ -214,6 +214,27 @@ TEST_F(Plot, TheOwnStationIsDrawnLastOnTop) {
   EXPECT_EQ(pixelNear(LAT, LON, 4, 4), 14);
 }
 
+TEST_F(Plot, AMovedStationIsDrawnOnTheMapScreenOnlyAndATrackedOneKeepsTheMapAhead) {
+  t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON, '[');
+  t.s.tables.positCount = 1;
+  const int wholeScreen = Screen::WIDTH * t.screen.height();
+  t.s.frame.currentScreen = "LATEST";
+  showMovedStation(t.s, 1);
+  EXPECT_EQ(countColour(t.screen, 0), wholeScreen);
+  t.s.frame.currentScreen = "MAP";
+  showMovedStation(t.s, 1);
+  EXPECT_LT(countColour(t.screen, 0), wholeScreen);
+  EXPECT_DOUBLE_EQ(t.s.map.mapCentreLon, LON);
+
+  // A degree east of the centre is past the edge: the map moves east and the station is viewed.
+  t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON - 1, '[');
+  t.s.tables.trackedIndex = 1;
+  showMovedStation(t.s, 1);
+  EXPECT_LT(t.s.map.mapCentreLon, LON - 0.5);
+  EXPECT_EQ(t.s.tables.positIndex, 1);
+  EXPECT_EQ(t.row(22), "Cursr@ W3ABC");
+}
+
 TEST_F(Plot, JustOneSymbolRedrawsWithTheBannerAndItsSymbol) {
   t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON + 0.2, '[');
   t.s.tables.PositList[2] = stationRecord("W3XYZ", LAT, LON - 0.2, '>');

@@ -31,6 +31,9 @@ key enter
 run 0.1
 expect-row 23 " PC clock running on (Z)ulu or (L)ocal (L)?"
 key z enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 # The TNC is initialised (a second of commands) before the first-start hint shows.
 run 3
 expect-contains 23 "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.map file **"

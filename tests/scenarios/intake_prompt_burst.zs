@@ -6,6 +6,9 @@ type n0zek
 key enter
 run 0.1
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 key alt-c
 run 0.5

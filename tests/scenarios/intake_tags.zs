@@ -6,6 +6,9 @@ key enter
 run 0.1
 # TNC on COM1 at 9600 on VHF, no sensor, local clock.
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 tnc N3QZP>BEACON:Univ radio club station\r\n
 run 0.5

@@ -6,6 +6,9 @@ type n0zek
 key enter
 run 0.1
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 expect-contains 1 "Rng  64 Miles"
 key pgdn
@@ -41,9 +44,11 @@ expect-contains 1 " INFORMATION "
 key space
 run 1
 expect-contains 1 "Rng 128 Miles"
-# Ctrl-Q twice still queues only two queries.
-key ctrl-q ctrl-q
-run 5
+# Ctrl-Q twice still queues only two queries; they follow the beacon once transmission is on.
+key ctrl-x ctrl-q ctrl-q
+run 10
+expect-sent "on line.\r"
 expect-sent ?ZEKO?\r
 expect-sent ?ZEKO?\r
+expect-not-sent ?ZEKO?\r
 run 5

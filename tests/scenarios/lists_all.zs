@@ -7,6 +7,9 @@ key enter
 run 0.1
 # TNC on COM1 at 9600 on VHF, no sensor, local clock.
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 tnc K1AB>BEACON:Beacon number 1\r
 run 0.5
@@ -65,7 +68,7 @@ run 0.1
 expect-row 22 "K19AB     141200 Beacon number 19"
 expect-row 23 "K20AB     141200 Beacon number 20"
 expect-row 25 ""
-expect-contains 24 "| XMT"
+expect-contains 24 "| xmt"
 screen all.txt
 # Q at the pause ends the listing there.
 key a

@@ -8,6 +8,9 @@ key enter
 run 0.1
 # TNC on COM1 at 9600 on VHF, no sensor, local clock.
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 tnc K3ZQN>ZEKO,RELAY*:@141130/3905.92N/07650.90W>210/049/Commuting on I-95\r\n
 run 0.5

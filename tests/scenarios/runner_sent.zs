@@ -7,7 +7,8 @@ key enter
 run 0.1
 # TNC on COM1 at 9600 on VHF, no sensor, local clock.
 key enter enter enter enter enter
-run 3
+# The second query follows the first beacon, whose handshake waits for the silent line.
+run 10
 expect-sent ?ZEKO?\r
 expect-sent ?ZEKO?\r
 sent sent.txt

@@ -3,6 +3,8 @@
 // counts, the track memory, removal and zeroing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "stations/tables.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
@@ -108,12 +110,19 @@ TEST_F(TablesTest, UnpackReadsTheEntryAndItsMark) {
   addPosit(s, "W3ABC     ");
   s.tables.PositList[1] = positRecord("W3ABC", "@141155/3830.00N/07615.00W>090/045");
   t.positMarked[1] = -1;
-  unpackStationRecord(s, 1);
-  EXPECT_EQ(t.unpacked.recEntered, "@141155");
-  EXPECT_EQ(t.unpacked.recMarker, '@');
-  EXPECT_EQ(t.unpacked.recSymbol, '>');
-  EXPECT_EQ(t.unpacked.recMarkedValue, -1);
-  EXPECT_EQ(t.unpacked.workRecord, t.PositList[1]);
+  const StationFields f = unpackStationRecord(t, 1);
+  EXPECT_EQ(f.recEntered, "@141155");
+  EXPECT_EQ(f.recMarker, '@');
+  EXPECT_EQ(f.recSymbol, '>');
+  EXPECT_EQ(f.recMarkedValue, -1);
+  EXPECT_EQ(f.workRecord, t.PositList[1]);
+  // Outside the table there is nothing to unpack: no position, so nothing is drawn or hooked.
+  for (int index : {-1, POSIT_CAPACITY + 2}) {
+    const StationFields none = unpackStationRecord(t, index);
+    EXPECT_EQ(none.recCall, "");
+    EXPECT_EQ(none.stationLat, 0);
+    EXPECT_EQ(none.stationLon, 0);
+  }
 }
 
 TEST_F(TablesTest, FindComparesNineCharactersFirstMatchWinsOwnStationIsZero) {
@@ -121,16 +130,16 @@ TEST_F(TablesTest, FindComparesNineCharactersFirstMatchWinsOwnStationIsZero) {
   t.PositList[0] = positRecord("N0ZEK", "!******/3830.00N/07615.00W-");
   hearLatest(3);
   addPosits(2);
-  findLatest(s, "N0ZEK     ");
-  EXPECT_EQ(t.latestIndex, 0);
-  findPosit(s, "N0ZEK    x");  // the tenth character is not compared
-  EXPECT_EQ(t.positIndex, 0);
-  findLatest(s, padTo(callOf(3), 10));
-  EXPECT_EQ(t.latestIndex, 3);
-  findPosit(s, padTo(callOf(3), 10));
-  EXPECT_EQ(t.positIndex, -1);
-  findLatest(s, "K1A");  // a short key matches no padded callsign
-  EXPECT_EQ(t.latestIndex, -1);
+  t.latestIndex = 2;
+  t.positIndex = 1;
+  EXPECT_EQ(findLatest(t, "N0ZEK     "), 0);
+  EXPECT_EQ(findPosit(t, "N0ZEK    x"), 0);  // the tenth character is not compared
+  EXPECT_EQ(findLatest(t, padTo(callOf(3), 10)), 3);
+  EXPECT_EQ(findPosit(t, padTo(callOf(3), 10)), -1);
+  EXPECT_EQ(findLatest(t, "K1A"), -1);  // a short key matches no padded callsign
+  // Finding selects nothing: the entries being worked on are the caller's to set.
+  EXPECT_EQ(t.latestIndex, 2);
+  EXPECT_EQ(t.positIndex, 1);
 }
 
 TEST_F(TablesTest, NewEntriesHaveTheirStartTexts) {
@@ -264,15 +273,18 @@ TEST_F(TablesTest, MovementFilter) {
   }
 }
 
-TEST_F(TablesTest, MovedStationIsUnpackedForTheMapOnlyOnTheMapScreen) {
+TEST_F(TablesTest, StoreSaysWhetherTheStationMovedAndDrawsNothing) {
   addPosit(s, "W3ABC     ");
-  s.frame.currentScreen = "LATEST";
-  storePosition(s, positRecord("W3ABC", "@141159/3830.12N/07615.25W>"));
-  EXPECT_EQ(t.unpacked.recCall, "");
   s.frame.currentScreen = "MAP";
-  storePosition(s, positRecord("W3ABC", "@141159/3831.12N/07615.25W>"));
-  EXPECT_EQ(t.unpacked.recCall, "W3ABC    ");
-  EXPECT_NEAR(t.unpacked.stationLat, 38 + 31.12 / 60, 1e-6);
+  station.screen.cls();
+  EXPECT_TRUE(storePosition(s, positRecord("W3ABC", "@141159/3830.12N/07615.25W>")));
+  EXPECT_FALSE(storePosition(s, positRecord("W3ABC", "@141200/3830.12N/07615.25W>")));
+  EXPECT_TRUE(storePosition(s, positRecord("W3ABC", "@141201/3831.12N/07615.25W>")));
+  const std::uint8_t* pixels = station.screen.pixels();
+  EXPECT_TRUE(std::all_of(pixels, pixels + Screen::WIDTH * station.screen.height(),
+                          [](std::uint8_t p) { return p == 0; }));
+  t.positIndex = -1;
+  EXPECT_FALSE(storePosition(s, positRecord("W3ABC", "@141202/3832.12N/07615.25W>")));
 }
 
 TEST_F(TablesTest, EditedPositionAlwaysCountsAsMovedWithoutAlarm) {

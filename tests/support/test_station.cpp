@@ -88,6 +88,10 @@ TestStation::TestStation() {
   s.frame.dayTimeStamp = "141200";
   s.frame.dayTimeStampSp = "141200 ";
   s.frame.entryTimeStamp = "@141200";
+  // The first beacon and position are due 2 seconds after start-up.
+  s.transmit.bcnNextDue = s.timer() + FIRST_TX_DELAY;
+  s.transmit.posNextDue = s.timer() + FIRST_TX_DELAY;
+  s.transmit.lastSchedulerTime = s.timer();
   s.channels.tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
   s.channels.sensor = ports.open("COM2:4800,N,8,1,CS0,DS0,CD0", 1024);
 }

@@ -83,7 +83,7 @@ TEST_F(TncSimulatorTest, AnswersEveryCommandTheStationSends) {
       {"MYA RELAY", "MYALIAS was ECHO"},
       {"MYCALL n0zek", "MYCALL was NOCALL"},
       {"MY", "MYCALL N0ZEK"},
-      {"D", ""},
+      {"D", "*** Not connected"},
       {"BT @211530/4012.34N/07456.78W/ZEKO off. TNC only", "BTEXT was "},
       {"BT", "BTEXT @211530/4012.34N/07456.78W/ZEKO off. TNC only"},
       {"UNPROTO ZEKO VIA WIDE,WIDE", "UNPROTO was ZEKO VIA RELAY"},
@@ -199,6 +199,48 @@ TEST_F(ConverseTest, AFullReceiveBufferNeverSplitsALine) {
   EXPECT_EQ(heard.size() % 64, 0u);
   EXPECT_TRUE(heard.starts_with("W3QZA>BEACON:packet 115."));
   EXPECT_TRUE(heard.ends_with("W3QZA>BEACON:packet 179" + std::string(40, '.') + "\r"));
+}
+
+// The capture's stations heard later in the loop than the test looks, so that only their
+// answers to the net query come in.
+TEST_F(ConverseTest, TheCapturesStationsAnswerANetQueryWithTheirPositions) {
+  DemoTraffic traffic = capture(
+      {
+          {150000, "W3QZA>ZEKO,RELAY*:@140900/3905.92N/07650.90W>old position"},
+          {150100, "K3QZB>BEACON:Status only, no position"},
+          {150200, "KB3QZD>ZEKO:RACEBOAT *140900/3858.24N/07628.51W~Committee boat"},
+          {150300, "N2ZQA>ZEKO,WIDE*:[FM29] Home, no GPS yet"},
+          {150400, "W3QZA>ZEKO,RELAY*:@141000/3906.00N/07651.00W>new position"},
+      },
+      2000);
+  for (const char* query : {"?ZEKO?", "?zeko? please"}) {
+    TncSimulator tnc(clock, traffic, 2048);
+    initialise(tnc);
+    tnc.write(std::string(query) + "\r");
+    wait(9.99);
+    EXPECT_EQ(drain(tnc), "N0ZEK>ZEKO,RELAY*,WIDE:" + std::string(query) + "\r");
+    std::string heard;
+    for (int second = 10; second <= 129; ++second) {
+      wait(second == 10 ? 0.01 : 1);
+      heard += drain(tnc);
+    }
+    wait(300);
+    EXPECT_EQ(drain(tnc), "") << "each station answers once";
+    // Each answer is the station's last report, stamped with the present.
+    std::size_t w3qza = heard.find("W3QZA>ZEKO,RELAY*:@2115");
+    ASSERT_NE(w3qza, std::string::npos) << heard;
+    EXPECT_EQ(heard.substr(w3qza + 25, 33), "/3906.00N/07651.00W>new position\r") << heard;
+    EXPECT_NE(heard.find("KB3QZD>ZEKO:RACEBOAT *2115"), std::string::npos) << heard;
+    EXPECT_NE(heard.find("N2ZQA>ZEKO,WIDE*:[FM29] Home, no GPS yet\r"), std::string::npos);
+    EXPECT_EQ(heard.find("old position"), std::string::npos);
+    EXPECT_EQ(heard.find("K3QZB"), std::string::npos);
+  }
+  // Anything else sent is only heard back.
+  TncSimulator tnc(clock, traffic, 2048);
+  initialise(tnc);
+  tnc.write(">ZEKO? no query\r");
+  wait(130);
+  EXPECT_EQ(drain(tnc), "N0ZEK>ZEKO,RELAY*,WIDE:>ZEKO? no query\r");
 }
 
 }  // namespace

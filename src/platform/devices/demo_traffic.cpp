@@ -282,4 +282,9 @@ std::vector<std::string> DemoReplay::takeDue() {
   return due;
 }
 
+std::string DemoReplay::freshen(std::string_view line) {
+  StampTime stamp = stampTimeNow(clock_);
+  return freshenTimeStamps(line, stamp, shiftHours(stamp, -zuluOffsetHours_));
+}
+
 }  // namespace zeko

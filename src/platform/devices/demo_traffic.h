@@ -89,6 +89,8 @@ class DemoReplay {
   // times. Lines that fell due more than a whole pass ago are not delivered: after a long
   // silence the replay carries on from the present.
   std::vector<std::string> takeDue();
+  // A line of the capture with its report times set to the present, as takeDue gives it.
+  std::string freshen(std::string_view line);
 
  private:
   DemoTraffic traffic_;

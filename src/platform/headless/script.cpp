@@ -30,6 +30,9 @@ constexpr std::pair<const char*, Verb> VERBS[] = {
     {"expect-row", Verb::EXPECT_ROW},
     {"expect-contains", Verb::EXPECT_CONTAINS},
     {"expect-sent", Verb::EXPECT_SENT},
+    {"expect-not-sent", Verb::EXPECT_NOT_SENT},
+    {"expect-sent2", Verb::EXPECT_SENT2},
+    {"expect-not-sent2", Verb::EXPECT_NOT_SENT2},
     {"expect-pixel", Verb::EXPECT_PIXEL},
     {"expect-file", Verb::EXPECT_FILE},
     {"quit", Verb::QUIT},
@@ -133,6 +136,9 @@ void parseArguments(std::string_view args, Command& c) {
     case Verb::SENSOR:
     case Verb::TYPE:
     case Verb::EXPECT_SENT:
+    case Verb::EXPECT_NOT_SENT:
+    case Verb::EXPECT_SENT2:
+    case Verb::EXPECT_NOT_SENT2:
       c.text = parseText(args);
       break;
     case Verb::KEY:

@@ -167,7 +167,12 @@ void ScriptRunner::execute(const Command& c) {
         break;
       }
       case Verb::EXPECT_SENT:
-        checkSent(c);
+      case Verb::EXPECT_NOT_SENT:
+        checkSent(c, 1, c.verb == Verb::EXPECT_SENT);
+        break;
+      case Verb::EXPECT_SENT2:
+      case Verb::EXPECT_NOT_SENT2:
+        checkSent(c, 2, c.verb == Verb::EXPECT_SENT2);
         break;
       case Verb::EXPECT_PIXEL: {
         const int colour = platform_.screen.point(c.x, c.y);
@@ -199,13 +204,18 @@ void ScriptRunner::expect(const Command& c, bool ok, const std::string& expected
        << "\n  actual:   " << actual << "\n";
 }
 
-void ScriptRunner::checkSent(const Command& c) {
-  const std::string& written = platform_.line(1).sent();
-  const std::size_t from = std::min(sentConsumed_, written.size());
+void ScriptRunner::checkSent(const Command& c, int port, bool wanted) {
+  const std::string& written = platform_.line(port).sent();
+  std::size_t& consumed = sentConsumed_[port - 1];
+  const std::size_t from = std::min(consumed, written.size());
   const std::size_t at = written.find(c.text, from);
-  if (at != std::string::npos) sentConsumed_ = at + c.text.size();
-  expect(c, at != std::string::npos, shown(c.text),
-         "not in " + shown(std::string_view(written).substr(from)));
+  const std::string rest = shown(std::string_view(written).substr(from));
+  if (wanted) {
+    if (at != std::string::npos) consumed = at + c.text.size();
+    expect(c, at != std::string::npos, shown(c.text), "not in " + rest);
+  } else {
+    expect(c, at == std::string::npos, "no " + shown(c.text), "in " + rest);
+  }
 }
 
 void ScriptRunner::checkFile(const Command& c) {

@@ -44,7 +44,9 @@ class ScriptRunner : public EventPump {
   void execute(const Command& c);
   void expect(const Command& c, bool ok, const std::string& expected, const std::string& actual);
   void checkFile(const Command& c);
-  void checkSent(const Command& c);
+  // expect-sent and expect-not-sent on port 1 or 2: the text is looked for in what the port
+  // sent after the last text an expect-sent matched there.
+  void checkSent(const Command& c, int port, bool wanted);
 
   Script script_;
   HeadlessPlatform& platform_;
@@ -54,7 +56,7 @@ class ScriptRunner : public EventPump {
   bool running_ = false;        // the program has booted and not ended
   bool endedByScript_ = false;  // the ProgramExit in flight is the runner's own
   std::int64_t target_ = 0;     // absolute hundredths the current `run` lets time pass to
-  std::size_t sentConsumed_ = 0;
+  std::size_t sentConsumed_[2] = {0, 0};
   int passed_ = 0;
   int failed_ = 0;
   int programStatus_ = 0;

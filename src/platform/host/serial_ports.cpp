@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/text.h"
+#include "platform/devices/kiss_tnc.h"
 #include "platform/error.h"
 #include "platform/host/pty_channel.h"
 #include "platform/host/serial_device.h"
@@ -17,6 +18,8 @@ namespace zeko {
 namespace {
 
 constexpr std::string_view TCP_PREFIX = "tcp:";
+constexpr std::string_view KISS_PREFIX = "kiss:";
+constexpr std::string_view KISS_TCP_PREFIX = "kiss-tcp:";
 
 // What the program holds: one handle on a line the ports may share.
 class SharedChannel : public SerialChannel {
@@ -108,12 +111,29 @@ bool isKeyword(std::string_view backEnd) {
   return backEnd == "pty" || backEnd == "sim" || backEnd == "mem" || backEnd == "none";
 }
 
+bool hasPrefix(std::string_view backEnd, std::string_view prefix) {
+  return backEnd.starts_with(prefix) && backEnd.size() > prefix.size();
+}
+
+// The device or TCP line under a KISS port ("/dev/ttyUSB0", "tcp:HOST:PORT"); empty for a
+// port that is no KISS port.
+std::string kissLine(std::string_view backEnd) {
+  if (hasPrefix(backEnd, KISS_TCP_PREFIX)) {
+    return std::string(TCP_PREFIX) + std::string(backEnd.substr(KISS_TCP_PREFIX.size()));
+  }
+  if (hasPrefix(backEnd, KISS_PREFIX) && backEnd[KISS_PREFIX.size()] == '/') {
+    return std::string(backEnd.substr(KISS_PREFIX.size()));
+  }
+  return {};
+}
+
 void checkBackEnd(std::string_view port, std::string_view backEnd) {
-  bool tcp =
-      backEnd.substr(0, TCP_PREFIX.size()) == TCP_PREFIX && backEnd.size() > TCP_PREFIX.size();
-  if (isKeyword(backEnd) || tcp || (!backEnd.empty() && backEnd.front() == '/')) return;
+  bool device = !backEnd.empty() && backEnd.front() == '/';
+  if (isKeyword(backEnd) || hasPrefix(backEnd, TCP_PREFIX) || device || !kissLine(backEnd).empty())
+    return;
   throw std::invalid_argument(std::string(port) + " \"" + std::string(backEnd) +
-                              "\" is none of /dev/DEVICE, tcp:HOST:PORT, pty, sim, mem, none");
+                              "\" is none of /dev/DEVICE, tcp:HOST:PORT, pty, sim, mem, none, " +
+                              "kiss:/dev/DEVICE, kiss-tcp:HOST:PORT");
 }
 
 }  // namespace
@@ -123,6 +143,7 @@ struct HostSerialPorts::Port {
   std::string backEnd;
   std::shared_ptr<MemoryChannel> memory;
   std::shared_ptr<PtyChannel> pty;
+  std::shared_ptr<TaprTnc> kissTnc;
   std::vector<std::weak_ptr<HostChannel>> opened;
 };
 
@@ -176,11 +197,16 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
     }
     if (isKeyword(port.backEnd))
       return std::make_unique<SharedChannel>(openBackEnd(port, device, receiveBufferBytes));
-    return std::make_unique<ReconnectingChannel>(
-        [this, &port, device, receiveBufferBytes] {
-          return openBackEnd(port, device, receiveBufferBytes);
-        },
-        reconnectEvery_);
+    std::string line = kissLine(port.backEnd);
+    if (line.empty()) return reconnecting(port, port.backEnd, device, receiveBufferBytes);
+    if (!kissTnc_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC for KISS");
+    if (port.kissTnc) {
+      port.kissTnc->setBufferBytes(receiveBufferBytes);
+    } else {
+      port.kissTnc =
+          kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES), receiveBufferBytes);
+    }
+    return std::make_unique<SharedChannel>(port.kissTnc);
   }
   throw ZekoError(ERR_BAD_FILE_NAME, "no serial port \"" + std::string(deviceText) + "\"");
 }
@@ -192,19 +218,35 @@ std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const De
     if (!simulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC");
     return simulator_(receiveBufferBytes);
   }
+  return openHostLine(port, port.backEnd, device, receiveBufferBytes);
+}
+
+std::unique_ptr<SerialChannel> HostSerialPorts::reconnecting(Port& port, std::string backEnd,
+                                                             const DeviceText& device,
+                                                             int receiveBufferBytes) {
+  return std::make_unique<ReconnectingChannel>(
+      [this, &port, backEnd, device, receiveBufferBytes] {
+        return openHostLine(port, backEnd, device, receiveBufferBytes);
+      },
+      reconnectEvery_);
+}
+
+// A pseudo-terminal, TCP line or serial device, which the front end then fills and sleeps on.
+std::shared_ptr<FdChannel> HostSerialPorts::openHostLine(Port& port, std::string_view backEnd,
+                                                         const DeviceText& device,
+                                                         int receiveBufferBytes) {
   std::shared_ptr<FdChannel> channel;
-  if (port.backEnd == "pty") {
+  if (backEnd == "pty") {
     if (port.pty) {
       port.pty->setCapacity(receiveBufferBytes);
     } else {
       port.pty = std::make_shared<PtyChannel>(port.name, receiveBufferBytes);
     }
     channel = port.pty;
-  } else if (port.backEnd.starts_with(TCP_PREFIX)) {
-    channel = openTcpChannel(port.name, std::string_view(port.backEnd).substr(TCP_PREFIX.size()),
-                             receiveBufferBytes);
+  } else if (backEnd.starts_with(TCP_PREFIX)) {
+    channel = openTcpChannel(port.name, backEnd.substr(TCP_PREFIX.size()), receiveBufferBytes);
   } else {
-    channel = openSerialDevice(port.name, port.backEnd, device.speed, receiveBufferBytes);
+    channel = openSerialDevice(port.name, std::string(backEnd), device.speed, receiveBufferBytes);
   }
   std::erase_if(port.opened, [&](const std::weak_ptr<HostChannel>& held) {
     return held.expired() || held.lock() == channel;

@@ -1,7 +1,8 @@
 // The station's COM1: and COM2: on this host: each port name maps to a back end chosen on the
 // command line (--com1 BACKEND, --com2 BACKEND). BACKEND is a device path ("/dev/ttyUSB0"),
 // "tcp:HOST:PORT", "pty", "sim" (the built-in TNC), "mem" (an in-memory line the caller feeds
-// and records) or "none" (no device: opening the port fails).
+// and records), "none" (no device: opening the port fails), or the built-in TNC in front of a
+// KISS TNC: "kiss:/dev/DEVICE" (on a serial device) or "kiss-tcp:HOST:PORT" (a software modem).
 #pragma once
 
 #include <chrono>
@@ -12,9 +13,12 @@
 #include <vector>
 
 #include "platform/devices/memory_channel.h"
+#include "platform/devices/tapr_tnc.h"
 #include "platform/serial.h"
 
 namespace zeko {
+
+class FdChannel;
 
 // The parts of a device text the host uses: "com2:4800,N,8,1,CS0,DS0,CD0" is port "COM2:"
 // (upper-cased) at speed 4800. The speed is -1 when the text after the colon does not start
@@ -32,6 +36,9 @@ class HostSerialPorts : public SerialPorts {
  public:
   // Opens the built-in TNC with the receive buffer's size in bytes.
   using SimulatorFactory = std::function<std::unique_ptr<SerialChannel>(int bufferBytes)>;
+  // Makes the built-in TNC that talks KISS over `link`, with the receive buffer's size.
+  using KissTncFactory =
+      std::function<std::shared_ptr<TaprTnc>(std::unique_ptr<SerialChannel> link, int bufferBytes)>;
 
   // Raises std::invalid_argument for a BACKEND of none of the forms above.
   explicit HostSerialPorts(std::string com1BackEnd = DEFAULT_COM1,
@@ -39,6 +46,7 @@ class HostSerialPorts : public SerialPorts {
   ~HostSerialPorts() override;
 
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
+  void setKissTnc(KissTncFactory factory) { kissTnc_ = std::move(factory); }
   // How often a device or TCP line that has gone away is opened again (5 seconds).
   void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
 
@@ -46,7 +54,9 @@ class HostSerialPorts : public SerialPorts {
   // and 57 when "none" or a missing built-in TNC is opened. A device or TCP line that cannot
   // be opened, or goes away later, reports 57 once at its next use and is opened again by
   // itself every reconnect interval. A "mem" or "pty" port opened again is the same line
-  // (the new buffer size applies), so a peer stays attached.
+  // (the new buffer size applies), so a peer stays attached. A KISS port is the built-in TNC
+  // in front of such a device or TCP line: the TNC stays (with its settings) while the line
+  // goes and comes back, and opening the port again finds the same TNC.
   std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
 
   // The in-memory line of port 1 or 2 whatever its BACKEND, made on first use: bytes fed before
@@ -63,9 +73,14 @@ class HostSerialPorts : public SerialPorts {
   struct Port;
   std::shared_ptr<SerialChannel> openBackEnd(Port& port, const DeviceText& device,
                                              int receiveBufferBytes);
+  std::shared_ptr<FdChannel> openHostLine(Port& port, std::string_view backEnd,
+                                          const DeviceText& device, int receiveBufferBytes);
+  std::unique_ptr<SerialChannel> reconnecting(Port& port, std::string backEnd,
+                                              const DeviceText& device, int receiveBufferBytes);
 
   std::vector<std::unique_ptr<Port>> ports_;
   SimulatorFactory simulator_;
+  KissTncFactory kissTnc_;
   std::chrono::milliseconds reconnectEvery_{5000};
 };
 

@@ -6,6 +6,9 @@ type n0zek
 key enter
 run 0.1
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 expect-contains 1 " Rng  64 Miles"
 expect-row 2 " Lat  39 18   N"

@@ -8,10 +8,13 @@ key enter
 run 0.1
 # TNC on COM1 at 9600 on VHF, no sensor, local clock.
 key enter enter enter enter enter
+# Transmission off: nothing answers on this line, and each beacon handshake would hold the
+# station for seconds.
+key ctrl-x
 run 3
 key c
 run 0.5
-expect-row 24 "     | TNC | XMT | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
+expect-row 24 "     | TNC | xmt | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
 key pgdn
 run 0.5
 expect-contains 1 " Rng  32 Miles"

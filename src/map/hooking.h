@@ -28,7 +28,8 @@ void latestCommands(State& s, int line);
 void positCommands(State& s, int line);
 // Alt-W: the next weather station in the position table.
 void nextWeatherStation(State& s);
-// Re-centres the map ahead of the tracked station (positIndex) when it nears the edge.
-void followTrackedStation(State& s);
+// Re-centres the map ahead of the tracked station (PositList entry `index`) when it nears the
+// edge, and views it.
+void followTrackedStation(State& s, int index);
 
 }  // namespace zeko

@@ -1,5 +1,6 @@
-// Hooking a station and the commands on it.
-#include "stations/hooking.h"
+// Hooking a station and the commands on it. The hook is the map cursor's: it moves the cursor,
+// draws the circle and redraws the map, so it sits above the tables it selects from.
+#include "map/hooking.h"
 
 #include <cmath>
 #include <string>
@@ -21,25 +22,25 @@ constexpr int HOOK_RADIUS = 20;
 constexpr double HOOK_REACH = 0.0008;  // degrees per mile of range
 constexpr int OFF_SCREEN_KEY_POLLS = 100000;
 
-int hookColour(const State& s) {
+int hookColour(const State& s, const StationFields& r) {
   if (isOn(s.tables.hooked)) return 14;
-  return s.tables.unpacked.recSymbol == '_' ? 9 : 10;
+  return r.recSymbol == '_' ? 9 : 10;
 }
 
 void eraseHookCircle(State& s) {
-  Tables& t = s.tables;
-  if (!t.hookCircleShown) return;
-  s.platform.screen.circle(t.hookCircleX, t.hookCircleY, HOOK_RADIUS, 0);
-  t.hookCircleShown = false;
+  MapState& m = s.map;
+  if (!m.hookCircleShown) return;
+  s.platform.screen.circle(m.hookCircleX, m.hookCircleY, HOOK_RADIUS, 0);
+  m.hookCircleShown = false;
 }
 
 void drawHookCircle(State& s, int colour) {
   eraseHookCircle(s);
   const ScreenPoint at = toScreen(s, s.map.cursorLat, s.map.cursorLon);
-  Tables& t = s.tables;
-  t.hookCircleX = at.x;
-  t.hookCircleY = at.y;
-  t.hookCircleShown = true;
+  MapState& m = s.map;
+  m.hookCircleX = at.x;
+  m.hookCircleY = at.y;
+  m.hookCircleShown = true;
   s.platform.screen.circle(at.x, at.y, HOOK_RADIUS, colour);
 }
 
@@ -52,6 +53,13 @@ void nameBox(State& s, int colour) {
 void rowBox(State& s, int row, int colour) {
   const int rowHeight = s.geometry.rowHeight;
   s.platform.screen.box(0, (row - 1) * rowHeight, 639, row * rowHeight - 1, colour);
+}
+
+// The command letters of a list line on row 25, boxed, and the key the operator gives.
+std::string askCommand(State& s, const char* commands) {
+  printAt(s, 25, 1, commands);
+  rowBox(s, 25, 11);
+  return waitKey(s);
 }
 
 // The unhook drawing: the name box in green, no hook, no circle, row 25 blank.
@@ -78,18 +86,11 @@ std::string offScreenAnswer(State& s) {
   return {};
 }
 
-void flipMarker(State& s, int index, char marker) {
-  StationRecord record = s.tables.PositList[index];
-  record.setMarker(marker);
-  s.tables.PositList[index] = record;
-}
-
 }  // namespace
 
 void showStationInfo(State& s) {
   Tables& t = s.tables;
-  unpackStationRecord(s, t.positIndex);
-  const StationFields& r = t.unpacked;
+  const StationFields r = unpackStationRecord(t, t.positIndex);
   if (r.stationLat != 0 || r.stationLon != 0) {
     s.map.cursorLat = r.stationLat;
     s.map.cursorLon = r.stationLon;
@@ -98,20 +99,21 @@ void showStationInfo(State& s) {
     s.map.cursorLon = s.map.mapCentreLon;
   }
   updateCursor(s);
-  const int colour = hookColour(s);
+  const int colour = hookColour(s, r);
   drawHookCircle(s, colour);
 
   const StationRecord& record = t.PositList[t.positIndex];
   printAt(s, 22, 1, std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign());
   nameBox(s, colour);
-  printAt(s, 23, 1, "Pos:" + left(record.textFrom(18), 76));
-  // An object has no beacon line: the entry the caller was working on stays current, since a
-  // report being decoded can lead here through tracking and still writes its LATEST entry.
-  const int keepLatest = t.latestIndex;
-  findLatest(s, record.key());
-  if (t.latestIndex >= 0)
-    printAt(s, 24, 1, "Bcn:" + left(t.LatestList[t.latestIndex].textFrom(18), 75));
-  t.latestIndex = t.latestIndex >= 0 ? t.latestIndex : keepLatest;
+  printAt(s, 23, 1, "Pos:" + left(record.reportText(), 76));
+  // The station's beacon line becomes the entry worked on. An object has none: then the entry
+  // the caller works on stays, since a report being decoded can lead here through tracking and
+  // still writes its LATEST entry.
+  const int beacon = findLatest(t, record.key());
+  if (beacon >= 0) {
+    t.latestIndex = beacon;
+    printAt(s, 24, 1, "Bcn:" + left(t.LatestList[beacon].beaconText(), 75));
+  }
   const int rowHeight = s.geometry.rowHeight;
   s.platform.screen.box(0, 22 * rowHeight, 639, 24 * rowHeight - 1, colour);
   if (isOn(t.hooked)) {
@@ -136,8 +138,7 @@ void hookStation(State& s, int index) {
 }
 
 void showStationOnMap(State& s) {
-  unpackStationRecord(s, s.tables.positIndex);
-  const StationFields& r = s.tables.unpacked;
+  const StationFields r = unpackStationRecord(s.tables, s.tables.positIndex);
   if (r.stationLat != 0 && r.stationLon != 0) {
     s.map.mapCentreLat = r.stationLat;
     s.map.mapCentreLon = r.stationLon;
@@ -151,9 +152,9 @@ void hookAtCursor(State& s) {
   const double reach = s.map.viewRange * HOOK_REACH;
   t.positIndex = -1;
   for (int i = 0; i <= t.positCount; ++i) {
-    unpackStationRecord(s, i);
-    if (std::fabs(t.unpacked.stationLat - s.map.cursorLat) < reach &&
-        std::fabs(t.unpacked.stationLon - s.map.cursorLon) < reach) {
+    const StationFields r = unpackStationRecord(t, i);
+    if (std::fabs(r.stationLat - s.map.cursorLat) < reach &&
+        std::fabs(r.stationLon - s.map.cursorLon) < reach) {
       hookStation(s, i);
       return;
     }
@@ -165,12 +166,12 @@ void hookAtCursor(State& s) {
 
 void cycleStation(State& s, int step) {
   Tables& t = s.tables;
-  t.cycleIndex += step;
-  if (t.cycleIndex > t.positCount) t.cycleIndex = 0;
-  if (t.cycleIndex < 0) t.cycleIndex = t.positCount;
-  t.positIndex = t.cycleIndex;
-  unpackStationRecord(s, t.positIndex);
-  const StationFields& r = t.unpacked;
+  int& cycle = s.map.cycleIndex;
+  cycle += step;
+  if (cycle > t.positCount) cycle = 0;
+  if (cycle < 0) cycle = t.positCount;
+  t.positIndex = cycle;
+  const StationFields r = unpackStationRecord(t, t.positIndex);
   if (r.stationLat == 0 || r.stationLon == 0) {
     printAt(s, 25, 1,
             " *** Next station, " + t.PositList[t.positIndex].callsign() +
@@ -211,16 +212,14 @@ void latestCommands(State& s, int line) {
   Tables& t = s.tables;
   if (line < 1 || line > t.latestCount) return;
   t.latestIndex = line;
-  printAt(s, 25, 1,
-          "*****|   HOOKED COMMANDS:   Show,  All beacons,  Create posit,  Delete   |*****");
-  rowBox(s, 25, 11);
-  const std::string key = waitKey(s);
+  const std::string key = askCommand(
+      s, "*****|   HOOKED COMMANDS:   Show,  All beacons,  Create posit,  Delete   |*****");
   if (key == "D") {
     deleteLatest(s, t.latestIndex);
     showLatest(s);
     return;
   }
-  findPosit(s, t.LatestList[t.latestIndex].key());
+  t.positIndex = findPosit(t, t.LatestList[t.latestIndex].key());
   const bool hasPosit = t.positIndex >= 0;
   if ((key == "S" || key == "C") && hasPosit) {
     showStationOnMap(s);
@@ -239,18 +238,11 @@ void positCommands(State& s, int line) {
   Tables& t = s.tables;
   if (line < 0 || line > t.positCount) return;
   t.positIndex = line;
-  unpackStationRecord(s, line);
-  printAt(s, 25, 1,
-          "| COMMANDS: Show, Change, Move, Delete, Uplink, QuitXmit, Track, Alarm, #Mark  |");
-  rowBox(s, 25, 11);
-  const std::string key = waitKey(s);
+  const std::string key = askCommand(
+      s, "| COMMANDS: Show, Change, Move, Delete, Uplink, QuitXmit, Track, Alarm, #Mark  |");
   const int index = t.positIndex;
   if (key == "U") {
-    flipMarker(s, index, '+');
-    if (isOn(s.settings.uplinkOn) && index <= POSIT_CAPACITY) {
-      t.uplinkPeriod[static_cast<std::size_t>(index)] = 8;
-      t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
-    }
+    markForUplink(s, index);
     showPosits(s);
     return;
   }
@@ -263,7 +255,7 @@ void positCommands(State& s, int line) {
     return;
   }
   if (key == "Q" && t.PositList[index].marker() == '+') {
-    flipMarker(s, index, '*');
+    setPositMarker(t, index, '*');
     showPosits(s);
     return;
   }
@@ -274,8 +266,7 @@ void positCommands(State& s, int line) {
   if (key == "D" && index > 0) {
     deletePosit(s, index);
   } else if (key == "#") {
-    double& mark = t.positMarked[static_cast<std::size_t>(index)];
-    flipSwitch(mark);
+    flipPositMark(t, index);
   } else if (key == "M") {
     selectMapAndRedraw(s);
     hookStation(s, index);
@@ -315,8 +306,8 @@ void nextWeatherStation(State& s) {
   clearStatusLine(s);
 }
 
-void followTrackedStation(State& s) {
-  const StationFields& r = s.tables.unpacked;
+void followTrackedStation(State& s, int index) {
+  const StationFields r = unpackStationRecord(s.tables, index);
   MapState& map = s.map;
   double offsetLat = map.mapCentreLat - r.stationLat;
   double offsetLon = map.mapCentreLon - r.stationLon;
@@ -333,7 +324,6 @@ void followTrackedStation(State& s) {
   }
   map.mapCentreLat = r.stationLat - offsetLat;
   map.mapCentreLon = r.stationLon - offsetLon;
-  const int index = s.tables.positIndex;
   selectMapAndRedraw(s);
   viewStation(s, index);
 }

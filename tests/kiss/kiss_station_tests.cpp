@@ -1,0 +1,198 @@
+// The whole station on a KISS TNC: started with COM1: as "kiss-tcp:127.0.0.1:PORT" against a
+// small KISS peer on loopback that plays heard frames and records what the station sends.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "core/state.h"
+#include "frame/startup.h"
+#include "host/peer.h"
+#include "kiss/test_frames.h"
+#include "platform/devices/kiss_tnc.h"
+#include "platform/headless/script_runner.h"
+#include "platform/headless/seeded_random.h"
+#include "platform/host/disk_files.h"
+#include "platform/host/serial_ports.h"
+#include "stations/tables.h"
+
+namespace zeko {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The simulated clock would outrun the peer on the other thread: until the peer has played
+// its frames, each poll also lets a little real time pass.
+class PacedRunner : public ScriptRunner {
+ public:
+  PacedRunner(Script script, HeadlessPlatform& platform, std::ostream& out, Program program,
+              std::atomic<bool>& peerDone)
+      : ScriptRunner(std::move(script), platform, out, std::move(program)), peerDone_(peerDone) {}
+  void poll() override {
+    ScriptRunner::poll();
+    if (!peerDone_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+ private:
+  std::atomic<bool>& peerDone_;
+};
+
+bool inLatest(const State& s, const std::string& call) {
+  for (int i = 1; i <= s.tables.latestCount; ++i) {
+    if (s.tables.LatestList[i].callsign().starts_with(call + " ")) return true;
+  }
+  return false;
+}
+
+bool inPosits(const State& s, const std::string& call) {
+  for (int i = 1; i <= s.tables.positCount; ++i) {
+    if (s.tables.PositList[i].callsign().starts_with(call + " ")) return true;
+  }
+  return false;
+}
+
+TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
+  const fs::path work = fs::temp_directory_path() / "zeko-kiss-station";
+  fs::remove_all(work);
+  fs::create_directories(work / "root");
+  fs::copy(fs::path(ZEKO_SOURCE_DIR) / "data" / "maps", work / "data", fs::copy_options::recursive);
+
+  testing::LoopbackServer modem;
+  std::atomic<bool> peerDone{false};
+  int peer = -1;
+  const std::string heard[] = {
+      onAir(frame("ZEKO", "W3ZQP-9", {"RELAY*"}, "@141200/3858.69N/07629.07W>089/049/Bay Bridge")),
+      onAir(frame("BEACON", "K3QZH", {"WIDE*"}, "!3924.84N/07724.66W#WIDE digi on the mountain")),
+      onAir(frame("ZEKO", "KB3ZQX", {}, ">Back on the air")),
+  };
+  // The station's first packet, the network query of its first passes, shows that it runs:
+  // the peer plays its frames then (what arrives during the start-up is flushed by it), a
+  // moment apart (the station reads a burst only while new bytes keep coming).
+  const std::string query = onAir(frame("ZEKO", "NOCALL", {"RELAY"}, "?ZEKO?"));
+  std::string firstSent;
+  std::thread player([&] {
+    peer = modem.acceptWithin(10000);
+    if (peer >= 0) {
+      firstSent = testing::readFd(peer, query.size());
+      for (const std::string& packet : heard) {
+        testing::writeFd(peer, packet);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+    peerDone = true;
+  });
+
+  SimulatedClock clock;
+  DiskFiles files((work / "data").string(), (work / "root").string());
+  SeededRandom random;
+  HostSerialPorts ports("kiss-tcp:" + modem.address(), "mem");
+  ports.setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
+    return openKissTnc(clock, std::move(link), bufferBytes);
+  });
+  HeadlessPlatform platform(clock, files, random, ports, false, true);
+  std::ostringstream report;
+  bool heardAll = false, placedAll = false;
+  auto program = [&](State& s) {
+    try {
+      startUp(s);
+    } catch (const ProgramExit&) {
+      heardAll = inLatest(s, "W3ZQP-9") && inLatest(s, "K3QZH") && inLatest(s, "KB3ZQX");
+      placedAll = inPosits(s, "W3ZQP-9") && inPosits(s, "K3QZH") && !inPosits(s, "KB3ZQX");
+      throw;
+    }
+  };
+  // The questionnaire: TNC on COM1 at 9600 on VHF, no sensor, local clock.
+  PacedRunner runner(parseScript("clock 1996-09-14 12:00:00.00\n"
+                                 "boot\n"
+                                 "type n0zek\n"
+                                 "key enter\n"
+                                 "run 0.1\n"
+                                 "key enter enter enter enter enter\n"
+                                 "run 5\n",
+                                 "kiss.zs"),
+                     platform, report, program, peerDone);
+  EXPECT_EQ(runner.run(), 0) << report.str();
+  player.join();
+  ASSERT_GE(peer, 0) << "the station never connected";
+
+  // Monitor lines reach the station only in converse mode, so initialisation left the TNC
+  // there; the heard stations are in the tables, the ones with positions placed.
+  EXPECT_TRUE(heardAll);
+  EXPECT_TRUE(placedAll);
+  // On the air: the two network queries of the first passes as UI frames to ZEKO via RELAY,
+  // and none of the TNC commands. (MYCALL is set by the beacon handshake; until then the TNC
+  // sends as NOCALL.)
+  EXPECT_EQ(firstSent, query);
+  EXPECT_EQ(testing::readFd(peer, query.size() + 1), query);
+  fs::remove_all(work);
+}
+
+// The KISS port keeps its TNC while the modem goes away and comes back: the loss is reported
+// once, the modem is connected again by itself, and the TNC still has the station's settings.
+TEST(KissPorts, TheTncOutlivesItsModem) {
+  EXPECT_THROW(HostSerialPorts("kiss:ttyUSB0", "none"), std::invalid_argument);
+  EXPECT_THROW(HostSerialPorts("kiss-tcp:", "none"), std::invalid_argument);
+  auto modem = std::make_unique<testing::LoopbackServer>();
+  SimulatedClock clock;
+  HostSerialPorts ports("kiss-tcp:" + modem->address(), "none");
+  ports.setReconnectInterval(std::chrono::milliseconds(50));
+  ports.setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
+    return openKissTnc(clock, std::move(link), bufferBytes);
+  });
+  auto tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  ASSERT_GE(modem->acceptWithin(2000), 0);
+  tnc->write("\x03\rEcho off\rAUTOLF off\rMYCALL N0ZEK\rUN ZEKO via RELAY\rconv\r");
+  modem->closePeer();
+  bool reported = false;
+  for (int i = 0; i < 2000 && !reported; ++i) {
+    try {
+      tnc->bytesWaiting();
+      ::usleep(1000);
+    } catch (const ZekoError& e) {
+      EXPECT_EQ(e.number(), ERR_DEVICE_IO);
+      reported = true;
+    }
+  }
+  EXPECT_TRUE(reported);
+  EXPECT_NO_THROW(tnc->bytesWaiting()) << "reported once";
+  ::usleep(100000);
+  tnc->bytesWaiting();
+  const int back = modem->acceptWithin(2000);
+  ASSERT_GE(back, 0);
+  // Opening the port again finds the same TNC, still in converse mode with its settings.
+  auto again = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  again->write("?ZEKO?\r");
+  const std::string query = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
+  EXPECT_EQ(testing::readFd(back, query.size()), query);
+}
+
+// A hardware KISS TNC on a serial device: a pseudo-terminal whose master plays the TNC.
+TEST(KissPorts, ASerialKissTnc) {
+  testing::PtyDevice device;
+  SimulatedClock clock;
+  HostSerialPorts ports("kiss:" + device.path(), "none");
+  ports.setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
+    return openKissTnc(clock, std::move(link), bufferBytes);
+  });
+  auto tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  tnc->write("\x03\rEcho off\rMRPT off\rAUTOLF off\rMYCALL N0ZEK\rUN ZEKO via RELAY\rconv\r");
+  tnc->read(tnc->bytesWaiting());
+  tnc->write("?ZEKO?\r");
+  const std::string query = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
+  EXPECT_EQ(testing::readFd(device.master(), query.size()), query);
+  testing::writeFd(device.master(),
+                   onAir(frame("BEACON", "K3QZH-1", {"WIDE*"}, "!3924.84N/07724.66W#digi")));
+  std::string heard;
+  for (int i = 0; i < 200 && heard.find('\r') == std::string::npos; ++i) {
+    ports.pullInput();
+    heard += tnc->read(tnc->bytesWaiting());
+    if (heard.empty()) waitForInput(ports.waitFds(), 10);
+  }
+  EXPECT_EQ(heard, "K3QZH-1>BEACON:!3924.84N/07724.66W#digi\r");
+}
+
+}  // namespace
+}  // namespace zeko
