@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -28,6 +29,11 @@ std::int64_t pixelOf(double v) {
   const double half = v + 0.5;
   const auto whole = static_cast<std::int64_t>(half);
   return static_cast<double>(whole) > half ? whole - 1 : whole;
+}
+
+// Bits `first` to first + count - 1 of a row's pending cells.
+unsigned __int128 cellRun(int first, int count) {
+  return ((static_cast<unsigned __int128>(1) << count) - 1) << first;
 }
 
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
@@ -114,14 +120,24 @@ void Screen::putCells(int row, int col, std::string_view text) {
   std::memcpy(chars_[row - 1].data() + at, text.data(), text.size());
   std::memset(fg_[row - 1].data() + at, foreground_, text.size());
   std::memset(bg_[row - 1].data() + at, background_, text.size());
-  const unsigned __int128 run = ((static_cast<unsigned __int128>(1) << text.size()) - 1) << at;
-  pendingCells_[row - 1] |= run;
+  pendingCells_[row - 1] |= cellRun(col - 1, static_cast<int>(text.size()));
   anyPending_ = true;
 }
 
-void Screen::drawPendingCells() const {
+void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                              std::int64_t bottom) const {
   if (!anyPending_) return;
-  anyPending_ = false;
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, WIDTH - 1);
+  bottom = std::min<std::int64_t>(bottom, height_ - 1);
+  if (left > right || top > bottom) return;
+  const int rowFrom = static_cast<int>(top / rowHeight_);
+  const int rowTo = static_cast<int>(bottom / rowHeight_);
+  const int colFrom = static_cast<int>(left / CELL_WIDTH);
+  const int colTo = static_cast<int>(right / CELL_WIDTH);
+  if (rowFrom == 0 && rowTo == ROWS - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
+  const unsigned __int128 columns = cellRun(colFrom, colTo - colFrom + 1);
   // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell row is one
   // eight-byte select of the foreground and background.
   static const auto SPREAD = [] {
@@ -141,13 +157,15 @@ void Screen::drawPendingCells() const {
   const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
   const int glyphStride = hasGlyphs ? font.height : 0;
   const std::uint8_t* glyphs = hasGlyphs ? font.glyphs.data() : NO_GLYPH;
-  for (int r = 0; r < ROWS; ++r) {
-    unsigned __int128 pending = pendingCells_[r];
+  for (int r = rowFrom; r <= rowTo; ++r) {
+    unsigned __int128 pending = pendingCells_[r] & columns;
     if (pending == 0) continue;
-    pendingCells_[r] = 0;
+    pendingCells_[r] &= ~columns;
     std::uint8_t* rowPixels = pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH;
-    for (int c = 0; pending != 0; ++c, pending >>= 1) {
-      if (!(pending & 1)) continue;
+    for (; pending != 0; pending &= pending - 1) {
+      const auto low = static_cast<std::uint64_t>(pending);
+      const int c = low ? std::countr_zero(low)
+                        : 64 + std::countr_zero(static_cast<std::uint64_t>(pending >> 64));
       const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
       const std::uint64_t fgBytes = fg_[r][c] * EVERY_BYTE;
       const std::uint64_t bgBytes = bg_[r][c] * EVERY_BYTE;
@@ -230,14 +248,14 @@ std::string Screen::rowText(int row) const {
 // ---- graphics ----
 
 void Screen::pset(int x, int y, int colour) {
-  drawPendingCells();
+  drawPendingCells(x, y, x, y);
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * WIDTH + x] = static_cast<std::uint8_t>(shown(colour));
   ++changes_;
 }
 
 int Screen::point(int x, int y) const {
-  drawPendingCells();
+  drawPendingCells(x, y, x, y);
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return -1;
   return pixels_[static_cast<std::size_t>(y) * WIDTH + x];
 }
@@ -250,7 +268,7 @@ int Screen::point(int x, int y) const {
 // its visible part and its style pattern stays in step with the end point it starts from.
 void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
   ++changes_;
-  drawPendingCells();
+  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const bool xMajor =
       std::abs(static_cast<std::int64_t>(x2) - x1) >= std::abs(static_cast<std::int64_t>(y2) - y1);
@@ -325,6 +343,10 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
       at += minorStride;
     }
   };
+  if (style == SOLID && m == 0 && xMajor) {
+    std::memset(px + at, c, static_cast<std::size_t>(last - first + 1));
+    return;
+  }
   if (style == SOLID) {
     for (std::int64_t i = first; i <= last; ++i) {
       px[at] = c;
@@ -348,7 +370,7 @@ void Screen::box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style
 
 void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++changes_;
-  drawPendingCells();
+  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), WIDTH - 1);
   const int top = std::max(std::min(y1, y2), 0);
@@ -373,11 +395,12 @@ void Screen::arc(double x, double y, double radius, int colour, double a, double
 void Screen::ellipse(double x, double y, double radius, int colour, bool whole, double a,
                      double b) {
   ++changes_;
-  drawPendingCells();
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius)) return;
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const double rx = std::abs(radius);
   const double ry = rx * aspect_;
+  drawPendingCells(pixelOf(x - rx) - 1, pixelOf(y - ry) - 1, pixelOf(x + rx) + 1,
+                   pixelOf(y + ry) + 1);
   double sweep = b - a;
   if (sweep < 0) sweep += TWO_PI;
   whole = whole || sweep >= TWO_PI;

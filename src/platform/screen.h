@@ -105,7 +105,10 @@ class Screen {
   // graphic is about to be drawn, so a row printed over and over costs its characters only.
   // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn.
   void putCells(int row, int col, std::string_view text);
-  void drawPendingCells() const;
+  void drawPendingCells() const { drawPendingCells(0, 0, WIDTH - 1, height_ - 1); }
+  // Only the cells that the pixels from (left, top) to (right, bottom) fall in.
+  void drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const;
   void lineEnd();
   void scrollUp();
   void blankShadowRow(int row);

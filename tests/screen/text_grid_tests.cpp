@@ -90,6 +90,12 @@ TEST_F(TextGrid, TextAndGraphicsKeepThePaintersOrder) {
   EXPECT_TRUE(std::equal(screen.pixels(), screen.pixels() + 640 * 350, once.pixels()))
       << "the same picture after the scroll";
   EXPECT_EQ(screen.point(2, 21 * h + 3), 12) << "the line went up with its row";
+  screen.locate(10, 10);
+  screen.print("X");
+  screen.circle(76, 9 * h + 7, 3, 13);
+  screen.pset(72, 9 * h, 13);
+  EXPECT_EQ(screen.point(79, 9 * h + 7), 13) << "the circle drawn over X";
+  EXPECT_EQ(screen.point(72, 9 * h), 13) << "the point drawn over X";
 }
 
 TEST_F(TextGrid, GlyphPixelsFollowTheFontRows) {
