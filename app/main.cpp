@@ -2,6 +2,7 @@
 // headless run driven by a script) and starts the station up.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "platform/headless/real_time.h"
 #include "platform/headless/script_runner.h"
 #include "platform/headless/seeded_random.h"
+#include "platform/host/data_directory.h"
 #include "platform/host/disk_files.h"
 #include "platform/host/font.h"
 #include "platform/host/png.h"
@@ -40,22 +42,25 @@ display it runs the start-up headless and writes a picture of the screen.
   /XXX              (a program argument) use the configuration file CFIG214.XXX in the
                     root directory instead of CFIG214.ZEK
   --data DIR        the current directory: maps, backups, track histories, beacon logs
-                    (default: the working directory)
+                    (default: the working directory when it holds MAPLIST.map, else
+                    $XDG_DATA_HOME/zeko, given the bundled maps on first use)
   --root DIR        the root directory, where the configuration files live
                     (default: $XDG_CONFIG_HOME/zeko, created when first written)
   --com1 SPEC       what COM1: (the TNC) is; --com2 SPEC the same for COM2: (the sensor):
                     a serial device (default /dev/ttyS0, /dev/ttyS1), tcp:HOST:PORT,
                     pty (a pseudo-terminal whose name is printed), sim (the built-in TNC),
-                    mem (an in-memory line, the default of a script run), or a KISS TNC
-                    behind the built-in TNC: kiss:DEVICE (a serial KISS TNC at the
-                    configured speed), kiss-tcp:HOST:PORT (a software modem, often port 8001)
+                    mem (an in-memory line, the default of a script run), none (nothing
+                    attached), or a KISS TNC behind the built-in TNC: kiss:DEVICE (a serial
+                    KISS TNC at the configured speed), kiss-tcp:HOST:PORT (a software modem,
+                    often port 8001)
   --utc             the PC clock runs on UTC
   --video KIND      the display adapter: ega (default), cga (no 640x350 mode), mono (no
                     16-colour 640x200 mode either)
   --demo            a complete station with nothing attached: the bundled maps, a demo
                     configuration and the built-in TNC replaying the demo traffic, all
                     in a scratch copy; without a display, a headless tour of its screens
-                    written as pictures
+                    written as pictures; the scratch copy is removed at the end
+  --keep            keep the demo's scratch copy (its folder is printed)
   --headless        no window: run the start-up for a few seconds of simulated time and
                     write the screen as a PNG picture
   --script FILE     headless, in simulated time, driven by the script FILE
@@ -79,6 +84,7 @@ struct Options {
   bool version = false;
   bool headless = false;
   bool demo = false;
+  bool keep = false;
   std::string simulatorCall;  // the MYCALL the built-in TNC starts with
   std::string script;
   std::string data;
@@ -110,6 +116,8 @@ Options parseOptions(int argc, char** argv) {
       o.headless = true;
     } else if (arg == "--demo") {
       o.demo = true;
+    } else if (arg == "--keep") {
+      o.keep = true;
     } else if (arg == "--utc") {
       o.utc = true;
     } else if (arg == "--script") {
@@ -154,13 +162,21 @@ void prepareScreen(Screen& screen, const Options& o) {
   screen.refuseModes(o.video != "ega", o.video == "mono");
 }
 
-// The demo traffic the built-in TNC monitors: the data directory's copy, else the one in the
-// source tree.
+// The data the program ships with: maps, the demo configuration, traffic and tour.
+std::filesystem::path bundledData() {
+  const std::filesystem::path bundled = bundledDataDirectory();
+  if (bundled.empty()) throw std::runtime_error("no bundled data beside the program");
+  return bundled;
+}
+
+// The demo traffic the built-in TNC monitors: the data directory's copy, else the bundled one.
 std::string demoTraffic(const Options& o) {
   const std::string dataDir = o.data.empty() ? "." : o.data;
-  for (const std::string& path :
-       {dataDir + "/demo/traffic.txt", std::string(ZEKO_SOURCE_DIR) + "/data/demo/traffic.txt"}) {
-    if (std::ifstream(path)) return readWholeFile(path);
+  std::vector<std::filesystem::path> paths{std::filesystem::path(dataDir) / "demo" / "traffic.txt"};
+  const std::filesystem::path bundled = bundledDataDirectory();
+  if (!bundled.empty()) paths.push_back(bundled / "demo" / "traffic.txt");
+  for (const std::filesystem::path& path : paths) {
+    if (std::ifstream(path)) return readWholeFile(path.string());
   }
   throw std::runtime_error("the built-in TNC has no demo traffic (demo/traffic.txt) to monitor");
 }
@@ -267,21 +283,43 @@ int runHeadlessStartUp(const Options& o) {
   return status;
 }
 
-// The data the program ships with: maps, the demo configuration, traffic and tour.
-std::filesystem::path bundledData() {
-  return std::filesystem::path(ZEKO_SOURCE_DIR) / "data";
+// A new folder under $TMPDIR (or /tmp) whose name starts with `prefix`.
+std::filesystem::path makeTemporaryFolder(const std::string& prefix, const char* purpose) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error(std::string("cannot make ") + purpose);
+  return pattern;
 }
+
+// The demo's scratch copy, removed when the demo ends unless --keep asked to keep it.
+class DemoScratch {
+ public:
+  DemoScratch(std::filesystem::path folder, bool keep) : folder_(std::move(folder)), keep_(keep) {
+    std::cout << "zeko: the demo runs in " << folder_.string()
+              << (keep_ ? ", kept when it ends\n" : ", removed when it ends (--keep keeps it)\n");
+  }
+  ~DemoScratch() {
+    if (keep_) {
+      std::cout << "zeko: the demo's scratch copy is kept in " << folder_.string() << "\n";
+      return;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(folder_, error);
+  }
+  DemoScratch(const DemoScratch&) = delete;
+  DemoScratch& operator=(const DemoScratch&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+  bool keep_;
+};
 
 // A scratch copy for the demo, so that nothing it writes lands in the source tree: the
 // bundled maps and the demo traffic as the data directory, the demo configuration in the root
 // directory, COM1: on the built-in TNC.
 std::filesystem::path setUpDemo(Options& o) {
   namespace fs = std::filesystem;
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zeko-demo-XXXXXX";
-  if (!mkdtemp(pattern.data()))
-    throw std::runtime_error("cannot make a scratch folder for the demo");
-  const fs::path scratch = pattern;
+  const fs::path scratch = makeTemporaryFolder("zeko-demo-", "a scratch folder for the demo");
   const fs::path bundled = bundledData();
   fs::copy(bundled / "maps", scratch / "data", fs::copy_options::recursive);
   fs::create_directories(scratch / "data" / "demo");
@@ -296,10 +334,10 @@ std::filesystem::path setUpDemo(Options& o) {
 }
 
 // The demo without a display: the tour script in simulated time from the real time of day,
-// its pictures in the scratch folder's tour/.
-int runDemoTour(const Options& o, const std::filesystem::path& scratch) {
-  const std::filesystem::path tour = scratch / "tour";
-  std::filesystem::create_directories(tour);
+// its pictures in a folder of their own that outlives the scratch copy.
+int runDemoTour(const Options& o) {
+  const std::filesystem::path tour =
+      makeTemporaryFolder("zeko-tour-", "a folder for the demo tour's pictures");
   const std::string scriptPath = (bundledData() / "demo" / "tour.zs").string();
   Script script = parseScript(readWholeFile(scriptPath), scriptPath);
   RealClock real(o.utc);
@@ -312,6 +350,38 @@ int runDemoTour(const Options& o, const std::filesystem::path& scratch) {
   if (status != 0) std::cerr << report.str();
   std::cout << "zeko: no window; the demo tour's pictures are in " << tour.string() << "\n";
   return status;
+}
+
+// The device failures the error trap reports, on stderr: each once, and again only when it is
+// still failing a minute later, so a TNC that stays away does not fill the terminal.
+class DeviceLog {
+ public:
+  void operator()(std::string_view what) {
+    const auto now = std::chrono::steady_clock::now();
+    if (what == last_ && now - lastAt_ < REPEAT_AFTER) return;
+    last_ = what;
+    lastAt_ = now;
+    std::cerr << "zeko: " << what << "\n";
+  }
+
+ private:
+  static constexpr std::chrono::minutes REPEAT_AFTER{1};
+  std::string last_;
+  std::chrono::steady_clock::time_point lastAt_;
+};
+
+// Without --data: the working directory when it holds the map catalogue, else the operator's
+// own data directory, given the bundled maps on first use; stderr says which. Gives the line
+// for stderr when there is no catalogue anywhere, to print once the station has said so too.
+std::string chooseDefaultData(Options& o) {
+  const std::filesystem::path bundled = bundledDataDirectory();
+  const DataDirectory chosen =
+      chooseDataDirectory(std::filesystem::current_path(), defaultUserDataDirectory(),
+                          bundled.empty() ? std::filesystem::path() : bundled / "maps");
+  o.data = chosen.directory.string();
+  if (!chosen.hasCatalogue) return chosen.report;
+  std::cerr << "zeko: " << chosen.report << "\n";
+  return {};
 }
 
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
@@ -334,6 +404,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   SystemRandom random;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  platform.deviceLog = DeviceLog();
   platform.freeMemory = availableMemory;
   const auto state = std::make_unique<State>(platform);
   int status = 0;
@@ -368,14 +439,21 @@ int main(int argc, char** argv) {
   }
   try {
     if (o.demo) {
-      const std::filesystem::path scratch = setUpDemo(o);
-      std::cout << "zeko: the demo runs in " << scratch.string() << "\n";
-      if (o.headless) return runDemoTour(o, scratch);
-      return runWindow(o, [&] { return runDemoTour(o, scratch); });
+      const DemoScratch scratch(setUpDemo(o), o.keep);
+      if (o.headless) return runDemoTour(o);
+      return runWindow(o, [&] { return runDemoTour(o); });
     }
-    if (!o.script.empty()) return runScript(o);
-    if (o.headless) return runHeadlessStartUp(o);
-    return runWindow(o, [&] { return runHeadlessStartUp(o); });
+    const std::string noCatalogue = o.data.empty() ? chooseDefaultData(o) : "";
+    int status = 0;
+    if (!o.script.empty()) {
+      status = runScript(o);
+    } else if (o.headless) {
+      status = runHeadlessStartUp(o);
+    } else {
+      status = runWindow(o, [&] { return runHeadlessStartUp(o); });
+    }
+    if (!noCatalogue.empty()) std::cerr << "zeko: " << noCatalogue << "\n";
+    return status;
   } catch (const ProgramExit& e) {
     return e.status;
   } catch (const std::exception& e) {

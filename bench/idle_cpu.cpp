@@ -1,15 +1,28 @@
 // Idle CPU: the station in real time with nothing to do — the real clock, the sleeping poll of
 // the window (without the window), the main loop with no key and no byte — for 10 seconds of
-// wall time. Prints the
-// CPU seconds it used per wall second. Target: at most 0.01 (1 % of a core).
+// wall time. Prints the CPU seconds it used per wall second. Target: at most 0.01 (1 % of a
+// core).
+//
+// Then the program itself in its window, idle on the map screen of the demo configuration with
+// nothing attached, for 30 seconds after a 5-second start: its CPU per wall second, resident
+// memory and threads. Targets: at most 0.005 (0.5 % of a core) and 30 MB. It uses the display
+// in DISPLAY, else a virtual one (Xvfb) of its own; without either it says so and skips.
 //
 //   cmake --build build --target bench_idle_cpu && build/bench/bench_idle_cpu
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
 
 #include "core/state.h"
 #include "frame/startup.h"
@@ -64,6 +77,108 @@ class IdlePump : public EventPump {
   double cpuStart_ = 0;
 };
 
+constexpr double WINDOW_START_SECONDS = 5;
+constexpr double WINDOW_IDLE_SECONDS = 30;
+
+// Starts a program with its arguments and the environment changed by `env` ("NAME=value").
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const fs::path& output) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+  std::FILE* out = std::fopen(output.c_str(), "w");
+  if (out) {
+    dup2(fileno(out), STDOUT_FILENO);
+    dup2(fileno(out), STDERR_FILENO);
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+void stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+// User and system CPU seconds of a process so far.
+double processCpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  // Fields 14 and 15 (utime, stime), counted from the state, which is field 3.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i >= 14) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A line of /proc/PID/status, such as "VmRSS:", as its number.
+long statusValue(pid_t pid, const std::string& name) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(name, 0) == 0) return std::atol(line.c_str() + name.size());
+  }
+  return -1;
+}
+
+bool hasXvfb() {
+  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+void benchWindow(const fs::path& work) {
+  std::vector<std::string> env;
+  pid_t xvfb = 0;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    if (!hasXvfb()) {
+      std::printf("window idle: skipped (no DISPLAY and no Xvfb)\n");
+      return;
+    }
+    int number = 200;
+    while (number < 300 && (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
+                            fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))) {
+      ++number;
+    }
+    const std::string name = ":" + std::to_string(number);
+    xvfb = spawn({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+                 work / "xvfb.log");
+    for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    env.push_back("DISPLAY=" + name);
+  }
+  fs::copy_file(fs::path(ZEKO_SOURCE_DIR) / "data" / "demo" / "CFIG214.ZEK",
+                work / "root" / "CFIG214.ZEK", fs::copy_options::overwrite_existing);
+  const pid_t zeko = spawn({ZEKO_PROGRAM, "--data", (work / "data").string(), "--root",
+                            (work / "root").string(), "--com1", "none"},
+                           env, work / "zeko.log");
+  std::this_thread::sleep_for(std::chrono::duration<double>(WINDOW_START_SECONDS));
+  const double cpuStart = processCpuSeconds(zeko);
+  const auto wallStart = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(WINDOW_IDLE_SECONDS));
+  const double cpu = processCpuSeconds(zeko) - cpuStart;
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const long residentKb = statusValue(zeko, "VmRSS:");
+  const long threads = statusValue(zeko, "Threads:");
+  stop(zeko);
+  if (xvfb != 0) stop(xvfb);
+  if (residentKb < 0) {
+    std::printf("window idle: the program did not stay up (see %s)\n", (work / "zeko.log").c_str());
+    return;
+  }
+  std::printf("window idle CPU: %.4f CPU seconds per wall second (%.0f s idle)\n", cpu / wall,
+              WINDOW_IDLE_SECONDS);
+  std::printf("window resident memory: %.1f MB\n", static_cast<double>(residentKb) / 1024);
+  std::printf("window threads: %ld\n", threads);
+}
+
 }  // namespace
 
 int main() {
@@ -92,9 +207,11 @@ int main() {
     startUp(*state);
   } catch (const ProgramExit&) {
   }
-  fs::remove_all(work);
   std::printf("idle CPU: %.4f CPU seconds per wall second (%.0f s idle)\n", pump.cpuPerWall_,
               IDLE_SECONDS);
   std::printf("idle polls: %.2f hundredths of a second apart\n", pump.hundredthsPerPoll_);
+  std::fflush(stdout);
+  benchWindow(work);
+  fs::remove_all(work);
   return 0;
 }

@@ -76,7 +76,7 @@ map NAMERICA.map 45 95 3300 l 20000 "" "-N1 -N2" "North America"
 map EASTUS.map 39.5 76 1200 i 500 "-I1" "-N1 -N2" "Eastern United States"
 map MIDATL.map 39.5 76 640 i 50 "-I1 -I2" "-N1 -N2" "Mid-Atlantic states"
 map CHESDEL.map 39.5 76 360 h 10 "-I1 -I2 -I3" "-N2" "Chesapeake Bay and Delaware Valley"
-map BAYAREA.map 39.5 76 170 h 1 "-Ir" "-N2" "Chesapeake Bay and Delaware Bay"
+map BAYAREA.map 39.5 76 170 h 10 "-I1 -I2 -I3" "-N2" "Chesapeake Bay and Delaware Bay"
 # Tiles named for their centres: four for range 32, nine for ranges 16 and 8.
 tiles() {
   local size=$1 lats=$2 lons=$3 lat lon
@@ -90,3 +90,5 @@ tiles() {
 tiles 100 "38.8 40.2" "75.0 77.0"
 tiles 50 "38.5 39.5 40.5" "74.7 76.0 77.3"
 du -ch "$OUT"/*.map | tail -1
+echo "Look at the maps around the demo home: ctest --test-dir build -R mapmaker.views draws them"
+echo "in build/tests/mapmaker-views; copy the pictures to tests/mapmaker/views once they are right."

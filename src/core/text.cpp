@@ -42,27 +42,6 @@ void setMid(std::string& text, int start, std::string_view with) {
   for (std::size_t i = 0; i < with.size() && from + i < text.size(); ++i) text[from + i] = with[i];
 }
 
-std::string ltrim(std::string_view text) {
-  const auto at = text.find_first_not_of(' ');
-  return at == std::string_view::npos ? std::string() : std::string(text.substr(at));
-}
-
-std::string rtrim(std::string_view text) {
-  const auto at = text.find_last_not_of(' ');
-  return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at + 1));
-}
-
-std::string trim(std::string_view text) {
-  return ltrim(rtrim(text));
-}
-
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 std::string padTo(std::string_view text, int width) {
   std::string out(text.substr(0, std::min(text.size(), static_cast<std::size_t>(width))));
   out.resize(static_cast<std::size_t>(width), ' ');

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/plain_text.h"
+
 namespace zeko {
 
 // Characters `start` (1-based) to `start + length - 1`, cut at the end of the text; with no
@@ -18,10 +20,6 @@ int instr(std::string_view text, std::string_view what, int start = 1);
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
 void setMid(std::string& text, int start, std::string_view with);
 
-std::string ltrim(std::string_view text);
-std::string rtrim(std::string_view text);
-std::string trim(std::string_view text);
-std::string upper(std::string_view text);
 // Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);
 std::string spaces(int count);

@@ -17,6 +17,41 @@ void promptBox(State& s, int colour) {
   s.platform.screen.box(0, g.ROW23_TOP - 1, 639, g.ROW24_TOP, colour);
 }
 
+// While a line is typed, an underline in the text colour marks the cell where the next
+// character goes, so the operator sees that the prompt waits for an answer. It is drawn in the
+// framebuffer only, and what it covered comes back when it moves: the text grid and the
+// picture keep what was printed and drawn.
+class AnswerCursor {
+ public:
+  explicit AnswerCursor(Screen& screen) : screen_(screen) { show(); }
+  ~AnswerCursor() { hide(); }
+  AnswerCursor(const AnswerCursor&) = delete;
+  AnswerCursor& operator=(const AnswerCursor&) = delete;
+
+  void show() {
+    x_ = (screen_.cursorCol() - 1) * 8;
+    y_ = screen_.cursorRow() * screen_.rowHeight() - HEIGHT;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+      under_[i] = screen_.point(x_ + i % WIDTH, y_ + i / WIDTH);
+      screen_.pset(x_ + i % WIDTH, y_ + i / WIDTH, screen_.foreground());
+    }
+    shown_ = true;
+  }
+  void hide() {
+    if (!shown_) return;
+    for (int i = 0; i < WIDTH * HEIGHT; ++i)
+      screen_.pset(x_ + i % WIDTH, y_ + i / WIDTH, under_[i]);
+    shown_ = false;
+  }
+
+ private:
+  static constexpr int WIDTH = 8, HEIGHT = 2;  // the bottom two pixel lines of the cell
+  Screen& screen_;
+  bool shown_ = false;
+  int x_ = 0, y_ = 0;
+  int under_[WIDTH * HEIGHT] = {};
+};
+
 }  // namespace
 
 int nearest(double v) {
@@ -76,6 +111,7 @@ std::string inputLine(State& s, int rows) {
     screen.locate(place / Screen::COLS + 1, place % Screen::COLS + 1);
   };
   std::string line;
+  AnswerCursor cursor(screen);
   for (;;) {
     const std::string key = s.platform.keyboard.inkey();
     if (key.empty()) {
@@ -88,9 +124,11 @@ std::string inputLine(State& s, int rows) {
     if (c == '\b') {
       if (line.empty()) continue;
       line.pop_back();
+      cursor.hide();
       cursorAt(line.size());
       screen.print(" ");
       cursorAt(line.size());
+      cursor.show();
       continue;
     }
     // Only printable characters: a typed line may be sent to the TNC.
@@ -98,8 +136,10 @@ std::string inputLine(State& s, int rows) {
     if (static_cast<int>(line.size()) >= room) continue;
     cursorAt(line.size());
     line += c;
+    cursor.hide();
     screen.print(key);
     cursorAt(line.size());
+    cursor.show();
   }
 }
 

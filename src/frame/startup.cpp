@@ -27,6 +27,8 @@ constexpr const char* SUSPENDED_LINE =
 constexpr const char* SERIAL_FORMAT = ",N,8,1,CS0,DS0,CD0";
 constexpr int TNC_BUFFER_BYTES = 2048;
 constexpr int SENSOR_BUFFER_BYTES = 1024;
+// How long the "-NotFound" of a missing map catalogue stays on screen before the program ends.
+constexpr double NO_CATALOGUE_SECONDS = 3;
 
 // EGA if the adapter has it; else the 16-colour 640x200 mode, else its two-colour mode.
 void selectVideoMode(State& s) {
@@ -108,7 +110,12 @@ void startUpSequence(State& s) {
   s.tables.alarmIndex = -1;
   s.tables.trackedIndex = -1;
 
-  underTrap(s, s.map.catalogueFileName, [&] { loadMapCatalogue(s); });
+  if (!underTrap(s, s.map.catalogueFileName, [&] { loadMapCatalogue(s); }) &&
+      s.frame.lastErrorNumber == ERR_FILE_NOT_FOUND) {
+    // The station cannot run without its maps: the trap has named the catalogue on row 1.
+    delaySeconds(s, NO_CATALOGUE_SECONDS);
+    throw ProgramExit{1};
+  }
   s.settings.configFileName = configFileNameFrom(s.platform.commandLine);
   screen.box(0, s.geometry.ROW25_TOP, 639, s.geometry.ROW25_BOTTOM, 11);
 

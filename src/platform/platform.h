@@ -38,6 +38,9 @@ struct Platform {
   std::string commandLine;
   // Where the fatal dump is copied, so that a crash in a window leaves a trace (stderr).
   std::function<void(std::string_view)> fatalLog = [](std::string_view) {};
+  // Where the error trap says which device failed, how, and what the station does about it,
+  // while row 1 shows only "I/O-glitch-" (stderr).
+  std::function<void(std::string_view)> deviceLog = [](std::string_view) {};
   // Memory the process can still have, in bytes, for the help page.
   std::function<double()> freeMemory = [] { return 0.0; };
 };

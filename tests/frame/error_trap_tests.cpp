@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/error_trap.h"
 #include "frame/startup.h"
@@ -24,13 +26,21 @@ TEST(ErrorTrap, ASerialGlitchIsRetriedUntilItClears) {
 
 TEST(ErrorTrap, ADeviceThatNeverRecoversIsGivenUpOnAfterTheBound) {
   TestStation t;
+  std::vector<std::string> logged;
+  t.platform.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
   int calls = 0;
   EXPECT_FALSE(underTrap(t.s, COMM_FILE_NAME, [&] {
     ++calls;
-    throw ZekoError(ERR_DEVICE_IO);
+    throw ZekoError(ERR_DEVICE_IO, "COM1: /dev/ttyUSB0: cannot open: No such file or directory");
   }));
   EXPECT_EQ(calls, SERIAL_RETRY_LIMIT + 1);
   EXPECT_EQ(t.s.frame.lastErrorNumber, ERR_DEVICE_IO);
+  // Row 1 keeps its short glitch; the log names the device, the error and the retry, once.
+  EXPECT_EQ(t.row(1).substr(59), "  I/O-glitch-");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0],
+            "COM1: /dev/ttyUSB0: cannot open: No such file or directory (I/O-glitch; the step is "
+            "tried 5 times more, then the station goes on)");
 }
 
 TEST(ErrorTrap, AnOverflowIsRetriedSilentlyWhileAGpsIsConfigured) {

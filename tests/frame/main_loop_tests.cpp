@@ -2,6 +2,8 @@
 // utilities, on a station with a simulated clock.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/utilities.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
@@ -165,6 +167,31 @@ TEST_F(MainLoop, PromptBoxEnclosesRowTwentyThreeAndClosingErasesIt) {
   EXPECT_EQ(t.screen.cursorCol(), 2);
   closePrompt(t.s);
   EXPECT_EQ(t.screen.point(320, 22 * 14 - 1), 0);
+}
+
+TEST_F(MainLoop, AnUnderlineShowsWhereTheAnswerGoesAndLeavesNothingBehind) {
+  openPrompt(t.s);
+  t.screen.print("Callsign? ");
+  // The cell after the question: column 12 of row 23, pixels 88-95 by 308-321.
+  const auto underlined = [&](int col) {
+    const int x = (col - 1) * 8;
+    return t.screen.point(x, 320) == 15 && t.screen.point(x + 7, 321) == 15;
+  };
+  const std::string before = t.row(23);
+  std::vector<int> seen;
+  t.pump.onPoll = [&] {
+    seen.push_back(underlined(12) ? 12 : underlined(13) ? 13 : 0);
+    if (seen.size() == 1) t.keyboard.press("k");
+    if (seen.size() == 2) t.keyboard.press("\b");
+    if (seen.size() == 3) t.keyboard.press("\r");
+  };
+  EXPECT_EQ(inputLine(t.s), "");
+  // Waiting at column 12, after the "k" at 13, after the backspace at 12 again.
+  EXPECT_EQ(seen, (std::vector<int>{12, 13, 12}));
+  // Once answered the row is as it was: no underline, and the text grid never held one.
+  EXPECT_FALSE(underlined(12));
+  EXPECT_EQ(t.screen.point(88, 320), 0);
+  EXPECT_EQ(t.row(23), before);
 }
 
 }  // namespace

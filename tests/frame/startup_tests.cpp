@@ -23,10 +23,17 @@ TEST(StartUp, CommandLineSelectsTheConfigurationFile) {
     EXPECT_EQ(configFileNameFrom(c.commandLine), c.fileName) << c.commandLine;
 }
 
+// A map catalogue of one map, which start-up cannot do without.
+void writeCatalogue(TestStation& t) {
+  t.files.write("MAPLIST.map",
+                " 39\r\n 76.5\r\n 64\r\n-5\r\n* BEGIN *\r\nAREA.map,39,76.5,300\r\n");
+}
+
 class StartUpFixture : public ::testing::Test {
  protected:
   // A configuration file for a station with no TNC and no sensor, so start-up asks nothing.
   static void writeConfig(TestStation& t) {
+    writeCatalogue(t);
     t.files.write("\\CFIG214.ZEK",
                   "N0ZEK     141200 @141200/3900.00N/07630.00W-\r\nNONE\r\nTNC\r\n 0 \r\n9600\r\n"
                   " 0 \r\n 39 \r\n 76.5 \r\n 64 \r\n\r\nRELAY,WIDE\r\n\r\n 0 \r\n 0 \r\nNONE\r\n"
@@ -85,6 +92,21 @@ TEST_F(StartUpFixture, OwnStationIsOnLineWhetherConfiguredOrAsked) {
   EXPECT_EQ(t.s.frame.startupQueriesLeft, 2);
 }
 
+TEST_F(StartUpFixture, WithoutTheCatalogueTheStationNamesItAndEnds) {
+  writeConfig();
+  t.files.remove("MAPLIST.map");
+  const double started = t.s.timer();
+  try {
+    startUpSequence(t.s);
+    FAIL() << "start-up went on without its map catalogue";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 1);
+  }
+  EXPECT_EQ(t.row(1).substr(59), "MAPLIST.map-NotFound");
+  // The message stays long enough to be read before the program ends.
+  EXPECT_GE(t.s.timer() - started, 3);
+}
+
 TEST(StartUpChannels, EachPortIsOpenedOnItsOwnAndOnlyWhenConfigured) {
   struct Case {
     const char* tncPort;
@@ -102,6 +124,7 @@ TEST(StartUpChannels, EachPortIsOpenedOnItsOwnAndOnlyWhenConfigured) {
     TestStation t;
     t.s.channels.tnc.reset();
     t.s.channels.sensor.reset();
+    writeCatalogue(t);
     t.files.write("\\CFIG214.ZEK",
                   std::string("N0ZEK     141200 @141200/3900.00N/07630.00W-\r\n") + c.tncPort +
                       "\r\nTNC\r\n" + c.tncPresent +

@@ -4,13 +4,9 @@
 set(ZEKO_FUZZ_TARGETS intake config maps kiss)
 
 if(ZEKO_FUZZ)
-  set(FUZZ_SUPPORT ${CMAKE_SOURCE_DIR}/tests/support/test_station.cpp
-                   ${CMAKE_SOURCE_DIR}/tests/support/table_invariants.cpp
-                   ${CMAKE_SOURCE_DIR}/tests/support/air_input.cpp)
   foreach(target ${ZEKO_FUZZ_TARGETS})
-    add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/${target}_fuzz.cpp ${FUZZ_SUPPORT})
-    target_include_directories(fuzz_${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(fuzz_${target} PRIVATE zeko_headless)
+    add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/${target}_fuzz.cpp)
+    target_link_libraries(fuzz_${target} PRIVATE zeko_test_support)
     target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
     set_target_properties(fuzz_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()

@@ -122,11 +122,13 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   // there; the heard stations are in the tables, the ones with positions placed.
   EXPECT_TRUE(heardAll);
   EXPECT_TRUE(placedAll);
-  // On the air: the two network queries of the first passes as UI frames to ZEKO via RELAY,
-  // and none of the TNC commands. (MYCALL is set by the beacon handshake; until then the TNC
-  // sends as NOCALL.)
+  // On the air: the first network query as a UI frame to ZEKO via RELAY (MYCALL is set by the
+  // beacon handshake; until then the TNC sends as NOCALL), then the own beacon and the second
+  // query from the station's callsign, and none of the TNC commands.
   EXPECT_EQ(firstSent, query);
-  EXPECT_EQ(testing::readFd(peer, query.size() + 1), query);
+  const std::string beacon = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "@141200/ZEKO 3.06 on line."));
+  const std::string ownQuery = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
+  EXPECT_EQ(testing::readFd(peer, beacon.size() + ownQuery.size()), beacon + ownQuery);
   fs::remove_all(work);
 }
 

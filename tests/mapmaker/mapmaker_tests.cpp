@@ -2,6 +2,7 @@
 // right points, pen markers, colours and labels, inside its record limits; catalogue entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "mapmaker/gmt_lines.h"
 #include "mapmaker/map_file_reader.h"
 #include "mapmaker/map_maker.h"
+#include "mapmaker/simplify.h"
 #include "mapmaker/text_lines.h"
 
 namespace zeko::mapmaker {
@@ -205,6 +207,37 @@ TEST(MapMaker, LargeInputIsSimplifiedToFitTheRecordsWhileKeepingItsShape) {
     EXPECT_LE(worst, made.toleranceNm + 2 * 60 / map.scale);
     for (const auto& record : map.records) EXPECT_TRUE(record.marker || record.x != 0);
   }
+}
+
+TEST(MapMakerSimplify, ANarrowInletGoesBeforeABroadBayOfTheSameDepth) {
+  // A straight coast along 39 N (at the equator's scale: a degree is 60 nm both ways) with an
+  // inlet 0.1 nm wide and a bay 10 nm wide, both 5 nm deep.
+  const GroundScale ground{60};
+  const auto at = [](double xNm, double yNm) { return GeoPoint{39 + yNm / 60, 76 - xNm / 60}; };
+  const GeoLine coast{at(0, 0),  at(10, 0), at(10.05, 5), at(10.1, 0),
+                      at(20, 0), at(25, 5), at(30, 0),    at(40, 0)};
+  const GeoLine simplified = simplifyLine(coast, 2, ground);
+  const auto has = [&](GeoPoint p) {
+    return std::any_of(simplified.begin(), simplified.end(),
+                       [&](GeoPoint q) { return q.lat == p.lat && q.lon == p.lon; });
+  };
+  EXPECT_FALSE(has(at(10.05, 5))) << "the inlet's head stayed";
+  EXPECT_TRUE(has(at(25, 5))) << "the bay was flattened";
+  EXPECT_TRUE(has(at(0, 0)) && has(at(40, 0)));
+}
+
+TEST(MapMakerSimplify, AClosedLineKeepsItsSize) {
+  // An island 10 nm across drawn with 40 points, its two ends the same point.
+  const GroundScale ground{60};
+  GeoLine island;
+  for (int i = 0; i <= 40; ++i) {
+    const double angle = 2 * M_PI * (i % 40) / 40;
+    island.push_back({39 + 5 * std::sin(angle) / 60, 76 + 5 * std::cos(angle) / 60});
+  }
+  const GeoLine simplified = simplifyLine(island, 3, ground);
+  EXPECT_LT(simplified.size(), island.size());
+  EXPECT_GE(simplified.size(), 4u);
+  EXPECT_NEAR(extentNm(simplified, ground), 10, 1);
 }
 
 TEST(MapMaker, KeepsTheNinetyNinePlacesWithTheLargestRangesInListOrder) {

@@ -2,7 +2,8 @@
 # Smoke test of the window: under Xvfb, start zeko with empty configuration, answer its first
 # question (the callsign) with xdotool, end it as a desktop does (SIGTERM, which the window
 # takes as a close), and check from the screen it wrote on closing that the answer was taken
-# and the next question asked.
+# and the next question asked. It runs as on a machine without sound or a runtime directory:
+# whatever it prints on stderr is its own one-line messages, none of the libraries' noise.
 # Usage: smoke.sh ZEKO MAPS_DIR WORK_DIR      (exit 77: no Xvfb or xdotool here, skipped)
 set -euo pipefail
 zeko=$1 maps=$2 work=$3
@@ -38,13 +39,13 @@ done
 [ -e "/tmp/.X11-unix/X$display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 
-SDL_AUDIODRIVER=dummy "$zeko" --data "$work/data" --root "$work/root" \
-  --snapshot "$work/closed.txt" >"$work/zeko.log" 2>&1 &
+env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "$zeko" --data "$work/data" --root "$work/root" \
+  --snapshot "$work/closed.txt" >"$work/zeko.log" 2>"$work/zeko.err" &
 zeko_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^ZEKO$' | head -1) || true
 if [ -z "$window" ]; then
-  cat "$work/zeko.log"
+  cat "$work/zeko.log" "$work/zeko.err"
   echo "the window did not appear"
   exit 1
 fi
@@ -57,7 +58,11 @@ kill -TERM "$zeko_pid"
 status=0
 wait "$zeko_pid" || status=$?
 zeko_pid=
-cat "$work/zeko.log"
+cat "$work/zeko.log" "$work/zeko.err"
+if grep -v '^zeko: ' "$work/zeko.err"; then
+  echo "the lines above on stderr are not the station's own"
+  exit 1
+fi
 if [ "$status" -ne 0 ]; then
   echo "zeko ended with status $status on closing"
   exit 1

@@ -7,3 +7,10 @@ set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The keyboard mapping of the window is tested without a window.
 target_link_libraries(window_tests PRIVATE zeko_sdl)
+
+# In the sanitizer build the GL driver that SDL loads at run time leaks at exit, and
+# LeakSanitizer cannot name its frames for a suppression: leak checking is off for this one
+# test there; address and undefined-behaviour errors still fail it.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+  set_tests_properties(window.smoke PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()

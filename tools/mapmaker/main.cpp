@@ -203,8 +203,8 @@ int run(int argc, char** argv) {
   const MapFile map = makeMap(request);
   writeFile(options.output, mapFileText(map));
   std::cout << options.output << ": " << recordCount(map.polylines) << " vector records, "
-            << map.labels.size() << " labels, lines kept to within"
-            << zeko::numText(map.toleranceNm) << " nautical miles\n";
+            << map.labels.size() << " labels, bends smaller than" << zeko::numText(map.toleranceNm)
+            << " nautical miles smoothed away\n";
   if (!options.catalogue.empty()) addToCatalogue(options, map);
   return 0;
 }

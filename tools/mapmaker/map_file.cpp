@@ -36,7 +36,7 @@ std::string mapFileText(const MapFile& map) {
   text += numberLine(map.area.centreLat(), "centre latitude");
   text += numberLine(map.area.centreLon(), "centre longitude");
   text += numberLine(map.area.sizeNm(), "half-size in nautical miles");
-  text += numberLine(map.toleranceNm, "lines kept to within this many nautical miles");
+  text += numberLine(map.toleranceNm, "bends smaller than this many nautical miles smoothed away");
   text += title + "\n";
   for (const Polyline& polyline : map.polylines) {
     text += "0,0," + numTextTrim(polyline.colour) + "\n";

@@ -1,9 +1,11 @@
-// Joining and Douglas-Peucker simplification of lines.
+// Joining and simplification of lines.
 #include "mapmaker/simplify.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <queue>
 #include <utility>
 
 namespace zeko::mapmaker {
@@ -13,16 +15,6 @@ namespace {
 using PointKey = std::pair<double, double>;
 PointKey keyOf(GeoPoint point) {
   return {point.lat, point.lon};
-}
-
-// Distance in nautical miles from p to the segment a-b.
-double distanceToSegment(GeoPoint p, GeoPoint a, GeoPoint b, GroundScale ground) {
-  const double bx = (b.lon - a.lon) * ground.nmPerLonDegree, by = (b.lat - a.lat) * 60;
-  const double px = (p.lon - a.lon) * ground.nmPerLonDegree, py = (p.lat - a.lat) * 60;
-  const double lengthSquared = bx * bx + by * by;
-  double t = lengthSquared > 0 ? (px * bx + py * by) / lengthSquared : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(px - t * bx, py - t * by);
 }
 
 }  // namespace
@@ -61,29 +53,69 @@ std::vector<GeoLine> joinLines(std::vector<GeoLine> lines) {
   return joined;
 }
 
-GeoLine simplifyLine(const GeoLine& line, double toleranceNm, GroundScale ground) {
-  if (line.size() <= 2) return line;
-  std::vector<bool> keep(line.size(), false);
-  keep.front() = keep.back() = true;
-  std::vector<std::pair<std::size_t, std::size_t>> spans{{0, line.size() - 1}};
-  while (!spans.empty()) {
-    const auto [first, last] = spans.back();
-    spans.pop_back();
-    double farthest = 0;
-    std::size_t at = first;
-    for (std::size_t i = first + 1; i < last; ++i) {
-      const double distance = distanceToSegment(line[i], line[first], line[last], ground);
-      if (distance > farthest) farthest = distance, at = i;
-    }
-    if (farthest > toleranceNm) {
-      keep[at] = true;
-      spans.push_back({first, at});
-      spans.push_back({at, last});
+namespace {
+
+// Visvalingam-Whyatt: the point whose triangle with its neighbours is the smallest goes first,
+// again and again, while that triangle is smaller than the limit.
+GeoLine dropSmallestBends(const GeoLine& line, double toleranceNm, GroundScale ground) {
+  const std::size_t n = line.size();
+  if (n <= 2) return line;
+  std::vector<double> x(n), y(n);
+  for (std::size_t i = 0; i < n; ++i)
+    x[i] = line[i].lon * ground.nmPerLonDegree, y[i] = line[i].lat * 60;
+  std::vector<std::size_t> prev(n), next(n);
+  for (std::size_t i = 0; i < n; ++i) prev[i] = i - 1, next[i] = i + 1;
+  std::vector<double> area(n, 0);
+  std::vector<bool> kept(n, true);
+  const auto triangle = [&](std::size_t i) {
+    const std::size_t a = prev[i], b = next[i];
+    return std::fabs((x[b] - x[a]) * (y[i] - y[a]) - (x[i] - x[a]) * (y[b] - y[a])) / 2;
+  };
+  using Entry = std::pair<double, std::size_t>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> smallest;
+  for (std::size_t i = 1; i + 1 < n; ++i) smallest.push({area[i] = triangle(i), i});
+  const double limit = toleranceNm * toleranceNm / 2;
+  double floor = 0;
+  while (!smallest.empty()) {
+    const auto [size, i] = smallest.top();
+    smallest.pop();
+    if (!kept[i] || size != area[i]) continue;
+    if (size >= limit) break;
+    floor = std::max(floor, size);
+    kept[i] = false;
+    next[prev[i]] = next[i];
+    prev[next[i]] = prev[i];
+    for (std::size_t j : {prev[i], next[i]}) {
+      if (j == 0 || j + 1 == n) continue;
+      // A point's area never falls below that of a point dropped before it.
+      smallest.push({area[j] = std::max(triangle(j), floor), j});
     }
   }
   GeoLine simplified;
-  for (std::size_t i = 0; i < line.size(); ++i)
-    if (keep[i]) simplified.push_back(line[i]);
+  for (std::size_t i = 0; i < n; ++i)
+    if (kept[i]) simplified.push_back(line[i]);
+  return simplified;
+}
+
+}  // namespace
+
+GeoLine simplifyLine(const GeoLine& line, double toleranceNm, GroundScale ground) {
+  if (line.size() <= 2) return line;
+  // The point farthest from the start stays too, so that a closed line (an island, a lake, a
+  // state's outline), whose two ends are one point, keeps its size.
+  const auto distanceFromStart = [&](const GeoPoint& p) {
+    return std::hypot((p.lon - line.front().lon) * ground.nmPerLonDegree,
+                      (p.lat - line.front().lat) * 60);
+  };
+  std::size_t far = 0;
+  for (std::size_t i = 1; i < line.size(); ++i)
+    if (distanceFromStart(line[i]) > distanceFromStart(line[far])) far = i;
+  if (far == 0 || far + 1 == line.size()) return dropSmallestBends(line, toleranceNm, ground);
+  GeoLine simplified =
+      dropSmallestBends(GeoLine(line.begin(), line.begin() + far + 1), toleranceNm, ground);
+  const GeoLine rest =
+      dropSmallestBends(GeoLine(line.begin() + far, line.end()), toleranceNm, ground);
+  simplified.insert(simplified.end(), rest.begin() + 1, rest.end());
   return simplified;
 }
 

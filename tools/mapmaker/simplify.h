@@ -1,5 +1,5 @@
 // Making line data small enough for a map file: joining the pieces the data comes in and
-// Douglas-Peucker simplification, measured in nautical miles on the ground.
+// simplifying them, measured in nautical miles on the ground.
 #pragma once
 
 #include <vector>
@@ -18,8 +18,11 @@ struct GroundScale {
   double nmPerLonDegree = 60;
 };
 
-// Douglas-Peucker: the fewest points of the line, always its two ends, such that no dropped
-// point lies farther than `toleranceNm` from the simplified line.
+// The line with its smallest bends smoothed away: a point goes while the triangle it makes with
+// its neighbours is smaller than half the square of `toleranceNm`, the smallest first. A
+// narrow inlet or spit is a small triangle however long it is, so it goes before the broad
+// bends of a coast, which keeps its shape instead of turning into a zig-zag. The two ends and
+// the point farthest from the start always stay.
 GeoLine simplifyLine(const GeoLine& line, double toleranceNm, GroundScale ground);
 
 // The larger side of the line's bounding box.

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/text.h"
 #include "platform/error.h"
+#include "platform/plain_text.h"
 
 namespace zeko {
 namespace {

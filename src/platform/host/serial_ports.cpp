@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "core/text.h"
 #include "platform/devices/kiss_tnc.h"
 #include "platform/error.h"
 #include "platform/host/pty_channel.h"
 #include "platform/host/serial_device.h"
 #include "platform/host/tcp_channel.h"
+#include "platform/plain_text.h"
 
 namespace zeko {
 namespace {
@@ -79,7 +79,9 @@ class ReconnectingChannel : public SerialChannel {
       line_ = open_();
       reportPending_ = true;
     } catch (const ZekoError& e) {
-      away_ = e.what();
+      away_ = std::string(e.what()) + "; opened again every " +
+              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) +
+              " s";
     }
   }
   template <typename Operation>

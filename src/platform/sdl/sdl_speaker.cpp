@@ -1,7 +1,12 @@
 // The PC speaker as a square wave on the sound device.
 #include "platform/sdl/sdl_speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 
 namespace zeko {
 
@@ -11,6 +16,31 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr float LOUDNESS = 0.15f;
 // Below this the PC's speaker call is a rest.
 constexpr double LOWEST_TONE_HZ = 37;
+
+// While it lives, what the sound libraries print on stderr as they look for a device (a
+// machine without a sound card or without a runtime directory makes them talk a lot) goes
+// nowhere; the speaker says in one line of its own when there is no sound.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -22,10 +52,10 @@ SdlSpeaker::~SdlSpeaker() {
 bool SdlSpeaker::openDevice() {
   if (device_ != 0) return true;
   if (noSound_) return false;
+  const QuietStderr quiet;
   if (!audioReady_) {
     audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    noSound_ = !audioReady_;
-    if (noSound_) return false;
+    if (!audioReady_) return silent();
   }
   SDL_AudioSpec want{};
   want.freq = SAMPLE_RATE;
@@ -36,13 +66,17 @@ bool SdlSpeaker::openDevice() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) {
-    noSound_ = true;
-    return false;
-  }
+  if (device_ == 0) return silent();
   sampleRate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+bool SdlSpeaker::silent() {
+  noSound_ = true;
+  noSoundReason_ = SDL_GetError();
+  reportPending_ = true;
+  return false;
 }
 
 void SdlSpeaker::closeDevice() {
@@ -53,7 +87,14 @@ void SdlSpeaker::closeDevice() {
 }
 
 void SdlSpeaker::tone(double frequencyHz, double ticks) {
-  if (ticks <= 0 || !openDevice()) return;
+  if (ticks <= 0) return;
+  if (!openDevice()) {
+    if (reportPending_) {
+      reportPending_ = false;
+      std::cerr << "zeko: no sound (" << noSoundReason_ << "); the station runs silent\n";
+    }
+    return;
+  }
   const long samples = std::lround(ticks / TICKS_PER_SECOND * sampleRate_);
   std::unique_lock lock(mutex_);
   space_.wait(lock, [this] { return static_cast<int>(queue_.size()) < TONE_QUEUE_CAPACITY; });

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 
 #include "platform/speaker.h"
 
@@ -20,7 +21,8 @@ class SdlSpeaker : public Speaker {
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-  // Without a sound device the tone is dropped and the station runs silent.
+  // Without a sound device the tone is dropped and the station runs silent, which stderr says
+  // once.
   void tone(double frequencyHz, double ticks) override;
   void beep() override;
   // Closes the sound device once everything queued has played. Called between the program's
@@ -33,12 +35,16 @@ class SdlSpeaker : public Speaker {
     long samplesLeft;
   };
   bool openDevice();
+  // Gives up on sound for the rest of the run; false.
+  bool silent();
   void closeDevice();
   static void fill(void* self, Uint8* stream, int bytes);
   void fill(float* out, int samples);
 
   bool audioReady_ = false;  // the sound subsystem is up
   bool noSound_ = false;     // it cannot come up on this machine
+  std::string noSoundReason_;
+  bool reportPending_ = false;  // the operator is still to be told, once
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 0;
   std::mutex mutex_;

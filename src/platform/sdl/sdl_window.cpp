@@ -1,6 +1,8 @@
 // The window: presenting the framebuffer at 4:3, the key events, and the sleeping poll.
 #include "platform/sdl/sdl_window.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/error.h"
@@ -16,6 +18,9 @@ constexpr int PICTURE_WIDTH = 4, PICTURE_HEIGHT = 3;
 constexpr int START_WIDTH = 960, START_HEIGHT = 720;
 // A screen that keeps changing is shown at most this often.
 constexpr std::uint32_t PRESENT_INTERVAL_MS = 16;
+// The window's events are fetched this often, not at every hundredth the loop wakes for: a key
+// waits at most this long, and an idle station reads its display connection far less.
+constexpr std::uint32_t EVENT_INTERVAL_MS = 25;
 
 std::runtime_error sdlError(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -47,16 +52,19 @@ SdlWindow::SdlWindow(Screen& screen, Sleep sleep) : screen_(screen), sleep_(std:
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("no display");
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The picture is drawn in software straight into the window's own framebuffer (shared
+  // memory on X11): for a 640-pixel picture that changes a few rows a second this costs less
+  // than bringing up a GL driver (memory, threads and idle CPU), with or without a graphics
+  // card.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("ZEKO", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, START_WIDTH,
                              START_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw sdlError("cannot open the window");
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  SDL_SetWindowMinimumSize(window_, MINIMUM_WINDOW_WIDTH, MINIMUM_WINDOW_HEIGHT);
+  if (!SDL_GetWindowSurface(window_)) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw sdlError("cannot draw in the window");
@@ -65,8 +73,6 @@ SdlWindow::SdlWindow(Screen& screen, Sleep sleep) : screen_(screen), sleep_(std:
 }
 
 SdlWindow::~SdlWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -77,7 +83,10 @@ void SdlWindow::poll() {
       (screen_.changes() != presentedChanges_ && now - presentedAt_ >= PRESENT_INTERVAL_MS)) {
     present();
   }
-  pumpEvents();
+  if (now - pumpedAt_ >= EVENT_INTERVAL_MS) {
+    pumpedAt_ = now;
+    pumpEvents();
+  }
   if (keys_.empty()) sleep_();
 }
 
@@ -89,32 +98,68 @@ std::string SdlWindow::inkey() {
 }
 
 void SdlWindow::present() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) throw sdlError("cannot draw in the window");
+  const SDL_Rect picture = pictureRect(surface->w, surface->h);
   const int height = screen_.height();
-  if (!texture_ || textureHeight_ != height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 Screen::WIDTH, height);
-    if (!texture_) throw sdlError("cannot make the picture");
-    textureHeight_ = height;
-  }
   const std::size_t count = static_cast<std::size_t>(Screen::WIDTH) * height;
-  rgb_.resize(count);
   const std::uint8_t* colours = screen_.pixels();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Rgb& c = EGA_PALETTE[colours[i] & 15];
-    rgb_[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  const bool whole = exposed_ || shown_.size() != count ||
+                     sourceColumn_.size() != static_cast<std::size_t>(picture.w);
+  if (whole) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    sourceColumn_.resize(static_cast<std::size_t>(picture.w));
+    for (int x = 0; x < picture.w; ++x) sourceColumn_[x] = x * Screen::WIDTH / picture.w;
+    shown_.assign(colours, colours + count);
+    drawRows(*surface, picture, 0, height);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    // The band of rows that differ from what the window shows.
+    int first = 0, end = height;
+    const auto rowDiffers = [&](int y) {
+      const std::size_t at = static_cast<std::size_t>(y) * Screen::WIDTH;
+      return std::memcmp(colours + at, shown_.data() + at, Screen::WIDTH) != 0;
+    };
+    while (first < height && !rowDiffers(first)) ++first;
+    while (end > first && !rowDiffers(end - 1)) --end;
+    if (first < end) {
+      const std::size_t from = static_cast<std::size_t>(first) * Screen::WIDTH;
+      const std::size_t to = static_cast<std::size_t>(end) * Screen::WIDTH;
+      std::copy(colours + from, colours + to, shown_.begin() + static_cast<std::ptrdiff_t>(from));
+      drawRows(*surface, picture, first, end);
+      const int top = picture.y + (first * picture.h + height - 1) / height;
+      const int bottom = picture.y + (end * picture.h + height - 1) / height;
+      const SDL_Rect band{picture.x, top, picture.w, bottom - top};
+      SDL_UpdateWindowSurfaceRects(window_, &band, 1);
+    }
   }
-  SDL_UpdateTexture(texture_, nullptr, rgb_.data(), Screen::WIDTH * 4);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const SDL_Rect picture = pictureRect(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
-  SDL_RenderPresent(renderer_);
   presentedChanges_ = screen_.changes();
   presentedAt_ = SDL_GetTicks();
   exposed_ = false;
+}
+
+void SdlWindow::drawRows(SDL_Surface& surface, const SDL_Rect& picture, int firstRow, int endRow) {
+  const int height = screen_.height();
+  Uint32 palette[16];
+  for (int i = 0; i < 16; ++i) {
+    palette[i] = SDL_MapRGB(surface.format, EGA_PALETTE[i].r, EGA_PALETTE[i].g, EGA_PALETTE[i].b);
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_LockSurface(&surface);
+  const int bytes = surface.format->BytesPerPixel;
+  for (int y = 0; y < picture.h; ++y) {
+    const int row = y * height / picture.h;
+    if (row < firstRow || row >= endRow) continue;
+    const std::uint8_t* source = screen_.pixels() + static_cast<std::size_t>(row) * Screen::WIDTH;
+    auto* line = static_cast<std::uint8_t*>(surface.pixels) +
+                 static_cast<std::ptrdiff_t>(picture.y + y) * surface.pitch +
+                 static_cast<std::ptrdiff_t>(picture.x) * bytes;
+    for (int x = 0; x < picture.w; ++x) {
+      // In the window's own pixel format (4 bytes on every desktop of today).
+      const Uint32 pixel = palette[source[sourceColumn_[x]] & 15];
+      std::memcpy(line + x * bytes, &pixel, static_cast<std::size_t>(bytes));
+    }
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
 void SdlWindow::pumpEvents() {

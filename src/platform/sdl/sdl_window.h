@@ -1,6 +1,7 @@
 // The station in a window: the framebuffer shown at the monitor's 4:3 picture (letterboxed,
-// resizable, nearest-neighbour), the PC keyboard from the window's key events, and the poll
-// that presents the screen, pumps events and sleeps until there is something to do.
+// resizable down to a size where every text column stays readable, nearest-neighbour), the PC
+// keyboard from the window's key events, and the poll that presents the screen, pumps events
+// and sleeps until there is something to do.
 #pragma once
 
 #include <SDL.h>
@@ -34,22 +35,25 @@ class SdlWindow : public EventPump, public Keyboard {
   void poll() override;
   std::string inkey() override;
 
-  // Pumps the window's events and presents the screen now.
+  // Presents the screen now: the rows that changed since the last time, or all of it after the
+  // window was exposed or resized.
   void present();
 
  private:
   void pumpEvents();
   void keyDown(const SDL_KeyboardEvent& key);
+  // Draws the framebuffer's rows [firstRow, endRow) into the window's surface.
+  void drawRows(SDL_Surface& surface, const SDL_Rect& picture, int firstRow, int endRow);
 
   Screen& screen_;
   Sleep sleep_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureHeight_ = 0;
-  std::vector<std::uint32_t> rgb_;
+  // What the window shows, as colour numbers, to find the rows that changed.
+  std::vector<std::uint8_t> shown_;
+  std::vector<int> sourceColumn_;  // framebuffer column of each picture column
   std::uint64_t presentedChanges_ = ~std::uint64_t(0);
   std::uint32_t presentedAt_ = 0;  // SDL ticks
+  std::uint32_t pumpedAt_ = 0;
   bool exposed_ = true;
   // A key with Ctrl or Alt made its key text itself; the typed text that follows is dropped.
   bool dropTypedText_ = false;
@@ -59,5 +63,9 @@ class SdlWindow : public EventPump, public Keyboard {
 // Where the framebuffer goes in a window of the given size: the largest 4:3 rectangle that
 // fits, centred.
 SDL_Rect pictureRect(int windowWidth, int windowHeight);
+
+// The smallest window: a picture as wide as the framebuffer, so that scaling drops no pixel
+// column and every text column stays readable.
+constexpr int MINIMUM_WINDOW_WIDTH = 640, MINIMUM_WINDOW_HEIGHT = 480;
 
 }  // namespace zeko

@@ -21,8 +21,8 @@ expect-contains 25 "*****  Hit H for Help..."
 expect-contains 25 "Track Memory is 0 % full."
 expect-contains 4 "(shift)arrows, NumLok off and"
 # The Chesapeake shore and a state border.
-expect-pixel 314 235 11
-expect-pixel 332 264 11
+expect-pixel 314 229 11
+expect-pixel 320 268 11
 expect-pixel 309 134 6
 # A digipeater on Kent Island, a fixed site heard just now: a white star and its callsign.
 tnc W3ZQG>BEACON:Kent Island !3858.86N/07618.96W#Bay Bridge RELAY digi\r\n

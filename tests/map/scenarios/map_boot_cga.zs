@@ -13,8 +13,8 @@ run 3
 expect-contains 1 " Rng  64 Miles"
 expect-row 2 " Lat  39 18   N"
 expect-contains 3 " Lon 076 12   W"
-expect-pixel 315 126 11
-expect-pixel 323 132 11
+expect-pixel 314 115 11
+expect-pixel 320 134 11
 tnc W3ZQG>BEACON:Kent Island !3858.86N/07618.96W#Bay Bridge RELAY digi\r\n
 run 0.5
 expect-pixel 301 119 15

@@ -1,0 +1,6 @@
+# The installed tree: `cmake --install` into a temporary prefix, then the installed program
+# started headless from an empty working directory finds its bundled maps; a copy of it with no
+# data beside it ends with the catalogue's "-NotFound" and says where it looked.
+add_test(NAME install.tree
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-tree
+          -P ${CMAKE_CURRENT_LIST_DIR}/install_tree.cmake)
