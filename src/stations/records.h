@@ -3,6 +3,8 @@
 // save, so every column number lives here, behind a named accessor.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,7 +33,12 @@ class FixedText {
   std::string callsign() const { return mid(text_, 1, 9); }
   // Whether columns 1-9 read `call9` (a callsign padded to 9), without copying the record.
   bool hasCallsign(std::string_view call9) const {
-    return std::string_view(text_).substr(0, 9) == call9;
+    // The first eight characters compared at once: the table searches run on every line heard.
+    if (call9.size() != 9) return false;
+    std::uint64_t have, want;
+    std::memcpy(&have, text_.data(), sizeof have);
+    std::memcpy(&want, call9.data(), sizeof want);
+    return have == want && text_[8] == call9[8];
   }
   // Columns 1-10: the callsign and the blank after it, the key the tables are searched with.
   std::string key() const { return mid(text_, 1, 10); }

@@ -3,6 +3,7 @@
 // with it whenever entries shift.
 #include "stations/tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/state.h"
@@ -28,12 +29,12 @@ int followRemoval(int index, int removed) {
 // Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
 // heard-count rows, and the entry being worked on stays on its station.
 void removeLatestEntry(Tables& t, int index) {
-  for (int i = index; i < t.latestCount; ++i) {
-    t.LatestList[i] = t.LatestList[i + 1];
-    for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, i) = t.HeardCounts.at(h, i + 1);
-  }
+  // The records change places, so no text is copied; the last place gets the removed record
+  // and is blanked.
+  std::rotate(t.LatestList.begin() + index, t.LatestList.begin() + index + 1,
+              t.LatestList.begin() + t.latestCount + 1);
   t.LatestList[t.latestCount].clear();
-  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestCount) = 0;
+  t.HeardCounts.removeRow(index, t.latestCount);
   --t.latestCount;
   t.latestIndex = followRemoval(t.latestIndex, index);
 }
@@ -42,8 +43,9 @@ void removeLatestEntry(Tables& t, int index) {
 // mark and uplink timing, and the entry being worked on, the alarm and the tracking stay on
 // their stations.
 void removePositEntry(Tables& t, int index) {
+  std::rotate(t.PositList.begin() + index, t.PositList.begin() + index + 1,
+              t.PositList.begin() + t.positCount + 1);
   for (int i = index; i < t.positCount; ++i) {
-    t.PositList[i] = t.PositList[i + 1];
     t.positMarked[i] = t.positMarked[i + 1];
     t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
     t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
