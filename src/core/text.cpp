@@ -8,11 +8,15 @@
 namespace zeko {
 
 std::string mid(std::string_view text, int start, int length) {
+  return std::string(midView(text, start, length));
+}
+
+std::string_view midView(std::string_view text, int start, int length) {
   if (start < 1) start = 1;
   const auto from = static_cast<std::size_t>(start - 1);
   if (from >= text.size() || length == 0) return {};
-  if (length < 0) return std::string(text.substr(from));
-  return std::string(text.substr(from, static_cast<std::size_t>(length)));
+  if (length < 0) return text.substr(from);
+  return text.substr(from, static_cast<std::size_t>(length));
 }
 
 std::string left(std::string_view text, int length) {
@@ -134,12 +138,21 @@ double readNumber(std::string_view text) {
       end = e;
     }
   }
-  std::string number(text.substr(i, end - i));
-  for (char& c : number)
-    if (c == 'D' || c == 'd') c = 'E';
-  if (number[0] == '+') number.erase(0, 1);
+  // The number's characters, with D for E and without a plus sign, copied to the stack (or, for
+  // an absurdly long one, to a string).
+  if (text[i] == '+') ++i;
+  const std::string_view digits = text.substr(i, end - i);
+  char stack[64];
+  std::string heap;
+  char* number = stack;
+  if (digits.size() > sizeof stack) {
+    heap.resize(digits.size());
+    number = heap.data();
+  }
+  for (std::size_t k = 0; k < digits.size(); ++k)
+    number[k] = digits[k] == 'D' || digits[k] == 'd' ? 'E' : digits[k];
   double value = 0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  std::from_chars(number, number + digits.size(), value);
   return value;
 }
 

@@ -1,8 +1,8 @@
 // The boxed prompt, the status line, the key wait and the pause shared by every command.
 #include "core/utilities.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "core/text.h"
 
@@ -144,13 +144,14 @@ std::string inputLine(State& s, int rows) {
 }
 
 void clearStatusLine(State& s) {
-  printAt(s, 25, 1, spaces(80));
+  static const std::string BLANK_ROW = spaces(80);
+  printAt(s, 25, 1, BLANK_ROW);
 }
 
 void showStatus(State& s, int column, std::string_view text) {
   if (isOn(s.intake.viewOn) || isOn(s.map.bordersOn) || isOn(s.tables.hooked)) return;
   if (column != 1) clearStatusLine(s);
-  printAt(s, 25, column, left(text, 80 - column));
+  printAt(s, 25, column, text.substr(0, static_cast<std::size_t>(std::max(0, 80 - column))));
 }
 
 void delaySeconds(State& s, double seconds) {

@@ -57,7 +57,8 @@ const BeaconRecord& latestEntry(State& s) {
 void completeReport(State& s) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
-  in.reportComment = in.enteredPrefix + mid(in.tncLine, in.headerEnd + in.commentOffset);
+  in.reportComment.assign(in.enteredPrefix)
+      .append(midView(in.tncLine, in.headerEnd + in.commentOffset));
   in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
   in.statusTag = "Pos:";
   const int index = findPosit(t, in.srcKey);
