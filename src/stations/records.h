@@ -3,8 +3,10 @@
 // save, so every column number lives here, behind a named accessor.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,20 @@ class FixedText {
   std::string trimmedText() const { return rtrim(text_); }
   bool isBlank() const { return text_.find_first_not_of(' ') == std::string::npos; }
   void clear() { text_.assign(WIDTH, ' '); }
+  // The parts one after the other, cut and padded to the width, built in place (a part may be
+  // a view of this record's own text).
+  void assign(std::initializer_list<std::string_view> parts) {
+    constexpr std::size_t SIZE = WIDTH;
+    char built[SIZE];
+    std::size_t used = 0;
+    for (std::string_view part : parts) {
+      const std::size_t n = std::min(part.size(), SIZE - used);
+      std::memcpy(built + used, part.data(), n);
+      used += n;
+    }
+    std::memset(built + used, ' ', SIZE - used);
+    text_.assign(built, SIZE);
+  }
 
   // Columns 1-9: the station or object name, blank-padded.
   std::string callsign() const { return mid(text_, 1, 9); }

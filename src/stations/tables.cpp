@@ -112,7 +112,7 @@ void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
-  t.LatestList[index] = padTo(key, 10) + s.frame.dayTimeStamp + " " + NEW_BEACON_TEXT;
+  t.LatestList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
   for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, index) = 0;
   t.latestIndex = index;
 }
@@ -121,7 +121,7 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index] = padTo(key, 10) + s.frame.dayTimeStamp + " " + NEW_POSIT_TEXT;
+  t.PositList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
   t.positMarked[index] = 0;
@@ -195,7 +195,7 @@ void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
   BeaconRecord& entry = t.LatestList[t.latestIndex];
-  entry = entry.key() + s.frame.dayTimeStamp + " " + std::string(text);
+  entry.assign({std::string_view(entry.text()).substr(0, 10), s.frame.dayTimeStamp, " ", text});
 }
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {
