@@ -64,6 +64,10 @@ void pollPlatform(State& s) {
   s.platform.pump.poll();
 }
 
+void pollPlatformUntil(State& s, double due) {
+  s.platform.pump.pollIdle(std::clamp(due - s.timer(), 0.0, 1.0));
+}
+
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
   s.platform.screen.print(text);

@@ -160,7 +160,7 @@ void startUp(State& s) {
   startUpSequence(s);
   for (;;) {
     mainLoopPass(s);
-    pollPlatform(s);
+    pollPlatformUntil(s, mainLoopNextDue(s));
   }
 }
 
