@@ -98,7 +98,7 @@ std::string waitKey(State& s) {
     // Past midnight the reading lies below the start: then only a key ends the wait.
     const double now = s.timer();
     if (now >= start && now - start > KEY_WAIT_SECONDS) return {};
-    pollPlatform(s);
+    pollPlatformUntil(s, start + KEY_WAIT_SECONDS + 0.01);
   }
 }
 
@@ -164,7 +164,7 @@ void delaySeconds(State& s, double seconds) {
     const double now = s.timer();
     if (now < start) start = now;
     if (now - start >= seconds) return;
-    pollPlatform(s);
+    pollPlatformUntil(s, start + seconds);
   }
 }
 

@@ -213,7 +213,7 @@ void readTncLine(State& s, double timeoutSeconds) {
     if (waiting > 0) {
       s.channels.tnc->readAppend(in.tncBuffer, waiting);
     } else {
-      pollPlatform(s);
+      pollPlatformUntil(s, start + timeoutSeconds);
     }
   }
   // Drops the line feed that follows each carriage return, and any other control character
