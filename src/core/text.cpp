@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace zeko {
 
@@ -117,6 +119,38 @@ std::string numTextTrim(double value) {
   return text[0] == ' ' ? text.substr(1) : text;
 }
 
+namespace {
+
+// The value of a plain decimal ("-12.5", "3905.92") of at most 15 digits, without an exponent:
+// its digits as a whole number divided by a power of ten, both exact in a double, so the one
+// rounding of the division gives the nearest double, as the full reader does. Anything else
+// is left to the full reader.
+std::optional<double> plainDecimal(std::string_view number) {
+  static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t k = 0;
+  const bool negative = k < number.size() && number[k] == '-';
+  if (negative) ++k;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;
+  for (; k < number.size(); ++k) {
+    const char c = number[k];
+    if (c == '.') {
+      if (decimals >= 0) return std::nullopt;
+      decimals = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  const double value = static_cast<double>(digits) / POWERS[std::max(decimals, 0)];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
 double readNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -138,9 +172,10 @@ double readNumber(std::string_view text) {
       end = e;
     }
   }
+  if (text[i] == '+') ++i;
+  if (const auto quick = plainDecimal(text.substr(i, end - i))) return *quick;
   // The number's characters, with D for E and without a plus sign, copied to the stack (or, for
   // an absurdly long one, to a string).
-  if (text[i] == '+') ++i;
   const std::string_view digits = text.substr(i, end - i);
   char stack[64];
   std::string heap;

@@ -65,6 +65,8 @@ class FixedText {
   std::string textFrom(int column) const { return mid(text_, column); }
 
   bool operator==(const FixedText&) const = default;
+  // Records change places by their texts' storage, so shifting a table copies no text.
+  friend void swap(FixedText& a, FixedText& b) noexcept { a.text_.swap(b.text_); }
 
  protected:
   char at(int column) const { return text_[static_cast<std::size_t>(column - 1)]; }
