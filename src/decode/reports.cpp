@@ -76,7 +76,7 @@ void completeReport(State& s) {
   if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
-  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
+  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
   if (endsWith(stored, "NEW")) {
     // A station that has never sent a status text shows its position report as its text.
     in.reportComment = in.infoText;
@@ -134,7 +134,7 @@ void decodeGridSquare(State& s) {
 // The entry on the LATEST screen, or on row 24 over any other screen.
 void showBeacon(State& s) {
   IntakeState& in = s.intake;
-  const std::string& entry = latestEntry(s).text();
+  const std::string_view entry = latestEntry(s).view();
   if (s.frame.currentScreen == "LATEST") {
     showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
@@ -171,7 +171,7 @@ void rewriteObject(State& s) {
 
 void handleStatusText(State& s) {
   IntakeState& in = s.intake;
-  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
+  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
   // The text compares as it would be stored: cut to the record and without trailing blanks.
   const std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
   if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;

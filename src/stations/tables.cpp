@@ -29,10 +29,8 @@ int followRemoval(int index, int removed) {
 // Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
 // heard-count rows, and the entry being worked on stays on its station.
 void removeLatestEntry(Tables& t, int index) {
-  // The records change places, so no text is copied; the last place gets the removed record
-  // and is blanked.
-  std::rotate(t.LatestList.begin() + index, t.LatestList.begin() + index + 1,
-              t.LatestList.begin() + t.latestCount + 1);
+  std::copy(t.LatestList.begin() + index + 1, t.LatestList.begin() + t.latestCount + 1,
+            t.LatestList.begin() + index);
   t.LatestList[t.latestCount].clear();
   t.HeardCounts.removeRow(index, t.latestCount);
   --t.latestCount;
@@ -43,8 +41,8 @@ void removeLatestEntry(Tables& t, int index) {
 // mark and uplink timing, and the entry being worked on, the alarm and the tracking stay on
 // their stations.
 void removePositEntry(Tables& t, int index) {
-  std::rotate(t.PositList.begin() + index, t.PositList.begin() + index + 1,
-              t.PositList.begin() + t.positCount + 1);
+  std::copy(t.PositList.begin() + index + 1, t.PositList.begin() + t.positCount + 1,
+            t.PositList.begin() + index);
   for (int i = index; i < t.positCount; ++i) {
     t.positMarked[i] = t.positMarked[i + 1];
     t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
@@ -195,7 +193,7 @@ void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
   BeaconRecord& entry = t.LatestList[t.latestIndex];
-  entry.assign({std::string_view(entry.text()).substr(0, 10), s.frame.dayTimeStamp, " ", text});
+  entry.assign({entry.view().substr(0, 10), s.frame.dayTimeStamp, " ", text});
 }
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {
