@@ -4,6 +4,8 @@
 #include "decode/reports.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -33,9 +35,16 @@ std::string_view lastCharacters(std::string_view text, int count) {
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
+// The records end in long runs of blanks: they are passed eight at a time.
 std::string_view withoutTrailingBlanks(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+  constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
+  std::size_t n = text.size();
+  for (std::uint64_t word; n >= 8; n -= 8) {
+    std::memcpy(&word, text.data() + n - 8, sizeof word);
+    if (word != EIGHT_BLANKS) break;
+  }
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
 }
 
 constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
@@ -138,7 +147,8 @@ void showBeacon(State& s) {
   if (s.frame.currentScreen == "LATEST") {
     showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
-    printAt(s, 24, 1, "Bcn:" + left(entry, 75));
+    printAt(s, 24, 1, "Bcn:");
+    s.platform.screen.print(entry.substr(0, 75));
     s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 10);
   }
 }
