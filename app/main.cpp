@@ -291,7 +291,21 @@ std::filesystem::path makeTemporaryFolder(const std::string& prefix, const char*
   return pattern;
 }
 
-// The demo's scratch copy, removed when the demo ends unless --keep asked to keep it.
+// Where the demo keeps its last situation (BACKUP.BK) from one run to the next, so that a
+// demo quit with Q or closed, and started again, gets its stations back with Alt-L:
+// $XDG_STATE_HOME/zeko/demo, or ~/.local/state/zeko/demo.
+std::filesystem::path demoStateDirectory() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return std::filesystem::path(state) / "zeko" / "demo";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" /
+         "state" / "zeko" / "demo";
+}
+
+constexpr const char* DEMO_BACKUP = "BACKUP.BK";
+
+// The demo's scratch copy, removed when the demo ends unless --keep asked to keep it; its
+// BACKUP.BK is kept for the next demo either way.
 class DemoScratch {
  public:
   DemoScratch(std::filesystem::path folder, bool keep) : folder_(std::move(folder)), keep_(keep) {
@@ -299,6 +313,7 @@ class DemoScratch {
               << (keep_ ? ", kept when it ends\n" : ", removed when it ends (--keep keeps it)\n");
   }
   ~DemoScratch() {
+    keepSituation();
     if (keep_) {
       std::cout << "zeko: the demo's scratch copy is kept in " << folder_.string() << "\n";
       return;
@@ -310,6 +325,19 @@ class DemoScratch {
   DemoScratch& operator=(const DemoScratch&) = delete;
 
  private:
+  void keepSituation() const {
+    namespace fs = std::filesystem;
+    const fs::path backup = folder_ / "data" / DEMO_BACKUP;
+    std::error_code error;
+    if (!fs::exists(backup, error)) return;
+    const fs::path kept = demoStateDirectory();
+    fs::create_directories(kept, error);
+    fs::copy_file(backup, kept / DEMO_BACKUP, fs::copy_options::overwrite_existing, error);
+    if (error)
+      std::cerr << "zeko: the demo's " << DEMO_BACKUP << " could not be kept in " << kept.string()
+                << ": " << error.message() << "\n";
+  }
+
   std::filesystem::path folder_;
   bool keep_;
 };
@@ -326,6 +354,10 @@ std::filesystem::path setUpDemo(Options& o) {
   fs::copy_file(bundled / "demo" / "traffic.txt", scratch / "data" / "demo" / "traffic.txt");
   fs::create_directories(scratch / "root");
   fs::copy_file(bundled / "demo" / "CFIG214.ZEK", scratch / "root" / "CFIG214.ZEK");
+  // The last demo's situation, for Alt-L.
+  std::error_code error;
+  const fs::path kept = demoStateDirectory() / DEMO_BACKUP;
+  if (fs::exists(kept, error)) fs::copy_file(kept, scratch / "data" / DEMO_BACKUP, error);
   o.data = (scratch / "data").string();
   o.root = (scratch / "root").string();
   if (o.com1.empty()) o.com1 = "sim";

@@ -23,24 +23,8 @@ void showNotBuiltNote(State& s);
 
 // The callers, by what the operator does or what the station runs them from:
 //
-//   E            eraseOutgoing         transmit/messages      "erasing outgoing messages"
-//   J            askObjectType         stations/objects       "symbol question"
-//   K            killIncoming          transmit/messages      "killing incoming messages"
-//   M            showMessageWindow     transmit/messages      "message window"
-//   O            orderLists            stations/ordering      "ordering the lists"
-//   Q            quitDialogue          files/backup           "quit dialogue"
-//   S            sendMessage           transmit/messages      "sending a message"
 //   Ctrl-B       enterBeamHeading      sensors/sensor_port    "beam heading"
-//   Ctrl-F       fixOwnPosition        stations/objects       "fixing the own position"
-//   Ctrl-L       reloadBackup          files/backup           "reloading a backup"
-//   Ctrl-S       saveBackup            files/backup           "saving a backup"
-//   Ins, C       editStation           stations/objects       "station editor"
-//   Alt-A        addObject             stations/objects       "adding an object"
-//   Alt-D        enterLatLong          stations/objects       "entering a position"
 //   Alt-E        enterWxManually       sensors/weather        "manual weather report"
-//   Alt-K        killOldBeacons        stations/ordering      "purging old beacons"
-//   Alt-L        loadBackup            files/backup           "loading a backup"
-//   Alt-R        replayTracks          files/track_history    "track replay"
 //
 // Steps the station runs by itself (Caller::STATION, no note):
 //
@@ -51,11 +35,6 @@ void showNotBuiltNote(State& s);
 //   sensor bytes       readDirectionFinder   sensors/sensor_port    "direction finder"
 //   "$" packets        decodeSentence        sensors/nmea           "NMEA sentences"
 //   $GPVTG lines       decodeVtg             sensors/nmea           "NMEA course and speed"
-//   message packets    receiveMessage        transmit/messages      "incoming messages"
-//   every cycle, M     runMessagePass        transmit/messages      "message pass"
-//   new beacon         announceInMorse       transmit/morse         "Morse announcement"
 //   weather station    showWxLine            sensors/weather        "weather line"
-//   full beacon list   writeBeaconLog        files/beacon_log       "beacon log"
-//   full track memory  writeTrackHistory     files/track_history    "track history"
 
 }  // namespace zeko

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "decode/intake_state.h"
+#include "files/files_state.h"
 #include "map/map_state.h"
 #include "platform/platform.h"
 #include "sensors/sensor_state.h"
@@ -148,6 +149,7 @@ struct State {
   MapState map;
   TransmitState transmit;
   SensorState sensors;
+  FilesState files;
   Channels channels;
 
   // The clock as the program reads it: seconds since midnight with hundredths.

@@ -90,6 +90,14 @@ void closePrompt(State& s) {
   promptBox(s, s.settings.backgroundColour);
 }
 
+std::string waitAnyKey(State& s) {
+  for (;;) {
+    std::string key = s.platform.keyboard.inkey();
+    if (!key.empty()) return key;
+    pollPlatform(s);
+  }
+}
+
 std::string waitKey(State& s) {
   const double start = s.timer();
   for (;;) {

@@ -18,6 +18,8 @@ void closePrompt(State& s);
 // the row it started on, or runs on over `rows` rows, and ends before the last column of the
 // last. Waits as long as it takes.
 std::string inputLine(State& s, int rows = 1);
+// One key as typed, waiting as long as it takes.
+std::string waitAnyKey(State& s);
 // One key, upper-cased, within 15 seconds; Enter and a time-out give the empty text.
 std::string waitKey(State& s);
 // 80 blanks on row 25.

@@ -1,13 +1,18 @@
-// The beacon log: the running list of beacon texts written to dated files.
+// The beacon log: the running beacon list written to dated files.
 #include "files/beacon_log.h"
 
-#include "core/not_built_yet.h"
+#include "files/file_lines.h"
 
 namespace zeko {
 
-// The BLddhhmm.LOG file is written here once the beacon log is built.
 void writeBeaconLog(State& s) {
-  notBuiltYet(s, "beacon log", Caller::STATION);
+  Tables& t = s.tables;
+  if (t.allCount == 0) return;
+  writeLogFile(s, "BEACON-LOG", "BL" + s.frame.dayTimeStamp + ".LOG",
+               recordLines(t.AllBeaconList, 1, t.allCount));
+  // With logging off the older entries are lost all the same: the list must make room.
+  keepNewestBeacons(s);
+  s.platform.speaker.beep();
 }
 
 }  // namespace zeko

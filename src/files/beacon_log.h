@@ -1,11 +1,13 @@
-// The beacon log: the running list of beacon texts written to dated files.
+// The beacon log: the running beacon list written to dated BLddhhmm.LOG files whenever it fills
+// and on every named save, after which the list keeps its newest 10 entries.
 #pragma once
 
 #include "core/state.h"
 
 namespace zeko {
 
-// Writes the running beacon list to a new beacon-log file when saving is on.
+// Writes AllBeaconList to "BL" + dayTimeStamp + ".LOG" when logging is on or a named save asks
+// for it, then cuts the list to its newest 10 entries either way.
 void writeBeaconLog(State& s);
 
 }  // namespace zeko

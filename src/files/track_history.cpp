@@ -1,18 +1,187 @@
 // Track history: the track memory written to dated files, and the replay of tracks.
 #include "files/track_history.h"
 
-#include "core/not_built_yet.h"
+#include <optional>
+
+#include "core/text.h"
+#include "core/text_file.h"
+#include "core/utilities.h"
+#include "files/file_lines.h"
+#include "files/listing.h"
+#include "map/plot.h"
+#include "map/view.h"
+#include "platform/error.h"
+#include "platform/keyboard.h"
 
 namespace zeko {
 
-// The TKddhhmm.HST file is written here once track history is built.
-void writeTrackHistory(State& s) {
-  notBuiltYet(s, "track history", Caller::STATION);
+namespace {
+
+constexpr double REPLAY_SLOW_SECONDS = 0.4;
+constexpr double REPLAY_FAST_SECONDS = 0.04;
+constexpr int REPLAY_LINE_WIDTH = 79;
+
+// Where the replayed lines come from: a history file, or the track memory from entry 1.
+class ReplaySource {
+ public:
+  explicit ReplaySource(const Tables& t) : tables_(&t) {}
+  ReplaySource(const Tables& t, std::string text) : tables_(&t), file_(std::move(text)) {}
+
+  bool fromFile() const { return file_.has_value(); }
+  // The next line, or nothing when the source is used up.
+  std::optional<std::string> next() {
+    if (file_) {
+      if (file_->atEnd()) return std::nullopt;
+      return file_->lineInput();
+    }
+    if (index_ > tables_->trackCount) return std::nullopt;
+    return tables_->TrackMemory[static_cast<std::size_t>(index_)].trimmedText();
+  }
+  // After a line: a file runs while lines are left; the memory moves on unless paused.
+  bool running(bool paused) {
+    if (file_) return !file_->atEnd();
+    if (!paused) ++index_;
+    return index_ <= tables_->trackCount;
+  }
+
+ private:
+  const Tables* tables_;
+  std::optional<TextFileReader> file_;
+  int index_ = 1;  // replayIndex
+};
+
+void drawReplayBanners(State& s) {
+  const Geometry& g = s.geometry;
+  Screen& screen = s.platform.screen;
+  printAt(s, 1, 51, " **** REPLAYING TRACKS *** ");
+  screen.box(404, 0, 639, g.rowHeight - 1, 11);
+  printAt(s, 24, 1,
+          " *** REPLAY COMMANDS: PgUp/Dn, HOME, Calls, Slow, Fast, Pause(SPACE), Quit *** ");
+  screen.box(0, g.ROW24_TOP, 639, g.ROW24_BOTTOM, 14);
 }
 
-// The replay of tracks comes here with the track history.
-void replayTracks(State& s) {
-  notBuiltYet(s, "track replay");
+// The zoom keys a replay takes: PgUp and PgDn by 2, Ctrl-PgUp and Ctrl-PgDn by 8, Home
+// redraws centred on the station. 0 for any other key.
+double replayZoomFactor(const std::string& key) {
+  if (key.size() != 2 || key[0] != '\0') return 0;
+  switch (key[1]) {
+    case scan::PGUP:
+      return 2;
+    case scan::PGDN:
+      return 0.5;
+    case scan::CTRL_PGUP:
+      return 8;
+    case 'V':  // Ctrl-PgDn (118) after upper-casing
+      return 0.125;
+    case scan::HOME:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+// The history file chosen on the listing page, or nothing after "FILE ERROR!". The first line
+// of a file is passed over, as it always has been, so a file's first report is not replayed.
+std::optional<ReplaySource> openHistoryFile(State& s) {
+  Screen& screen = s.platform.screen;
+  screen.cls();
+  s.frame.currentScreen = "OTHR";
+  screen.printLine("Track history files are automatically saved when ever a system save (ctrl-S)");
+  screen.printLine("is performed, or periodically whenever 100 position reports have been logged.");
+  screen.printLine("Track history files are named TKddhhmm.HST where ddhhmm is the day, hour and");
+  screen.printLine("minute that the file was saved. If several files result from one event, they");
+  screen.printLine("can be concatenated together using any editor and renamed for easy recall.");
+  screen.printLine();
+  screen.printLine("The following TRACK HISTORY files are in this directory:");
+  screen.printLine();
+  showFileListing(s, "*.hst");
+  openPrompt(s);
+  screen.print("Enter Filename desired ");
+  std::string name = inputLine(s);
+  if (instr(name, ".", 2) == 0) name += ".HST";
+  selectMapAndRedraw(s);
+  try {
+    ReplaySource source(s.tables, s.platform.files.read(name));
+    if (source.next()) return source;
+  } catch (const ZekoError&) {
+  }
+  openPrompt(s);
+  screen.print("FILE ERROR!");
+  return std::nullopt;
+}
+
+}  // namespace
+
+void writeTrackHistory(State& s) {
+  Tables& t = s.tables;
+  if (t.trackCount == 0) return;
+  writeLogFile(s, "TRACK-HISTORY", "TK" + s.frame.dayTimeStamp + ".HST",
+               recordLines(t.TrackMemory, 1, t.trackCount));
+  // With logging off the old points are lost all the same: the memory must make room.
+  restartTrackMemory(s);
+  s.platform.speaker.beep();
+}
+
+bool replayTracks(State& s) {
+  Screen& screen = s.platform.screen;
+  openPrompt(s);
+  screen.print("REPLAY from track history (F)ile or from (M)emory? _");
+  std::optional<ReplaySource> source;
+  if (waitKey(s) == "F") {
+    source = openHistoryFile(s);
+    if (!source) return false;
+  } else {
+    source.emplace(s.tables);
+    if (s.frame.currentScreen != "MAP") selectMapAndRedraw(s);
+  }
+  openPrompt(s);
+  screen.print("Enter one unit callsign, or RETURN to see all ");
+  const std::string filter = upper(inputLine(s));
+  closePrompt(s);
+  drawReplayBanners(s);
+
+  bool running = source->fromFile() || s.tables.trackCount > 0;
+  bool paused = false;
+  double delay = REPLAY_SLOW_SECONDS;
+  std::optional<std::string> line;
+  std::string lastKey;
+  while (running) {
+    if (paused)
+      printAt(s, 1, 51, " PAUSE!  Hit (P) to continue ");
+    else
+      line = source->next();
+    if (line && line->starts_with(filter)) {
+      printAt(s, 25, 1, padTo(*line, REPLAY_LINE_WIDTH));
+      StationFields fields = unpackFields(StationRecord(*line), ON);
+      // Dead reckoning goes off, so the replayed reports draw no course lines to erase.
+      s.settings.drOn = OFF;
+      plotStationFields(s, fields);
+      if (fields.stationLat != 0 || fields.stationLon != 0) {
+        const ScreenPoint at = toScreen(s, fields.stationLat, fields.stationLon);
+        screen.circle(at.x, at.y, 3, 11);
+      }
+      const std::string key = upper(s.platform.keyboard.inkey());
+      if (!key.empty()) {
+        s.map.cursorLat = fields.stationLat;
+        s.map.cursorLon = fields.stationLon;
+        if (const double factor = replayZoomFactor(key); factor != 0) {
+          s.map.viewRange *= factor;
+          recentreOnCursor(s);
+        }
+        if (key == "C") flipSwitch(s.settings.featureCalls);
+        if (key == "F") delay = REPLAY_FAST_SECONDS;
+        if (key == "S") delay = REPLAY_SLOW_SECONDS;
+        if (key == "P" || key == " ") paused = !paused;
+        drawReplayBanners(s);
+        lastKey = key;
+      }
+      delaySeconds(s, delay);
+    }
+    running = source->running(paused) && lastKey != "Q";
+  }
+  printAt(s, 24, 1, spaces(80));
+  screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, s.settings.backgroundColour);
+  return true;
 }
 
 }  // namespace zeko

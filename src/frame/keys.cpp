@@ -11,9 +11,11 @@
 #include "files/backup.h"
 #include "files/track_history.h"
 #include "frame/config.h"
+#include "frame/main_loop.h"
 #include "help/pages.h"
 #include "map/cursor.h"
 #include "map/hooking.h"
+#include "map/object_editor.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
@@ -148,7 +150,7 @@ const std::array SINGLE_KEYS = {
     Binding{15, [](State& s) { flipOnPanel(s, s.settings.beaconsOnly); }},
     Binding{16, sendPing},
     Binding{17, queryNet},
-    Binding{19, saveBackup},
+    Binding{19, saveBackupNamed},
     Binding{20,
             [](State& s) {
               s.frame.terminalEntryText = "Entering CMD: mode...";
@@ -171,17 +173,12 @@ const std::array EXTENDED_KEYS = {
     Binding{scan::INS, insertKey},
     Binding{scan::DEL, deleteHookedStation},
     Binding{scan::END, showHomeView},
-    Binding{scan::ALT_A,
-            [](State& s) {
-              if (s.frame.currentScreen != "MAP") return;
-              s.frame.lastCommandKey = "ADD";
-              addObject(s);
-            }},
+    Binding{scan::ALT_A, addObjectAtCursor},
     Binding{scan::ALT_B, editBeaconText},
     Binding{scan::ALT_C, configMenu},
     Binding{scan::ALT_D,
             [](State& s) {
-              enterLatLong(s);
+              addObjectAtTyped(s);
               s.frame.lastCommandKey.clear();
             }},
     Binding{scan::ALT_E,
@@ -195,14 +192,17 @@ const std::array EXTENDED_KEYS = {
               killOldBeacons(s);
               showLatest(s);
             }},
-    Binding{scan::ALT_L, loadBackup},
+    Binding{scan::ALT_L, reloadDefaultBackup},
     Binding{scan::ALT_M, toggleMapBorders},
     Binding{scan::ALT_P,
             [](State& s) {
               flipSwitch(s.settings.dupeFilterOff);
               showPosits(s);
             }},
-    Binding{scan::ALT_R, replayTracks},
+    Binding{scan::ALT_R,
+            [](State& s) {
+              if (replayTracks(s)) housekeeping(s);
+            }},
     Binding{scan::ALT_S, setPositPeriods},
     Binding{scan::ALT_V, viewMode},
     Binding{scan::ALT_W, nextWeatherStation},

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/intake.h"
+#include "files/backup.h"
 #include "frame/config.h"
 #include "frame/main_loop.h"
 #include "frame/title.h"
@@ -158,9 +159,18 @@ void startUpSequence(State& s) {
 
 void startUp(State& s) {
   startUpSequence(s);
-  for (;;) {
-    mainLoopPass(s);
-    pollPlatformUntil(s, mainLoopNextDue(s));
+  runMainLoop(s);
+}
+
+void runMainLoop(State& s) {
+  try {
+    for (;;) {
+      mainLoopPass(s);
+      pollPlatformUntil(s, mainLoopNextDue(s));
+    }
+  } catch (const ProgramExit& e) {
+    if (e.closed) saveOnClose(s);
+    throw;
   }
 }
 

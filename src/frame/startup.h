@@ -13,6 +13,8 @@ namespace zeko {
 void startUp(State& s);
 // The start-up sequence alone, up to the entry into the main loop.
 void startUpSequence(State& s);
+// The main loop, until the program ends; a closed window saves the situation on the way out.
+void runMainLoop(State& s);
 // The configuration file named by the command line: "/XXX" anywhere selects extension XXX.
 std::string configFileNameFrom(std::string_view commandLine);
 

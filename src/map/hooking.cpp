@@ -8,10 +8,10 @@
 #include "core/text.h"
 #include "core/utilities.h"
 #include "map/cursor.h"
+#include "map/object_editor.h"
 #include "map/view.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
-#include "stations/objects.h"
 #include "stations/tables.h"
 
 namespace zeko {
@@ -247,7 +247,7 @@ void positCommands(State& s, int line) {
     return;
   }
   if (key == "C") {
-    editStation(s);
+    changeStation(s);
     return;
   }
   if (key == "S") {

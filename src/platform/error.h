@@ -34,6 +34,9 @@ class ZekoError : public std::runtime_error {
 // front end catches it and exits with the status.
 struct ProgramExit {
   int status = 0;
+  // The window was closed or the process told to end: the station saves its situation to
+  // BACKUP.BK on the way out, as the quit dialogue does.
+  bool closed = false;
 };
 
 }  // namespace zeko

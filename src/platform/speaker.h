@@ -14,9 +14,12 @@ class Speaker {
  public:
   virtual ~Speaker() = default;
   // Queues a tone of the frequency for a number of clock ticks (1/18.2 s). A frequency
-  // below 37 Hz is a rest of that length.
+  // below 37 Hz, or of 20000 Hz and above (inaudible), is a rest of that length.
   virtual void tone(double frequencyHz, double ticks) = 0;
   virtual void beep() = 0;
+  // Whether the queue takes one more tone now. A caller with many tones to play (Morse)
+  // waits for room, polling the platform, rather than lose them.
+  virtual bool hasRoom() = 0;
 };
 
 }  // namespace zeko

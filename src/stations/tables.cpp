@@ -189,6 +189,17 @@ void storeEditedPosition(State& s, const StationRecord& record) {
   replacePosition(s, record, true);
 }
 
+void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
+  Tables& t = s.tables;
+  if (t.positIndex != t.positCount + 1 || t.latestIndex != t.latestCount + 1) return;
+  if (t.positIndex > POSIT_CAPACITY || t.latestIndex > LATEST_CAPACITY) return;
+  t.positCount = t.positIndex;
+  t.latestCount = t.latestIndex;
+  t.positMarked[t.positIndex] = 0;
+  t.LatestList[t.latestIndex] = beaconLine;
+  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestIndex) = 0;
+}
+
 void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
@@ -199,9 +210,8 @@ void setBeaconText(State& s, std::string_view text) {
 void appendAllBeacon(State& s, const BeaconRecord& record) {
   Tables& t = s.tables;
   t.AllBeaconList[++t.allCount] = record;
-  if (t.allCount < ALL_BEACON_CAPACITY) return;
-  writeBeaconLog(s);
-  keepNewestBeacons(s);
+  // The log cuts the list to its newest entries.
+  if (t.allCount >= ALL_BEACON_CAPACITY) writeBeaconLog(s);
 }
 
 void keepNewestBeacons(State& s) {
@@ -234,10 +244,8 @@ void rollHourColumn(State& s) {
 
 void appendTrack(State& s, const StationRecord& record) {
   Tables& t = s.tables;
-  if (t.trackCount >= TRACK_CAPACITY) {
-    writeTrackHistory(s);
-    restartTrackMemory(s);
-  }
+  // The history write restarts the memory from the current positions.
+  if (t.trackCount >= TRACK_CAPACITY) writeTrackHistory(s);
   t.TrackMemory[++t.trackCount] = record;
 }
 
@@ -258,6 +266,13 @@ void markForUplink(State& s, int index) {
   setPositMarker(t, index, '+');
   if (!isOn(s.settings.uplinkOn) || index > POSIT_CAPACITY) return;
   t.uplinkPeriod[static_cast<std::size_t>(index)] = 8;
+  t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
+}
+
+void restartUplink(State& s, int index, double periodSeconds) {
+  Tables& t = s.tables;
+  if (index < 0 || index > POSIT_CAPACITY) return;
+  t.uplinkPeriod[static_cast<std::size_t>(index)] = periodSeconds;
   t.uplinkNextDue[static_cast<std::size_t>(index)] = s.timer();
 }
 

@@ -120,6 +120,11 @@ bool storePosition(State& s, const StationRecord& record);
 // no alarm.
 void storeEditedPosition(State& s, const StationRecord& record);
 
+// A new object the operator confirmed: the PositList slot positIndex and the LatestList slot
+// latestIndex (each just beyond its count) become entries, unmarked and with no packets heard;
+// the LATEST entry reads `beaconLine`.
+void addObjectEntries(State& s, const BeaconRecord& beaconLine);
+
 // LatestList entry latestIndex = its key, dayTimeStamp, a blank and the text.
 void setBeaconText(State& s, std::string_view text);
 // Appends to AllBeaconList; the 99th entry has the list logged and cut to its newest 10.
@@ -144,6 +149,8 @@ void setPositMarker(Tables& t, int index, char marker);
 // U on a POSITS line: the marker "+"; with uplinking on, the entry starts again from the
 // shortest period and is due now, so the next scheduler pass sends it.
 void markForUplink(State& s, int index);
+// The entry's uplink starts again from `periodSeconds` and is due now.
+void restartUplink(State& s, int index, double periodSeconds);
 // #: the entry's mark for the marked-only display, on or off.
 void flipPositMark(Tables& t, int index);
 

@@ -1,11 +1,22 @@
-// Announcing newly heard beacons in Morse on the speaker.
+// Announcing new beacons and messages in Morse on the speaker.
 #pragma once
+
+#include <string_view>
 
 #include "core/state.h"
 
 namespace zeko {
 
-// Sounds the callsign of the beacon just logged, when Morse announcing is on.
+constexpr double MORSE_TONE = 800;
+// An inaudible tone: timed silence between the elements.
+constexpr double MORSE_SILENT_TONE = 20000;
+// Silence after every character, in clock ticks, whatever the speed.
+constexpr double MORSE_CHAR_GAP = 3;
+
+// "de " and the newest AllBeaconList line in Morse, when Morse announcing is on.
 void announceInMorse(State& s);
+// Plays the text: one unit is speed / 15 clock ticks. Characters without a pattern are
+// skipped; on a beacon line the received time and the sender's time stamp are not sent.
+void playMorse(State& s, std::string_view text, double speed);
 
 }  // namespace zeko

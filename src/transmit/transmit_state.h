@@ -24,12 +24,17 @@ struct TransmitState {
   // One TNC command line for the next beacon handshake ("BT ..." after a position change).
   std::string pendingTncCommand;
   double lastSchedulerTime = 0;  // the clock at the previous cycle, to see midnight pass
-  // The messages in the message window and the outgoing messages' periods and next-due times
-  // (entries 1..outMsgCount).
+  // The outgoing messages in their on-air form (addressee, ":", text, "{" and the number),
+  // oldest first, with their periods and next-due times (entries 1..outMsgCount); the incoming
+  // ones as sender padded to 9 and the information field from its ":" (entries 1..inMsgCount),
+  // each with how many times it has arrived again.
   int inMsgCount = 0;
   int outMsgCount = 0;
+  std::array<std::string, 11> OutMsgList;
   std::array<double, 11> msgPeriod{};
   std::array<double, 11> msgNextDue{};
+  std::array<std::string, 23> InMsgList;
+  std::array<int, 23> inMsgDupes{};
 };
 
 }  // namespace zeko

@@ -30,6 +30,14 @@ class KeysTest : public ::testing::Test {
     station.keyboard.press(key);
     handleKey(s);
   }
+  // Ins, with the editor it opens answered by Enter to every question and "n" at the end.
+  void pressInsAndDecline() {
+    station.keyboard.press(extendedKey(scan::INS));
+    for (int i = 0; i < 5; ++i) station.keyboard.press("\r");
+    station.keyboard.press("n");
+    station.keyboard.press("\r");
+    handleKey(s);
+  }
   void addStationAtCentre() {
     addPosit(s, "K1AAA     ");
     t.PositList[1] = "K1AAA     141200 @141155/3900.00N/07600.00W>090/045 report";
@@ -98,10 +106,10 @@ TEST_F(KeysTest, InsMovesTheHookedStationOrElseTheUnplacedOwnStation) {
   t.hookedIndex = 0;
   press("\r");
   ASSERT_EQ(t.hookedIndex, 1);
-  press(extendedKey(scan::INS));
+  pressInsAndDecline();
   EXPECT_EQ(t.positIndex, 1);
   press("u");
-  press(extendedKey(scan::INS));
+  pressInsAndDecline();
   EXPECT_EQ(t.positIndex, 0);
   // Once the own station is placed, Ins needs a hook.
   s.frame.ownPositionUnset = OFF;
@@ -110,7 +118,7 @@ TEST_F(KeysTest, InsMovesTheHookedStationOrElseTheUnplacedOwnStation) {
   EXPECT_EQ(t.positIndex, 1);
   press("\r");
   t.positIndex = 0;
-  press(extendedKey(scan::INS));
+  pressInsAndDecline();
   EXPECT_EQ(t.positIndex, 1);
 }
 

@@ -1,6 +1,6 @@
 # A key whose command is not built yet says so on row 24, over whatever its screen drew, and
 # the station goes on: packets are still heard and the next keys still work. Steps the station
-# runs by itself (here the message handler) stay quiet.
+# runs by itself (here the TNC's own course and speed) stay quiet.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -12,9 +12,9 @@ key enter enter enter enter enter
 key ctrl-x
 run 3
 expect-contains 1 "Rng  64 Miles"
-key q
+key alt-e
 run 0.5
-expect-row 24 "Not built yet: quit dialogue"
+expect-row 24 "Not built yet: manual weather report"
 expect-contains 1 "Rng  64 Miles"
 snapshot not-built-map.png
 tnc K3ZQN>ZEKO,RELAY*:@141130/3905.92N/07650.90W>210/049/Commuting on I-95\r\n
@@ -22,21 +22,14 @@ run 0.5
 expect-row 25 "New:K3ZQN>ZEKO,RELAY*:@141130/3905.92N/07650.90W>210/049/Commuting on I-95"
 expect-row 24 "Bcn:K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
 # What the station runs by itself leaves no note: the beacon stays on row 24.
-tnc W3ZQG>ZEKO:N0ZEK    :Meet at the dock{1\r\n
+tnc $GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n
 run 0.5
-expect-row 25 "Msg:W3ZQG>ZEKO:N0ZEK    :Meet at the dock{1"
+expect-row 25 "LN2:$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48"
 expect-row 24 "Bcn:K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
-key s
+key ctrl-b
 run 0.5
-expect-row 24 "Not built yet: sending a message"
+expect-row 24 "Not built yet: beam heading"
 # C draws the control panel again.
 key c
 run 0.5
 expect-contains 24 "| TNC | xmt | UP | DR | LOG | DF | BCNS | cw | VHF | RELAY"
-# Alt-K shows the LATEST list after purging: the note stands below the list.
-key alt-k
-run 0.5
-expect-contains 2 " LATEST BCNS time of latest receipt "
-expect-row 7 "K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
-expect-row 24 "Not built yet: purging old beacons"
-snapshot not-built-latest.png

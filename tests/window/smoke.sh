@@ -2,11 +2,12 @@
 # Smoke test of the window: under Xvfb, start zeko with empty configuration, answer its first
 # question (the callsign) with xdotool, end it as a desktop does (SIGTERM, which the window
 # takes as a close), and check from the screen it wrote on closing that the answer was taken
-# and the next question asked. It runs as on a machine without sound or a runtime directory:
+# and the next question asked. Then a configured station hearing the built-in TNC, ended the
+# same way, must leave its situation in BACKUP.BK. It runs as on a machine without sound or a runtime directory:
 # whatever it prints on stderr is its own one-line messages, none of the libraries' noise.
-# Usage: smoke.sh ZEKO MAPS_DIR WORK_DIR      (exit 77: no Xvfb or xdotool here, skipped)
+# Usage: smoke.sh ZEKO MAPS_DIR CONFIG WORK_DIR   (exit 77: no Xvfb or xdotool here, skipped)
 set -euo pipefail
-zeko=$1 maps=$2 work=$3
+zeko=$1 maps=$2 config=$3 work=$4
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
@@ -73,3 +74,25 @@ if ! grep -q "COM(1), COM(2), or (N)one for TNC (1)?" "$work/closed.txt"; then
   exit 1
 fi
 echo "the window took the keys and closed cleanly"
+
+rm -rf "$work/data" "$work/root"
+mkdir -p "$work/data" "$work/root"
+cp -r "$maps"/. "$work/data/"
+cp "$config" "$work/root/"
+env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "$zeko" --data "$work/data" --root "$work/root" \
+  --com1 sim >"$work/zeko.log" 2>"$work/zeko.err" &
+zeko_pid=$!
+timeout 20 xdotool search --sync --name '^ZEKO$' >/dev/null || true
+# Long enough for the built-in TNC's first stations to be heard.
+sleep 6
+kill -TERM "$zeko_pid"
+status=0
+wait "$zeko_pid" || status=$?
+zeko_pid=
+# Line 1 of the backup starts with the number of stations heard.
+if [ "$status" -ne 0 ] || ! awk 'NR == 1 { exit !($1 > 0) }' "$work/data/BACKUP.BK" 2>/dev/null; then
+  cat "$work/zeko.log" "$work/zeko.err" "$work/data/BACKUP.BK" 2>/dev/null || true
+  echo "the station ended by SIGTERM (status $status) left no situation in BACKUP.BK"
+  exit 1
+fi
+echo "the station ended by SIGTERM saved its situation to BACKUP.BK"

@@ -1,8 +1,8 @@
 # The window under a virtual X display: start the station, type at its first question, see the
-# next one come, end it. Skipped only where there is no Xvfb or xdotool.
+# next one come, end it; then end a running station and find its situation saved. Skipped only where there is no Xvfb or xdotool.
 add_test(NAME window.smoke
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:zeko> ${CMAKE_SOURCE_DIR}/data/maps
-          ${CMAKE_CURRENT_BINARY_DIR}/window-smoke)
+          ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-smoke)
 set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The keyboard mapping of the window is tested without a window.

@@ -19,6 +19,9 @@ constexpr int DAY = 14, START_HOUR = 19, UTC_OFFSET_HOURS = 4;
 constexpr const char* DATE_DDMMYY = "140996";
 // The demo station's own callsign: messages addressed to it are answered by the station.
 constexpr const char* DEMO_CALL = "N0ZEK";
+// The committee boat takes part in messages: the built-in TNC has it acknowledge what the
+// station sends it and now and then send the station a message of its own.
+constexpr const char* CORRESPONDENT = "KB3QZD";
 
 constexpr double PI = 3.14159265358979;
 
@@ -158,8 +161,11 @@ class Capture {
            "# Written by zeko-trafficgen (tools/trafficgen); change the generator, not this file.\n"
            "# Each entry is the time in seconds into the loop, a tab, and the monitor line as the\n"
            "# TNC prints it with its digipeater list. \"loop\", a tab and seconds give the length\n"
-           "# of one pass; lines starting with \"#\" are comments.\n";
+           "# of one pass; lines starting with \"#\" are comments. \"answers\", a tab and a\n"
+           "# callsign name a station that acknowledges the messages sent to it and now and\n"
+           "# then sends one to the station.\n";
     out << "loop\t" << static_cast<int>(LOOP_SECONDS) << "\n";
+    out << "answers\t" << CORRESPONDENT << "\n";
     for (const Entry& e : entries_) out << format("%.1f", e.t) << "\t" << e.line << "\n";
   }
 

@@ -122,6 +122,14 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
       }
       continue;
     }
+    if (first == "answers") {
+      if (rest.empty() || rest.find_first_of(" >:,") != std::string_view::npos) {
+        problem("not a callsign");
+      } else {
+        parsed.traffic.correspondents.emplace_back(rest);
+      }
+      continue;
+    }
     std::optional<std::int64_t> at = readSeconds(first);
     if (!at) {
       problem("time is not a number of seconds");

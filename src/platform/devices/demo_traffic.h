@@ -15,6 +15,7 @@ namespace zeko {
 // The capture's text form, one entry a line (lines ending in CR LF are read the same way):
 //   # any comment
 //   loop<TAB><seconds>            length of one pass of the loop (at most once)
+//   answers<TAB><callsign>        a station that takes part in messages (demo_correspondents.h)
 //   <seconds><TAB><monitor line>  a packet heard that many seconds into the pass
 // Seconds are decimal with at most two places; the entries' times do not decrease and lie
 // below the loop length. The monitor line is everything after the first tab, exactly as the
@@ -28,6 +29,8 @@ struct TrafficLine {
 struct DemoTraffic {
   std::vector<TrafficLine> lines;
   std::int64_t loopHundredths = 0;
+  // The stations that acknowledge the messages sent to them and send some of their own.
+  std::vector<std::string> correspondents{};
 };
 
 // A line of the capture that could not be read, with its line number (1-based).

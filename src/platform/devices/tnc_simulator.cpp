@@ -68,11 +68,14 @@ bool isNetQuery(std::string_view info) {
 
 DemoRadio::DemoRadio(Clock& clock, DemoTraffic traffic, int zuluOffsetHours, std::uint32_t seed)
     : answers_(queryAnswers(traffic)),
+      correspondents_(traffic.correspondents),
       replay_(std::move(traffic), clock, zuluOffsetHours),
       random_(seed) {}
 
-void DemoRadio::listen(const TncSettings&, std::int64_t now, std::vector<std::string>& heard) {
+void DemoRadio::listen(const TncSettings& settings, std::int64_t now,
+                       std::vector<std::string>& heard) {
   for (std::string& line : replay_.takeDue()) heard.push_back(std::move(line));
+  correspondents_.listen(settings, now, heard);
   while (!later_.empty() && later_.front().at <= now) {
     HeardLater& packet = later_.front();
     heard.push_back(packet.freshen ? replay_.freshen(packet.line) : std::move(packet.line));
@@ -92,6 +95,7 @@ void DemoRadio::send(const TncSettings& settings, std::string_view destination,
     }
     hearAt({sentAt + DIGI_DELAY_HUNDREDTHS, header + ":" + std::string(info), false});
   }
+  correspondents_.take(settings, info, sentAt);
   if (!isNetQuery(info)) return;
   std::uniform_int_distribution<int> spread(0, QUERY_ANSWER_SPREAD_SECONDS - 1);
   for (const std::string& answer : answers_) {

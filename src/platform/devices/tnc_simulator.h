@@ -1,6 +1,6 @@
 // The built-in TNC on the demo radio: the TAPR-2 TNC monitoring the demo capture in a loop, its
-// own packets heard back through a digipeater, and the stations of the capture answering a net
-// query with their positions.
+// own packets heard back through a digipeater, the stations of the capture answering a net
+// query with their positions, and the ones it names taking part in messages.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/devices/demo_correspondents.h"
 #include "platform/devices/demo_traffic.h"
 #include "platform/devices/tapr_tnc.h"
 #include "platform/serial.h"
@@ -41,6 +42,7 @@ class DemoRadio : public TncRadio {
 
   // Each station's last position report in the capture and each object's, in capture order.
   std::vector<std::string> answers_;
+  DemoCorrespondents correspondents_;
   DemoReplay replay_;
   std::deque<HeardLater> later_;
   std::minstd_rand random_;

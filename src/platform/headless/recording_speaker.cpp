@@ -45,6 +45,12 @@ void RecordingSpeaker::beep() {
   tone(BEEP_FREQUENCY_HZ, BEEP_TICKS);
 }
 
+bool RecordingSpeaker::hasRoom() {
+  const std::int64_t now = clock_.absoluteHundredths() * 10000;
+  const auto playing = [now](std::int64_t end) { return end > now; };
+  return std::count_if(ends_.begin(), ends_.end(), playing) < TONE_QUEUE_CAPACITY;
+}
+
 std::string RecordingSpeaker::logText() const {
   std::string text;
   for (const ToneRecord& t : tones_) {

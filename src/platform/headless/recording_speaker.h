@@ -32,6 +32,7 @@ class RecordingSpeaker : public Speaker {
   const std::vector<ToneRecord>& tones() const { return tones_; }
   // One tone a line: start time (HH:MM:SS.sss), frequency in Hz, length in ticks.
   std::string logText() const;
+  bool hasRoom() override;
 
  private:
   std::int64_t nowMicroseconds() const;

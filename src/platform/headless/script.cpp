@@ -35,6 +35,7 @@ constexpr std::pair<const char*, Verb> VERBS[] = {
     {"expect-not-sent2", Verb::EXPECT_NOT_SENT2},
     {"expect-pixel", Verb::EXPECT_PIXEL},
     {"expect-file", Verb::EXPECT_FILE},
+    {"close", Verb::CLOSE},
     {"quit", Verb::QUIT},
 };
 
@@ -176,6 +177,9 @@ void parseArguments(std::string_view args, Command& c) {
       c.text = parseText(rest);
       break;
     }
+    case Verb::CLOSE:
+      if (!trimmed(args).empty()) throw std::invalid_argument("close takes nothing");
+      break;
     case Verb::QUIT:
       if (!trimmed(args).empty()) throw std::invalid_argument("quit takes nothing");
       break;

@@ -34,6 +34,7 @@ enum class Verb {
   EXPECT_NOT_SENT2,
   EXPECT_PIXEL,
   EXPECT_FILE,
+  CLOSE,
   QUIT,
 };
 

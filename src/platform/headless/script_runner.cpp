@@ -110,6 +110,12 @@ void ScriptRunner::runInstant() {
       throw ProgramExit{0};
     }
     const Command& c = script_.commands[next_++];
+    if (c.verb == Verb::CLOSE) {
+      // The window's close button: the program ends as a closed window ends it, and the
+      // script goes on to look at what it left.
+      endedByScript_ = true;
+      throw ProgramExit{0, true};
+    }
     if (c.verb == Verb::RUN) {
       target_ = platform_.clock.absoluteHundredths() + c.hundredths;
     } else if (c.verb == Verb::BOOT) {
@@ -184,6 +190,7 @@ void ScriptRunner::execute(const Command& c) {
         break;
       case Verb::BOOT:
       case Verb::RUN:
+      case Verb::CLOSE:
       case Verb::QUIT:
         break;
     }

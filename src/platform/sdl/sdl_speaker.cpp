@@ -14,8 +14,11 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr float LOUDNESS = 0.15f;
-// Below this the PC's speaker call is a rest.
+// Below this the PC's speaker call is a rest; from the highest up it is the inaudible tone
+// the Morse announcement times its silences with, which a square wave here would alias into
+// a whistle.
 constexpr double LOWEST_TONE_HZ = 37;
+constexpr double HIGHEST_TONE_HZ = 20000;
 
 // While it lives, what the sound libraries print on stderr as they look for a device (a
 // machine without a sound card or without a runtime directory makes them talk a lot) goes
@@ -105,6 +108,13 @@ void SdlSpeaker::beep() {
   tone(BEEP_FREQUENCY_HZ, BEEP_TICKS);
 }
 
+bool SdlSpeaker::hasRoom() {
+  // Without a device the next tone opens it, or finds no sound and is dropped.
+  if (device_ == 0) return true;
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(queue_.size()) < TONE_QUEUE_CAPACITY;
+}
+
 void SdlSpeaker::closeWhenSilent() {
   if (device_ == 0) return;
   {
@@ -133,7 +143,7 @@ void SdlSpeaker::fill(float* out, int samples) {
     }
     Tone& t = queue_.front();
     --t.samplesLeft;
-    if (t.frequencyHz < LOWEST_TONE_HZ) {
+    if (t.frequencyHz < LOWEST_TONE_HZ || t.frequencyHz >= HIGHEST_TONE_HZ) {
       out[i] = 0;
       continue;
     }

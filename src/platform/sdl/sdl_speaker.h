@@ -25,6 +25,7 @@ class SdlSpeaker : public Speaker {
   // once.
   void tone(double frequencyHz, double ticks) override;
   void beep() override;
+  bool hasRoom() override;
   // Closes the sound device once everything queued has played. Called between the program's
   // passes.
   void closeWhenSilent();

@@ -166,8 +166,9 @@ void SdlWindow::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
+      // The close button, and SIGTERM or SIGINT, which SDL turns into the same event.
       case SDL_QUIT:
-        throw ProgramExit{0};
+        throw ProgramExit{0, true};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -1,0 +1,17 @@
+// What the backup, track-history and beacon-log files keep between commands: the default name
+// of the next ctrl-S and the one-shot switch a named save sets.
+#pragma once
+
+#include <string>
+
+namespace zeko {
+
+struct FilesState {
+  // The FREQ or HF file last loaded: the default name of the next ctrl-S save.
+  std::string backupBaseName;
+  // Set by a named save: the next track-history and beacon-log writes happen even with
+  // logging (ctrl-G) off; each write clears it.
+  int saveNow = 0;
+};
+
+}  // namespace zeko
