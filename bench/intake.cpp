@@ -34,6 +34,7 @@
 #include "platform/headless/seeded_random.h"
 #include "platform/host/disk_files.h"
 #include "platform/host/font.h"
+#include "transmit/messages.h"
 
 namespace {
 
@@ -209,8 +210,9 @@ RunResult runOnce(const Capture& capture, bool drawn) {
     s.tables.hookedIndex = 0;
     s.frame.currentScreen = "LATEST";
     s.frame.msgWindowShown = ON;
-    s.transmit.inMsgCount = 11;
-    s.transmit.outMsgCount = 11;
+    // As many messages as the window holds, covering every LATEST line.
+    s.transmit.outMsgCount = OUT_MSG_CAPACITY;
+    s.transmit.inMsgCount = MSG_LINES_MAX - OUT_MSG_CAPACITY;
   }
   MemoryChannel& tnc = station.ports.memoryChannel(1);
   const Screen& screen = station.headless.screen;
