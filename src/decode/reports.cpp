@@ -121,7 +121,7 @@ void decodeFixedPosition(State& s) {
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
-  buildRecord(s, {"!******/", mid(in.tncLine, bang + 1)});
+  buildRecord(s, {"!******/", midView(in.tncLine, bang + 1)});
   in.enteredPrefix.clear();
   completeReport(s);
 }
@@ -168,15 +168,18 @@ void rewriteObject(State& s) {
   const int sourceLength = static_cast<int>(in.srcCall.size());
   in.srcKey = mid(in.tncLine, in.headerEnd + 1, 9) + " ";
   // From the ">" after the real source up to and including the header's ":".
-  const std::string path =
-      mid(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
-  std::string line =
-      in.srcKey + path + mid(in.tncLine, in.headerEnd + 10) + spaces(OBJECT_LINE_PADDING);
+  const std::string_view path =
+      midView(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
+  std::string& line = in.rewrittenLine;
+  line.assign(in.srcKey)
+      .append(path)
+      .append(midView(in.tncLine, in.headerEnd + 10))
+      .append(OBJECT_LINE_PADDING, ' ');
   // The comment of an object line longer than a record names who reported it.
   if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
     setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
   in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
-  in.tncLine = std::move(line);
+  in.tncLine.swap(line);
 }
 
 void handleStatusText(State& s) {
