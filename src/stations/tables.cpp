@@ -65,6 +65,8 @@ bool isLetter(char c, char letter) {
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
 // hundredths of a minute, so a change of exactly the threshold stays inside it.
 bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
+  // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
+  if (now.view().substr(25, 17) == before.view().substr(25, 17)) return false;
   const double limit = threshold + 1e-6;
   return std::fabs(readNumber(now.latitudeNumberText()) - readNumber(before.latitudeNumberText())) >
              limit ||
