@@ -30,6 +30,13 @@ void reportFileError(State& s, std::string_view fileName, const char* suffix) {
   screen.printLine();
 }
 
+// A save or a read the retries gave up on: why, on row 24 where the operator looks next, and
+// in the device log. The trap's own texts stay as they are.
+void reportFileFailure(State& s, std::string_view reason) {
+  printAt(s, 24, 1, padTo(left(reason, Screen::COLS), Screen::COLS));
+  s.platform.deviceLog(reason);
+}
+
 }  // namespace
 
 bool generalTrap(State& s, std::string_view fileName, int errorNumber, int attempt) {
@@ -70,9 +77,13 @@ bool generalTrap(State& s, std::string_view fileName, int errorNumber, int attem
 bool underTrap(State& s, std::string_view fileName, const std::function<void()>& step) {
   for (int attempt = 0;; ++attempt) {
     int number = 0;
+    std::string fileFailure;
     try {
       step();
       return true;
+    } catch (const FileError& e) {
+      number = e.number();
+      fileFailure = e.what();
     } catch (const ZekoError& e) {
       number = e.number();
       if (number == ERR_DEVICE_IO && attempt == 0) {
@@ -87,7 +98,10 @@ bool underTrap(State& s, std::string_view fileName, const std::function<void()>&
     } catch (const std::exception&) {
       number = ERR_INTERNAL;
     }
-    if (!generalTrap(s, fileName, number, attempt)) return false;
+    if (!generalTrap(s, fileName, number, attempt)) {
+      if (!fileFailure.empty()) reportFileFailure(s, fileFailure);
+      return false;
+    }
   }
 }
 

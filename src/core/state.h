@@ -133,6 +133,8 @@ struct FrameState {
 struct Channels {
   std::unique_ptr<SerialChannel> tnc;     // channel 1
   std::unique_ptr<SerialChannel> sensor;  // channel 2
+  // The up count of channel 1 when the TNC was last initialised; -1 before the first time.
+  int tncUpCountAtInit = -1;
 };
 
 struct State {

@@ -68,6 +68,10 @@ void pollPlatformUntil(State& s, double due) {
   s.platform.pump.pollIdle(std::clamp(due - s.timer(), 0.0, 1.0));
 }
 
+void pollWhileBusy(State& s) {
+  s.platform.pump.busy();
+}
+
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
   s.platform.screen.print(text);

@@ -44,5 +44,7 @@ void resumeScreen(State& s);
 void pollPlatform(State& s);
 // The same while nothing is due before the clock reads `due` (seconds since midnight).
 void pollPlatformUntil(State& s, double due);
+// The same between the lines of a burst, where nothing waits: the window stays alive.
+void pollWhileBusy(State& s);
 
 }  // namespace zeko

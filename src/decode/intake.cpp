@@ -11,6 +11,7 @@
 #include "core/utilities.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
+#include "platform/error.h"
 #include "sensors/nmea.h"
 #include "stations/tables.h"
 #include "transmit/messages.h"
@@ -42,10 +43,6 @@ constexpr double WX_QUERY_SPREAD_SECONDS = 10;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
-}
-
-int tncBytesWaiting(State& s) {
-  return s.channels.tnc ? s.channels.tnc->bytesWaiting() : 0;
 }
 
 // The key of the own station's records, for sentences from the TNC's own GPS port.
@@ -192,6 +189,35 @@ void connectAlarm(State& s) {
   }
 }
 
+// Drops the line feed that follows each carriage return, and any other control character in
+// front of the text.
+void dropLeadingControls(std::string& line) {
+  std::size_t first = 0;
+  while (first < line.size() && static_cast<unsigned char>(line[first]) < 32) ++first;
+  line.erase(0, first);
+}
+
+// The whole buffer as the line, possibly empty, possibly without its end.
+void takeBufferAsLine(IntakeState& in) {
+  in.tncLine = std::move(in.tncBuffer);
+  in.tncBuffer.clear();
+  dropLeadingControls(in.tncLine);
+}
+
+// The line read, shown, examined and tagged on row 25; the line when it is the TNC's connect
+// notice, else empty.
+std::string takeLine(State& s) {
+  IntakeState& in = s.intake;
+  if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
+  dropPrompt(in.tncLine);
+  // The notice is taken from the line as the TNC printed it, before an object report is
+  // rewritten under its own name, so no packet heard on the air can pass for it.
+  std::string connectNotice = startsWith(in.tncLine, CONNECT_NOTICE) ? in.tncLine : "";
+  examineLine(s);
+  if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 1, in.statusTag);
+  return connectNotice;
+}
+
 }  // namespace
 
 void readTncLine(State& s, double timeoutSeconds) {
@@ -199,28 +225,45 @@ void readTncLine(State& s, double timeoutSeconds) {
   const double start = s.timer();
   for (;;) {
     if (std::fabs(s.timer() - start) >= timeoutSeconds) {
-      in.tncLine = std::move(in.tncBuffer);
-      in.tncBuffer.clear();
-      break;
+      takeBufferAsLine(in);
+      return;
     }
     const auto lineEnd = in.tncBuffer.find('\r');
     if (lineEnd != std::string::npos) {
       in.tncLine.assign(in.tncBuffer, 0, lineEnd);
       in.tncBuffer.erase(0, lineEnd + 1);
-      break;
+      dropLeadingControls(in.tncLine);
+      return;
+    }
+    // A TNC sends no line longer than its receive buffer: a longer run of bytes without an end
+    // is taken as a line (a "Long" one), so the buffer stays bounded whatever comes in.
+    if (in.tncBuffer.size() > static_cast<std::size_t>(TNC_BUFFER_BYTES)) {
+      takeBufferAsLine(in);
+      return;
     }
     const int waiting = tncBytesWaiting(s);
     if (waiting > 0) {
       s.channels.tnc->readAppend(in.tncBuffer, waiting);
+      pollWhileBusy(s);
     } else {
       pollPlatformUntil(s, start + timeoutSeconds);
     }
   }
-  // Drops the line feed that follows each carriage return, and any other control character
-  // in front of the text.
-  std::size_t first = 0;
-  while (first < in.tncLine.size() && static_cast<unsigned char>(in.tncLine[first]) < 32) ++first;
-  in.tncLine.erase(0, first);
+}
+
+int tncBytesWaiting(State& s) {
+  try {
+    return s.channels.tnc ? s.channels.tnc->bytesWaiting() : 0;
+  } catch (const ZekoError& e) {
+    // The line was lost in the middle of a line: what came of it is taken now, as the read
+    // time-out would take it, and is never joined to the first line after the reconnection.
+    if (e.number() == ERR_DEVICE_IO && !s.intake.tncBuffer.empty()) {
+      s.intake.statusTag = "Hrd:";
+      takeBufferAsLine(s.intake);
+      takeLine(s);
+    }
+    throw;
+  }
 }
 
 void readPackets(State& s) {
@@ -231,13 +274,8 @@ void readPackets(State& s) {
   while (tncBytesWaiting(s) > 0 || in.tncBuffer.find('\r') != std::string::npos) {
     in.statusTag = "Hrd:";
     readTncLine(s, LINE_TIMEOUT_SECONDS);
-    if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
-    dropPrompt(in.tncLine);
-    // The notice is taken from the line as the TNC printed it, before an object report is
-    // rewritten under its own name, so no packet heard on the air can pass for it.
-    connectNotice = startsWith(in.tncLine, CONNECT_NOTICE) ? in.tncLine : std::string();
-    examineLine(s);
-    if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 1, in.statusTag);
+    connectNotice = takeLine(s);
+    pollWhileBusy(s);
   }
   if (!connectNotice.empty()) {
     connectAlarm(s);

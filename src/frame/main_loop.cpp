@@ -19,6 +19,7 @@
 #include "stations/tables.h"
 #include "transmit/path_query.h"
 #include "transmit/scheduler.h"
+#include "transmit/tnc_control.h"
 
 namespace zeko {
 
@@ -39,6 +40,15 @@ void soundAlarm(State& s) {
     s.tables.positIndex = s.tables.alarmIndex;
     showStationOnMap(s);
   }
+}
+
+// A TNC whose line came back after a loss (a restart, a re-plug, a serial server restarting) is
+// in its default state: not monitoring, out of converse mode. It is initialised again as ctrl-I
+// does, with the same notice on row 1.
+void initReturnedTnc(State& s) {
+  Channels& c = s.channels;
+  if (c.tnc && c.tncUpCountAtInit >= 0 && c.tnc->upCount() != c.tncUpCountAtInit)
+    initTnc(s, s.settings.viaPath);
 }
 
 // The hour label of the current heard-count column is not the clock's hour.
@@ -120,9 +130,9 @@ void mainLoopPass(State& s) {
   if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
   if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
     underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { initReturnedTnc(s); });
   underTrap(s, COMM_FILE_NAME, [&] {
-    if (isOn(s.settings.tncPresent) && bytesWaiting(s.channels.tnc.get()) > 9 &&
-        s.settings.linkKind == "TNC")
+    if (isOn(s.settings.tncPresent) && tncBytesWaiting(s) > 9 && s.settings.linkKind == "TNC")
       readPackets(s);
   });
   underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });

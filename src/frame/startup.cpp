@@ -26,7 +26,6 @@ namespace {
 constexpr const char* SUSPENDED_LINE =
     " ***|  Packet Processing is SUSPENDED while blue-boxed PROMPTS are visible |***";
 constexpr const char* SERIAL_FORMAT = ",N,8,1,CS0,DS0,CD0";
-constexpr int TNC_BUFFER_BYTES = 2048;
 constexpr int SENSOR_BUFFER_BYTES = 1024;
 // How long the "-NotFound" of a missing map catalogue stays on screen before the program ends.
 constexpr double NO_CATALOGUE_SECONDS = 3;

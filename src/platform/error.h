@@ -30,6 +30,13 @@ class ZekoError : public std::runtime_error {
   int number_;
 };
 
+// A file the host could not read or write (no space left, a read-only directory): a device
+// I/O error whose text says which file and why.
+class FileError : public ZekoError {
+ public:
+  explicit FileError(const std::string& what) : ZekoError(ERR_DEVICE_IO, what) {}
+};
+
 // Thrown to end the program (the quit dialogue, the end of a script, a closed window); the
 // front end catches it and exits with the status.
 struct ProgramExit {

@@ -30,6 +30,11 @@ class EventPump {
     (void)seconds;
     poll();
   }
+  // Called between the lines of a burst, while the program works without waiting. The window
+  // back end presents the screen and looks at its events (keys, the close request) when it has
+  // not for a while, without sleeping; the headless back end lets time pass while a device of
+  // the host feeds the burst, as it would on the air. Pumps that keep no time do nothing.
+  virtual void busy() {}
 };
 
 struct Platform {
@@ -45,7 +50,7 @@ struct Platform {
   // Where the fatal dump is copied, so that a crash in a window leaves a trace (stderr).
   std::function<void(std::string_view)> fatalLog = [](std::string_view) {};
   // Where the error trap says which device failed, how, and what the station does about it,
-  // while row 1 shows only "I/O-glitch-" (stderr).
+  // while row 1 shows only "I/O-glitch-", and why a file could not be saved or read (stderr).
   std::function<void(std::string_view)> deviceLog = [](std::string_view) {};
   // Memory the process can still have, in bytes, for the help page.
   std::function<double()> freeMemory = [] { return 0.0; };

@@ -20,6 +20,11 @@ class SerialChannel {
   virtual void readAppend(std::string& into, int n) { into += read(n); }
   // Sends the text as it stands. Raises ZekoError 57 when the device has gone away.
   virtual void write(std::string_view text) = 0;
+  // How many times the line has come up since the port was opened. A line that is simply there
+  // counts 1 from the start; one that can go away and come back (a device unplugged, a network
+  // TNC restarting) counts each time it is up again, so the program can set up again what came
+  // back. 0 while the first connection is still being made.
+  virtual int upCount() { return 1; }
 };
 
 // Opens the channels the program names by device text ("COM1:9600,N,8,1,CS0,DS0,CD0").

@@ -7,7 +7,8 @@ constexpr double TICKS_PER_SECOND = 18.2;
 // The beep: 800 Hz for a quarter of a second.
 constexpr double BEEP_FREQUENCY_HZ = 800;
 constexpr double BEEP_TICKS = 0.25 * TICKS_PER_SECOND;
-// Tones waiting to be played; a caller queueing one more waits until the oldest has ended.
+// Tones waiting to be played. A tone that finds the queue full is dropped: the station never
+// waits for its speaker, and the tones of a flood of new stations are noise anyway.
 constexpr int TONE_QUEUE_CAPACITY = 32;
 
 class Speaker {

@@ -100,6 +100,7 @@ void sendControlC(State& s) {
 }
 
 void initTnc(State& s, const std::string& path) {
+  if (s.channels.tnc) s.channels.tncUpCountAtInit = s.channels.tnc->upCount();
   printAt(s, 1, NOTICE_COLUMN, " * Initializing TNC *");
   noticeBox(s);
   sendControlC(s);

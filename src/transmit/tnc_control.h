@@ -27,7 +27,8 @@ void sendPacket(State& s, std::string_view text);
 // Control-C alone, without a carriage return.
 void sendControlC(State& s);
 
-// Sends the TNC initialisation sequence with `path` as the unproto path.
+// Sends the TNC initialisation sequence with `path` as the unproto path, noting the up count of
+// channel 1 it was sent on.
 void initTnc(State& s, const std::string& path);
 
 // N: notes on TNCs with other command sets.

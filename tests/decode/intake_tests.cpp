@@ -316,5 +316,18 @@ TEST(AirInputTest, CorpusLeavesTheTablesSound) {
   EXPECT_GT(inputs, 10);
 }
 
+// A stream that never ends its lines (a TNC talking to itself, noise on the line) keeps more
+// bytes waiting than the read ever empties: past the TNC's receive buffer the run is taken as a
+// line, which is too long to be a packet, so the buffer stays bounded.
+TEST_F(IntakeTest, RunWithoutLineEndsIsTakenInLongLinesOfAtMostTwoBuffers) {
+  station.tnc().feed(std::string(100000, 'x'));
+  readPackets(s);
+  EXPECT_EQ(left(station.row(25), 4), "Long");
+  EXPECT_LE(s.intake.tncLine.size(), static_cast<std::size_t>(2 * TNC_BUFFER_BYTES));
+  EXPECT_LE(s.intake.tncBuffer.size(), static_cast<std::size_t>(TNC_BUFFER_BYTES));
+  hear("K9ABC>BEACON:Monitoring 146.52");
+  EXPECT_EQ(left(station.row(25), 4), "New:");
+}
+
 }  // namespace
 }  // namespace zeko

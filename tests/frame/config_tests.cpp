@@ -1,9 +1,17 @@
 // The configuration file: what a save writes is what the next start reads, and a damaged file
 // keeps the settings it does not reach.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "core/error_trap.h"
 #include "core/text.h"
 #include "frame/config.h"
+#include "platform/host/disk_files.h"
 #include "support/test_station.h"
 
 namespace zeko {
@@ -129,6 +137,51 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
   loadConfig(t.s);
   EXPECT_EQ(t.s.settings.tncPresent, ON);
   EXPECT_EQ(t.s.settings.satnavLink, ON);
+}
+
+// A save the disk refuses: the glitch and its retries, then the reason on row 24 and in the
+// device log, and no "DONE!". Both refusals hold for root as well (the suite runs as root): a
+// root directory under a regular file, where no directory can be made, and a file size limit,
+// which fails the write part-way as a full disk does.
+TEST(Config, FailedSaveSaysWhyOnRow24AndInTheDeviceLog) {
+  namespace fs = std::filesystem;
+  const fs::path work = fs::temp_directory_path() / ("zeko-save-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  std::ofstream(work / "file") << "a regular file";
+  struct Case {
+    fs::path root;
+    rlim_t sizeLimit;
+    std::string reason;
+  } cases[] = {
+      {work / "file" / "root", RLIM_INFINITY,
+       (work / "file" / "root").string() + ": cannot make the directory: Not a directory"},
+      {work / "root", 16, "\\CFIG214.ZEK: cannot write: File too large"},
+  };
+  for (const Case& c : cases) {
+    TestStation t;
+    DiskFiles disk((work / "data").string(), c.root.string());
+    Platform host{t.screen, t.keyboard, t.ports, t.clock, t.speaker, disk, t.random, t.pump, {}};
+    std::vector<std::string> logged;
+    host.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
+    auto s = std::make_unique<State>(host);
+    t.keyboard.press("\r");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = c.sizeLimit;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    saveConfig(*s);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(t.row(1).substr(59), "  I/O-glitch-");
+    EXPECT_EQ(t.row(23), "Saving Configuration to \\CFIG214.ZEK...");
+    EXPECT_EQ(t.row(24), c.reason);
+    EXPECT_EQ(logged, std::vector<std::string>{c.reason});
+    EXPECT_FALSE(fs::exists(work / "root" / "CFIG214.ZEK"));
+  }
+  fs::remove_all(work);
 }
 
 }  // namespace

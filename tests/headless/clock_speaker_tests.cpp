@@ -1,6 +1,8 @@
 // The simulated clock (midnight turns the date over) and the speaker recorder (tones back to
-// back, the caller held only while the queue is full).
+// back, a tone that finds the queue full dropped, a log of the latest tones).
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/headless/recording_speaker.h"
 #include "platform/headless/simulated_clock.h"
@@ -53,22 +55,36 @@ TEST(RecordingSpeaker, TonesQueueBackToBack) {
             "12:00:02.000 800 9.1\n");
 }
 
-TEST(RecordingSpeaker, CallerWaitsOnlyWhileTheQueueIsFull) {
+TEST(RecordingSpeaker, ToneThatFindsTheQueueFullIsDropped) {
   SimulatedClock clock;
   clock.set({2024, 1, 1}, 0);
   RecordingSpeaker speaker(clock);
-  int waits = 0;
-  speaker.setWait([&] {
-    ++waits;
-    clock.advance(1);
-  });
-  // Tones of a second each: the queue takes them all at once, the next waits for the first to
-  // end.
-  for (int i = 0; i < TONE_QUEUE_CAPACITY; ++i) speaker.tone(1000, 18.2);
-  EXPECT_EQ(waits, 0);
-  speaker.tone(1000, 18.2);
-  EXPECT_EQ(waits, 100);
+  // Tones of a second each: the queue takes TONE_QUEUE_CAPACITY of them, the next is dropped
+  // at once; when the first has played there is room for one more, behind the others.
+  for (int i = 0; i <= TONE_QUEUE_CAPACITY; ++i) speaker.tone(1000, 18.2);
+  EXPECT_EQ(speaker.tones().size(), static_cast<std::size_t>(TONE_QUEUE_CAPACITY));
+  clock.advance(100);
+  speaker.tone(500, 18.2);
+  speaker.tone(600, 18.2);
+  ASSERT_EQ(speaker.tones().size(), static_cast<std::size_t>(TONE_QUEUE_CAPACITY) + 1);
+  EXPECT_EQ(speaker.tones().back().frequencyHz, 500);
   EXPECT_DOUBLE_EQ(speaker.tones().back().startSeconds, TONE_QUEUE_CAPACITY);
+}
+
+TEST(RecordingSpeaker, LongRunKeepsOnlyTheLatestTones) {
+  SimulatedClock clock;
+  clock.set({2024, 1, 1}, 0);
+  RecordingSpeaker speaker(clock);
+  // A fortnight of a tone every ten seconds.
+  const int tones = 14 * 8640;
+  for (int i = 0; i < tones; ++i) {
+    speaker.tone(1000 + i % 7, 1);
+    clock.advance(1000);
+  }
+  ASSERT_EQ(speaker.tones().size(), TONE_LOG_CAPACITY);
+  EXPECT_EQ(speaker.tones().back().frequencyHz, 1000 + (tones - 1) % 7);
+  const std::string log = speaker.logText();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<long>(TONE_LOG_CAPACITY));
 }
 
 TEST(RecordingSpeaker, BeepIsAQuarterSecondAt800Hz) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/state.h"
+#include "core/utilities.h"
 #include "frame/startup.h"
 #include "platform/headless/script_runner.h"
 #include "platform/headless/seeded_random.h"
@@ -219,6 +220,32 @@ TEST_F(RunnerTest, ExpectFileLooksInTheDataThenTheRootDirectoryIgnoringCaseAndLi
   EXPECT_NE(report().find("3 passed, 3 failed"), std::string::npos) << report();
   EXPECT_NE(report().find("t.zs:4: "), std::string::npos) << report();
   EXPECT_NE(report().find("no file NOFILE.TXT"), std::string::npos) << report();
+}
+
+// While a device of the host feeds a burst, simulated time passes between its lines as it would
+// on the air, so its read time-outs run out; lines the script feeds all come at one instant.
+TEST(RunnerBurst, TimePassesInABurstOnlyWhileAHostDeviceIsOpen) {
+  for (const std::string com1 : {"mem", "pty"}) {
+    SimulatedClock clock;
+    SeededRandom random;
+    DiskFiles files((fs::temp_directory_path() / "zeko-runner-burst").string(),
+                    (fs::temp_directory_path() / "zeko-runner-burst").string());
+    HostSerialPorts ports(com1, "mem");
+    HeadlessPlatform platform(clock, files, random, ports, com1 == "mem", true);
+    std::ostringstream report;
+    std::int64_t passed = -1;
+    ScriptRunner runner(parseScript("boot\nrun 1\n", "t.zs"), platform, report, [&](State& s) {
+      s.channels.tnc = s.platform.ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+      // The first poll reaches the `run`.
+      pollPlatform(s);
+      const std::int64_t start = clock.absoluteHundredths();
+      for (int line = 0; line < 50; ++line) pollWhileBusy(s);
+      passed = clock.absoluteHundredths() - start;
+      for (;;) pollPlatform(s);
+    });
+    EXPECT_EQ(runner.run(), 0) << report.str();
+    EXPECT_EQ(passed, com1 == "pty" ? 50 : 0) << com1;
+  }
 }
 
 }  // namespace

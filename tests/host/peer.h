@@ -53,18 +53,26 @@ inline void writeFd(int fd, const std::string& text) {
   ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
+// A socket listening on a free loopback port, with `backlog` as listen(2) takes it; the address
+// it listens on goes to `address`.
+inline int listenOnLoopback(int backlog, sockaddr_in& address) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::listen(listener, backlog);
+  socklen_t size = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  return listener;
+}
+
 // A TCP server on a free loopback port that takes one connection.
 class LoopbackServer {
  public:
   LoopbackServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 1);
-    socklen_t size = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    sockaddr_in address;
+    listener_ = listenOnLoopback(1, address);
     port_ = ntohs(address.sin_port);
   }
   ~LoopbackServer() {
@@ -87,6 +95,41 @@ class LoopbackServer {
 
  private:
   int listener_ = -1;
+  int peer_ = -1;
+  int port_ = 0;
+};
+
+// A TCP server on a free loopback port that answers no connection until told to: the queue of
+// connections waiting for it is full (it made one itself), so the host drops every further
+// connection request unanswered, as a TNC that has hung does.
+class SilentServer {
+ public:
+  SilentServer() {
+    sockaddr_in address;
+    listener_ = listenOnLoopback(0, address);
+    port_ = ntohs(address.sin_port);
+    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ::connect(filler_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  ~SilentServer() {
+    for (int fd : {filler_, taken_, peer_, listener_}) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  // From now on the next connection is answered: the one in the queue is taken off it.
+  void answer() { taken_ = ::accept(listener_, nullptr, nullptr); }
+  // The connection that came after answer(), or -1 when none came within the time.
+  int acceptWithin(int timeoutMs) {
+    pollfd ready{listener_, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) <= 0) return -1;
+    return peer_ = ::accept(listener_, nullptr, nullptr);
+  }
+
+ private:
+  int listener_ = -1;
+  int filler_ = -1;
+  int taken_ = -1;
   int peer_ = -1;
   int port_ = 0;
 };

@@ -1,7 +1,10 @@
 // COM1: and COM2: on the host: the device text, the back end each command-line choice gives, the
 // in-memory lines of tests and scripted runs, and the descriptors the front end sleeps on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <regex>
 #include <stdexcept>
 
@@ -149,6 +152,61 @@ TEST(HostSerialPorts, ALineThatGoesAwayIsReportedOnceAndPickedUpAgain) {
   const int back = server->acceptWithin(2000);
   ASSERT_GE(back, 0);
   EXPECT_EQ(testing::readFd(back, 7), "?ZEKO?\r");
+}
+
+// A network TNC that never answers: no call waits for it, the failed connection is reported
+// once when its time runs out, and the next attempt comes a retry interval after that one
+// ended, not as soon as it failed.
+TEST(HostSerialPorts, APeerThatNeverAnswersHoldsNothingUp) {
+  using namespace std::chrono;
+  using Clock = steady_clock;
+  testing::SilentServer silent;
+  HostSerialPorts ports("tcp:" + silent.address(), "none");
+  ports.setConnectTimeout(milliseconds(300));
+  ports.setReconnectInterval(milliseconds(700));
+  const auto opened = Clock::now();
+  auto tnc = ports.open(TNC_PORT, 2048);
+  EXPECT_LT(Clock::now() - opened, milliseconds(100));
+  EXPECT_EQ(tnc->upCount(), 0);
+  try {
+    tnc->write("conv\r");
+    ADD_FAILURE() << "written to a line that is not up";
+  } catch (const ZekoError& e) {
+    EXPECT_EQ(e.number(), ERR_DEVICE_IO);
+  }
+
+  Clock::duration longestCall{};
+  Clock::time_point failed{};
+  int reports = 0;
+  while (Clock::now() - opened < milliseconds(1200)) {
+    const auto before = Clock::now();
+    try {
+      EXPECT_EQ(tnc->bytesWaiting(), 0);
+    } catch (const ZekoError& e) {
+      EXPECT_EQ(e.number(), ERR_DEVICE_IO);
+      EXPECT_NE(std::string(e.what()).find("cannot connect"), std::string::npos) << e.what();
+      if (++reports == 1) failed = Clock::now();
+    }
+    longestCall = std::max(longestCall, Clock::now() - before);
+    ::usleep(2000);
+  }
+  EXPECT_LT(longestCall, milliseconds(50));
+  EXPECT_EQ(reports, 1);
+  EXPECT_GE(failed - opened, milliseconds(250));
+  EXPECT_EQ(tnc->upCount(), 0);
+
+  // Attempts start at 0, 1000 and 2000 ms (each 700 ms after the last failed at its 300 ms
+  // time-out). The peer answers from 1200 ms, while the second attempt waits for its first
+  // request, which was dropped: the line is up with the third attempt.
+  silent.answer();
+  while (tnc->upCount() == 0 && Clock::now() - opened < milliseconds(4000)) ::usleep(2000);
+  EXPECT_EQ(tnc->upCount(), 1);
+  EXPECT_GE(Clock::now() - opened, milliseconds(1900));
+  EXPECT_LT(Clock::now() - opened, milliseconds(3000));
+  const int peer = silent.acceptWithin(1000);
+  ASSERT_GE(peer, 0);
+  EXPECT_NO_THROW(tnc->write("conv\r"));
+  EXPECT_EQ(testing::readFd(peer, 5), "conv\r");
 }
 
 TEST(HostSerialPorts, BackEndOfNoKnownFormIsRefused) {

@@ -9,20 +9,10 @@
 set -euo pipefail
 zeko=$1 maps=$2 config=$3 work=$4
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-
+source "$(dirname "$0")/xvfb.sh"
 rm -rf "$work"
 mkdir -p "$work/data" "$work/root"
 cp -r "$maps"/. "$work/data/"
-
-# A display number nobody uses.
-display=
-for n in $(seq 70 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
 
 xvfb_pid= zeko_pid=
 finish() {
@@ -30,15 +20,7 @@ finish() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap finish EXIT
-
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.1
-done
-[ -e "/tmp/.X11-unix/X$display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
+start_xvfb "$work"
 
 env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "$zeko" --data "$work/data" --root "$work/root" \
   --snapshot "$work/closed.txt" >"$work/zeko.log" 2>"$work/zeko.err" &

@@ -8,9 +8,15 @@ set_tests_properties(window.smoke PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 # The keyboard mapping of the window is tested without a window.
 target_link_libraries(window_tests PRIVATE zeko_sdl)
 
+# A flood of new beacons on a pseudo-terminal TNC: a key and the close are still taken.
+add_test(NAME window.flood
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/flood.sh $<TARGET_FILE:zeko> ${CMAKE_SOURCE_DIR}/data/maps
+          ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-flood)
+set_tests_properties(window.flood PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
 # In the sanitizer build the GL driver that SDL loads at run time leaks at exit, and
-# LeakSanitizer cannot name its frames for a suppression: leak checking is off for this one
-# test there; address and undefined-behaviour errors still fail it.
+# LeakSanitizer cannot name its frames for a suppression: leak checking is off for these
+# tests there; address and undefined-behaviour errors still fail them.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-  set_tests_properties(window.smoke PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(window.smoke window.flood PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

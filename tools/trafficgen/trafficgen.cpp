@@ -353,14 +353,19 @@ void addMobile(Capture& capture, const Mobile& m) {
                     "z" + ddhhmm(t, UTC_OFFSET_HOURS) + "/" + position(fix.at) + m.symbol + motion +
                         "/RMC Fix " + m.comment);
         break;
-      case Sends::NMEA_RMC:
-        capture.add(t, m.call, "ZEKO", m.via,
-                    withChecksum("$GPRMC," + hhmmss(t) + ",A," + nmeaDegrees(fix.at.lat, 2) +
-                                 ",N," + nmeaDegrees(fix.at.lon, 3) + ",W," +
-                                 format("%05.1f", fix.knots + uniform(-0.4, 0.4)) + "," +
-                                 format("%05.1f", fix.course + uniform(-0.4, 0.4)) + "," +
-                                 DATE_DDMMYY + ",,"));
+      case Sends::NMEA_RMC: {
+        // The course's jitter is drawn before the speed's, one statement each: the committed
+        // capture was made in this order, and two draws in one expression come out in
+        // whichever order the compiler likes.
+        const double course = fix.course + uniform(-0.4, 0.4);
+        const double knots = fix.knots + uniform(-0.4, 0.4);
+        capture.add(
+            t, m.call, "ZEKO", m.via,
+            withChecksum("$GPRMC," + hhmmss(t) + ",A," + nmeaDegrees(fix.at.lat, 2) + ",N," +
+                         nmeaDegrees(fix.at.lon, 3) + ",W," + format("%05.1f", knots) + "," +
+                         format("%05.1f", course) + "," + DATE_DDMMYY + ",,"));
         break;
+      }
       case Sends::NMEA_GGA:
         capture.add(
             t, m.call, "ZEKO", m.via,

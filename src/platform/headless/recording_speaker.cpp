@@ -19,26 +19,17 @@ std::string numberText(double value) {
 
 }  // namespace
 
-std::int64_t RecordingSpeaker::nowMicroseconds() const {
-  return clock_.absoluteHundredths() * 10000;
-}
-
-int RecordingSpeaker::tonesPending() const {
-  const std::int64_t now = nowMicroseconds();
-  return static_cast<int>(
-      std::count_if(ends_.begin(), ends_.end(), [now](std::int64_t end) { return end > now; }));
-}
-
 void RecordingSpeaker::tone(double frequencyHz, double ticks) {
-  if (wait_) {
-    while (tonesPending() >= TONE_QUEUE_CAPACITY) wait_();
-  }
-  const std::int64_t now = nowMicroseconds();
-  const std::int64_t start = ends_.empty() ? now : std::max(now, ends_.back());
+  const std::int64_t now = clock_.absoluteHundredths() * 10000;
+  while (!ends_.empty() && ends_.front() <= now) ends_.pop_front();
+  if (static_cast<int>(ends_.size()) >= TONE_QUEUE_CAPACITY) return;
+  const std::int64_t start = std::max(now, lastEnd_);
   const std::int64_t day = start / MICROSECONDS_PER_DAY;
+  if (tones_.size() >= TONE_LOG_CAPACITY) tones_.pop_front();
   tones_.push_back(
       {day, static_cast<double>(start - day * MICROSECONDS_PER_DAY) / 1e6, frequencyHz, ticks});
-  ends_.push_back(start + std::llround(ticks / TICKS_PER_SECOND * 1e6));
+  lastEnd_ = start + std::llround(ticks / TICKS_PER_SECOND * 1e6);
+  ends_.push_back(lastEnd_);
 }
 
 void RecordingSpeaker::beep() {

@@ -1,10 +1,11 @@
 // The scripted run's speaker: logs every tone with the simulated time it starts. Tones play
-// back to back, so a tone starts when the one before it ends or now, whichever is later.
+// back to back, so a tone starts when the one before it ends or now, whichever is later; a tone
+// that finds the queue full is dropped, as the window's speaker drops it.
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/headless/simulated_clock.h"
 #include "platform/speaker.h"
@@ -18,31 +19,29 @@ struct ToneRecord {
   double ticks = 0;
 };
 
+// The log keeps the latest tones only, so a run of weeks stays the size of a short one.
+constexpr std::size_t TONE_LOG_CAPACITY = 4096;
+
 class RecordingSpeaker : public Speaker {
  public:
   explicit RecordingSpeaker(SimulatedClock& clock) : clock_(clock) {}
 
-  // While the queue is full, tone() calls this to let simulated time pass. Without it the
-  // queue never fills.
-  void setWait(std::function<void()> wait) { wait_ = std::move(wait); }
-
   void tone(double frequencyHz, double ticks) override;
   void beep() override;
 
-  const std::vector<ToneRecord>& tones() const { return tones_; }
+  // The latest TONE_LOG_CAPACITY tones played, oldest first.
+  const std::deque<ToneRecord>& tones() const { return tones_; }
   // One tone a line: start time (HH:MM:SS.sss), frequency in Hz, length in ticks.
   std::string logText() const;
   bool hasRoom() override;
 
  private:
-  std::int64_t nowMicroseconds() const;
-  int tonesPending() const;
-
   SimulatedClock& clock_;
-  std::function<void()> wait_;
-  std::vector<ToneRecord> tones_;
-  // When each tone ends, in microseconds since 1970: what the queue holds.
-  std::vector<std::int64_t> ends_;
+  std::deque<ToneRecord> tones_;
+  // When each queued tone ends, in microseconds since 1970, in the order they play: what the
+  // queue holds once the ended ones are gone from its front.
+  std::deque<std::int64_t> ends_;
+  std::int64_t lastEnd_ = 0;
 };
 
 }  // namespace zeko

@@ -3,6 +3,7 @@
 #include "platform/headless/script_runner.h"
 
 #include <fstream>
+#include <iostream>
 
 #include "core/state.h"
 #include "frame/startup.h"
@@ -45,11 +46,7 @@ std::string screenText(const Screen& screen) {
 
 ScriptRunner::ScriptRunner(Script script, HeadlessPlatform& platform, std::ostream& out,
                            Program program)
-    : script_(std::move(script)), platform_(platform), program_(std::move(program)), out_(out) {
-  platform_.speaker.setWait([this] {
-    if (running_) poll();
-  });
-}
+    : script_(std::move(script)), platform_(platform), program_(std::move(program)), out_(out) {}
 
 int ScriptRunner::run() {
   while (next_ < script_.commands.size()) {
@@ -100,6 +97,10 @@ void ScriptRunner::boot(const Command& c) {
 void ScriptRunner::poll() {
   if (platform_.clock.absoluteHundredths() < target_) platform_.clock.advance(1);
   if (platform_.clock.absoluteHundredths() >= target_) runInstant();
+}
+
+void ScriptRunner::busy() {
+  if (running_ && platform_.ports.hostLineOpen()) poll();
 }
 
 void ScriptRunner::runInstant() {

@@ -32,6 +32,10 @@ class ScriptRunner : public EventPump {
   // expectation failed, else the status the program ended with by itself, else 0.
   int run();
   void poll() override;
+  // While a device of the host (a serial line, TCP, a pseudo-terminal) feeds a burst, time
+  // passes as at a poll, as it would on the air; bytes fed by the script still all arrive at
+  // one instant.
+  void busy() override;
 
   int passed() const { return passed_; }
   int failed() const { return failed_; }

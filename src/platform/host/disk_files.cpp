@@ -45,8 +45,8 @@ std::vector<std::string> regularFiles(const std::string& directory) {
 }
 
 [[noreturn]] void raiseDiskError(std::string_view name, std::string_view doing, int error) {
-  throw ZekoError(ERR_DEVICE_IO, std::string(name) + ": cannot " + std::string(doing) + ": " +
-                                     std::strerror(error));
+  throw FileError(std::string(name) + ": cannot " + std::string(doing) + ": " +
+                  std::strerror(error));
 }
 
 // The error of the call that just failed.

@@ -25,7 +25,12 @@ FdChannel::FdChannel(int fd, std::string name, int bufferBytes)
     : fd_(fd), name_(std::move(name)), capacity_(std::max(bufferBytes, 0)) {}
 
 FdChannel::~FdChannel() {
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void FdChannel::replaceFd(int fd) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
 }
 
 void FdChannel::setCapacity(int bufferBytes) {

@@ -56,6 +56,8 @@ class FdChannel : public HostChannel {
 
  protected:
   int fd() const { return fd_; }
+  // Closes the descriptor in use (if any) and goes on with `fd` (-1 for none).
+  void replaceFd(int fd);
   // One read or write on the descriptor, as read(2) and write(2) answer.
   virtual ssize_t readSome(char* into, std::size_t n);
   virtual ssize_t writeSome(const char* from, std::size_t n);

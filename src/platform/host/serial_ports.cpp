@@ -35,9 +35,10 @@ class SharedChannel : public SerialChannel {
 };
 
 // A serial device or a TCP line, which may go away (an adapter unplugged, a TNC switched off,
-// a network peer gone) and come back: it is reported once, with error 57, when it goes or
-// cannot be opened; then, while it is away, nothing arrives, writing fails with error 57 and
-// it is opened again at most once every `retry`, so the station picks it up by itself.
+// a network peer gone) and come back: it is reported once, with error 57, when it goes or when
+// its first opening fails; then, while it is away, nothing arrives, writing fails with error 57
+// and it is opened again `retry` after each failed attempt ended, so the station picks it up by
+// itself. A connection still being made is no line yet: nothing arrives on it.
 class ReconnectingChannel : public SerialChannel {
  public:
   using Opener = std::function<std::shared_ptr<SerialChannel>()>;
@@ -60,15 +61,33 @@ class ReconnectingChannel : public SerialChannel {
       return 0;
     });
   }
+  int upCount() override {
+    progress();
+    return ups_;
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Connected now, or after a reconnection that was due; otherwise the loss is reported once.
-  bool connected() {
+  // Opens the line again when a retry is due, and sees whether a line being opened is up.
+  void progress() {
     if (!line_ && Clock::now() - lastTry_ >= retry_) reconnect();
-    if (line_) return true;
-    if (reportPending_) {
+    if (!line_ || up_) return;
+    try {
+      if (line_->upCount() > 0) {
+        up_ = true;
+        ++ups_;
+        reportPending_ = false;
+      }
+    } catch (const ZekoError& e) {
+      attemptFailed(e.what());
+    }
+  }
+  // Up now, or after a reconnection that was due; otherwise the first failure is reported once.
+  bool connected() {
+    progress();
+    if (up_) return true;
+    if (!line_ && reportPending_) {
       reportPending_ = false;
       throw ZekoError(ERR_DEVICE_IO, away_);
     }
@@ -78,12 +97,16 @@ class ReconnectingChannel : public SerialChannel {
     lastTry_ = Clock::now();
     try {
       line_ = open_();
-      reportPending_ = true;
     } catch (const ZekoError& e) {
-      away_ = std::string(e.what()) + "; opened again every " +
-              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) +
-              " s";
+      attemptFailed(e.what());
     }
+  }
+  void attemptFailed(const std::string& why) {
+    line_.reset();
+    lastTry_ = Clock::now();
+    away_ = why + "; opened again " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) +
+            " s after each failed attempt";
   }
   template <typename Operation>
   std::invoke_result_t<Operation> guarded(Operation operation) {
@@ -92,10 +115,9 @@ class ReconnectingChannel : public SerialChannel {
     } catch (const ZekoError& e) {
       if (e.number() == ERR_DEVICE_IO) {
         // This error is the one report of the loss.
-        line_.reset();
-        lastTry_ = Clock::now();
-        away_ = e.what();
+        up_ = false;
         reportPending_ = false;
+        attemptFailed(e.what());
       }
       throw;
     }
@@ -104,10 +126,12 @@ class ReconnectingChannel : public SerialChannel {
   Opener open_;
   std::chrono::milliseconds retry_;
   std::shared_ptr<SerialChannel> line_;
+  bool up_ = false;
+  int ups_ = 0;
   Clock::time_point lastTry_;
-  // The loss is still to be reported: at the first use when the first open failed.
+  // The first opening's failure is still to be reported.
   bool reportPending_ = true;
-  std::string away_;
+  std::string away_ = "not connected yet";
 };
 
 bool isKeyword(std::string_view backEnd) {
@@ -247,7 +271,8 @@ std::shared_ptr<FdChannel> HostSerialPorts::openHostLine(Port& port, std::string
     }
     channel = port.pty;
   } else if (backEnd.starts_with(TCP_PREFIX)) {
-    channel = openTcpChannel(port.name, backEnd.substr(TCP_PREFIX.size()), receiveBufferBytes);
+    channel = openTcpChannel(port.name, backEnd.substr(TCP_PREFIX.size()), receiveBufferBytes,
+                             connectTimeoutMs_);
   } else {
     channel = openSerialDevice(port.name, std::string(backEnd), device.speed, receiveBufferBytes);
   }
@@ -275,6 +300,15 @@ std::vector<int> HostSerialPorts::waitFds() const {
     }
   }
   return fds;
+}
+
+bool HostSerialPorts::hostLineOpen() const {
+  for (const auto& port : ports_) {
+    for (const auto& held : port->opened) {
+      if (!held.expired()) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace zeko

@@ -14,6 +14,7 @@
 
 #include "platform/devices/memory_channel.h"
 #include "platform/devices/tapr_tnc.h"
+#include "platform/host/tcp_channel.h"
 #include "platform/serial.h"
 
 namespace zeko {
@@ -49,14 +50,19 @@ class HostSerialPorts : public SerialPorts {
   void setKissTnc(KissTncFactory factory) { kissTnc_ = std::move(factory); }
   // How often a device or TCP line that has gone away is opened again (5 seconds).
   void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
+  // How long a TCP connection may take to be made (5 seconds).
+  void setConnectTimeout(std::chrono::milliseconds within) {
+    connectTimeoutMs_ = static_cast<int>(within.count());
+  }
 
   // Raises ZekoError 64 for a port other than COM1:/COM2: or a speed no serial port runs at,
   // and 57 when "none" or a missing built-in TNC is opened. A device or TCP line that cannot
   // be opened, or goes away later, reports 57 once at its next use and is opened again by
-  // itself every reconnect interval. A "mem" or "pty" port opened again is the same line
-  // (the new buffer size applies), so a peer stays attached. A KISS port is the built-in TNC
-  // in front of such a device or TCP line: the TNC stays (with its settings) while the line
-  // goes and comes back, and opening the port again finds the same TNC.
+  // itself a reconnect interval after each failed attempt ended; a TCP connection is made in
+  // the background, and until it is up the port has no bytes. A "mem" or "pty" port opened
+  // again is the same line (the new buffer size applies), so a peer stays attached. A KISS
+  // port is the built-in TNC in front of such a device or TCP line: the TNC stays (with its
+  // settings) while the line goes and comes back, and opening the port again finds the same TNC.
   std::unique_ptr<SerialChannel> open(std::string_view deviceText, int receiveBufferBytes) override;
 
   // The in-memory line of port 1 or 2 whatever its BACKEND, made on first use: bytes fed before
@@ -68,6 +74,8 @@ class HostSerialPorts : public SerialPorts {
   void pullInput();
   // ... and the descriptors to sleep on until more arrives.
   std::vector<int> waitFds() const;
+  // Whether a device of the host (a serial device, a TCP line, a pseudo-terminal) is open.
+  bool hostLineOpen() const;
 
  private:
   struct Port;
@@ -82,6 +90,7 @@ class HostSerialPorts : public SerialPorts {
   SimulatorFactory simulator_;
   KissTncFactory kissTnc_;
   std::chrono::milliseconds reconnectEvery_{5000};
+  int connectTimeoutMs_ = TCP_CONNECT_TIMEOUT_MS;
 };
 
 }  // namespace zeko

@@ -99,9 +99,9 @@ void SdlSpeaker::tone(double frequencyHz, double ticks) {
     return;
   }
   const long samples = std::lround(ticks / TICKS_PER_SECOND * sampleRate_);
-  std::unique_lock lock(mutex_);
-  space_.wait(lock, [this] { return static_cast<int>(queue_.size()) < TONE_QUEUE_CAPACITY; });
-  queue_.push_back({frequencyHz, samples});
+  std::lock_guard lock(mutex_);
+  if (static_cast<int>(queue_.size()) < TONE_QUEUE_CAPACITY)
+    queue_.push_back({frequencyHz, samples});
 }
 
 void SdlSpeaker::beep() {
@@ -131,11 +131,9 @@ void SdlSpeaker::fill(void* self, Uint8* stream, int bytes) {
 
 void SdlSpeaker::fill(float* out, int samples) {
   std::lock_guard lock(mutex_);
-  bool popped = false;
   for (int i = 0; i < samples; ++i) {
     while (!queue_.empty() && queue_.front().samplesLeft <= 0) {
       queue_.pop_front();
-      popped = true;
     }
     if (queue_.empty()) {
       out[i] = 0;
@@ -151,7 +149,6 @@ void SdlSpeaker::fill(float* out, int samples) {
     phase_ += t.frequencyHz / sampleRate_;
     phase_ -= std::floor(phase_);
   }
-  if (popped) space_.notify_all();
 }
 
 }  // namespace zeko

@@ -1,11 +1,10 @@
 // The PC speaker in the window: tones as a square wave on the sound device, played in the
-// background from a bounded queue (the caller waits only while the queue is full). The device
-// is open only while there is something to play, so a silent station costs nothing.
+// background from a bounded queue (a tone that finds it full is dropped). The device is open
+// only while there is something to play, so a silent station costs nothing.
 #pragma once
 
 #include <SDL.h>
 
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -49,7 +48,6 @@ class SdlSpeaker : public Speaker {
   SDL_AudioDeviceID device_ = 0;
   int sampleRate_ = 0;
   std::mutex mutex_;
-  std::condition_variable space_;
   std::deque<Tone> queue_;
   double phase_ = 0;  // 0 .. 1 within the current square-wave cycle
 };

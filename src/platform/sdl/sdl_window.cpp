@@ -90,6 +90,14 @@ void SdlWindow::poll() {
   if (keys_.empty()) sleep_();
 }
 
+void SdlWindow::busy() {
+  const std::uint32_t now = SDL_GetTicks();
+  if (now - pumpedAt_ < EVENT_INTERVAL_MS) return;
+  pumpedAt_ = now;
+  if (exposed_ || screen_.changes() != presentedChanges_) present();
+  pumpEvents();
+}
+
 std::string SdlWindow::inkey() {
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());

@@ -33,6 +33,10 @@ class SdlWindow : public EventPump, public Keyboard {
   // events and then sleeps until a key, a byte or the next hundredth of the clock. Closing the
   // window ends the program (ProgramExit 0).
   void poll() override;
+  // Between the lines of a burst: presents the screen and fetches the window's events as often
+  // as poll() does, without sleeping, so a burst never makes the window deaf to its keys and
+  // its close.
+  void busy() override;
   std::string inkey() override;
 
   // Presents the screen now: the rows that changed since the last time, or all of it after the
