@@ -64,8 +64,15 @@ namespace {
 // same single-precision value.
 void shortestDigits(float value, std::string& digits, int& exponent) {
   char buffer[32];
+  // No precision below the digit count of the shortest form that reads back can read back, so
+  // the search starts there.
+  const auto shortest =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  int significant = 0;
+  for (const char* c = buffer; c < shortest.ptr && *c != 'e'; ++c)
+    if (*c >= '0' && *c <= '9') ++significant;
   std::string_view text;
-  for (int precision = 1; precision <= 7; ++precision) {
+  for (int precision = std::clamp(significant, 1, 7); precision <= 7; ++precision) {
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
                                        std::chars_format::scientific, precision - 1);
     text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
