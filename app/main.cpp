@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "frame/startup.h"
 #include "platform/devices/kiss_tnc.h"
+#include "platform/devices/sim_sensors.h"
 #include "platform/devices/tnc_simulator.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/real_time.h"
@@ -52,7 +53,10 @@ display it runs the start-up headless and writes a picture of the screen.
                     mem (an in-memory line, the default of a script run), none (nothing
                     attached), or a KISS TNC behind the built-in TNC: kiss:DEVICE (a serial
                     KISS TNC at the configured speed), kiss-tcp:HOST:PORT (a software modem,
-                    often port 8001)
+                    often port 8001); for COM2: also gpsd (a GPS served by gpsd on this
+                    machine), gpsd:HOST:PORT, or a simulated sensor: sim-gps, sim-wx (weather
+                    station), sim-df (Doppler direction finder); with --demo, the demo
+                    configuration then has that sensor
   --utc             the PC clock runs on UTC
   --video KIND      the display adapter: ega (default), cga (no 640x350 mode), mono (no
                     16-colour 640x200 mode either)
@@ -205,6 +209,9 @@ std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Def
     return openTncSimulator(clock, demoTraffic(o), bufferBytes, o.simulatorCall,
                             catalogueZuluOffset(o));
   });
+  ports->setSensorSimulator([&o, &clock](std::string_view kind, int bufferBytes) {
+    return openSimulatedSensor(kind, clock, bufferBytes, catalogueZuluOffset(o));
+  });
   ports->setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
     return openKissTnc(clock, std::move(link), bufferBytes);
   });
@@ -353,7 +360,10 @@ std::filesystem::path setUpDemo(Options& o) {
   fs::create_directories(scratch / "data" / "demo");
   fs::copy_file(bundled / "demo" / "traffic.txt", scratch / "data" / "demo" / "traffic.txt");
   fs::create_directories(scratch / "root");
-  fs::copy_file(bundled / "demo" / "CFIG214.ZEK", scratch / "root" / "CFIG214.ZEK");
+  // With a simulated sensor on COM2: the demo station is configured for it.
+  const bool sensor = o.com2 == "sim-gps" || o.com2 == "sim-wx" || o.com2 == "sim-df";
+  fs::copy_file(bundled / "demo" / (sensor ? o.com2 : ".") / "CFIG214.ZEK",
+                scratch / "root" / "CFIG214.ZEK");
   // The last demo's situation, for Alt-L.
   std::error_code error;
   const fs::path kept = demoStateDirectory() / DEMO_BACKUP;

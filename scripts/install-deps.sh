@@ -7,6 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   console-setup-linux
   xvfb xdotool xauth
+  gpsd gpsd-clients
   gpsbabel
 )
 missing=()

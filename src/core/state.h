@@ -120,8 +120,6 @@ struct FrameState {
   double lastCommandTime = 0;
   int panelDirty = 0;
   int autoDisplayOn = 0;
-  // The note of a command still to be built, left for row 24 at the end of the pass.
-  std::string notBuiltNote;
   // Time stamps, rebuilt by every housekeeping run.
   std::string dayTimeStamp = "010000";
   std::string dayTimeStampSp = "010000 ";

@@ -21,7 +21,7 @@
 #include "map/plot.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
-#include "sensors/sensor_port.h"
+#include "sensors/direction_finder.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
 #include "stations/objects.h"

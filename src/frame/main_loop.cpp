@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/error_trap.h"
-#include "core/not_built_yet.h"
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/intake.h"
@@ -15,7 +14,11 @@
 #include "map/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
+#include "sensors/direction_finder.h"
+#include "sensors/nmea.h"
+#include "sensors/satnav.h"
 #include "sensors/sensor_port.h"
+#include "sensors/weather.h"
 #include "stations/tables.h"
 #include "transmit/path_query.h"
 #include "transmit/scheduler.h"
@@ -57,22 +60,6 @@ bool hourChanged(State& s) {
   return s.frame.clockHour != t.HeardCounts.at(t.hourColumn, 0);
 }
 
-// One line from the navigation link: up to its carriage return, or what came within a second.
-std::string readChannelLine(State& s, SerialChannel& channel) {
-  std::string line;
-  const double start = s.timer();
-  while (std::fabs(s.timer() - start) < 1) {
-    if (channel.bytesWaiting() > 0) {
-      const std::string byte = channel.read(1);
-      if (byte == "\r") break;
-      line += byte;
-    } else {
-      pollPlatform(s);
-    }
-  }
-  return line;
-}
-
 int bytesWaiting(SerialChannel* channel) {
   return channel ? channel->bytesWaiting() : 0;
 }
@@ -89,13 +76,15 @@ void readSensorChannel(State& s) {
   const double now = s.timer();
   if (isOn(set.satnavLink)) {
     if (bytesWaiting(sensor) > 32) {
-      s.frame.satnavLine = readChannelLine(s, *sensor);
+      s.frame.satnavLine = readSensorLine(s, *sensor);
       readSatnavLine(s);
       showOwnStation(s);
     }
   } else if (isOn(set.gpsPort)) {
-    if (bytesWaiting(sensor) > 40 && std::fabs(now - s.frame.lastGpsRead) > set.sensorReadPeriod)
-      readGps(s);
+    // A fix goes out with the housekeeping it runs at once.
+    if (bytesWaiting(sensor) > 40 && std::fabs(now - s.frame.lastGpsRead) > set.sensorReadPeriod &&
+        readGps(s))
+      housekeeping(s);
   } else if (isOn(set.wxPort) || isOn(set.dfPort)) {
     if (bytesWaiting(sensor) > 1 && std::fabs(now - s.frame.lastWxDfRead) > set.sensorReadPeriod) {
       s.frame.lastWxDfRead = now;
@@ -137,7 +126,6 @@ void mainLoopPass(State& s) {
   });
   underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });
   underTrap(s, COMM_FILE_NAME, [&] { readSensorChannel(s); });
-  showNotBuiltNote(s);
 }
 
 double mainLoopNextDue(State& s) {

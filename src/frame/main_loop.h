@@ -8,8 +8,7 @@ namespace zeko {
 
 // The periodic step run on whole-second clock readings.
 void housekeeping(State& s);
-// One pass of the main loop (housekeeping, pending fix, packets, key, sensor channel), and
-// then the note of anything in it not built yet.
+// One pass of the main loop: housekeeping, pending fix, packets, key, sensor channel.
 void mainLoopPass(State& s);
 // The clock reading at which the next pass has something to do unless a byte or a key comes:
 // the next whole second (housekeeping), or the moment a pending fix is committed.

@@ -1,19 +1,275 @@
 // NMEA sentences: from the GPS on the sensor port, from the TNC in SPM mode, and carried in
-// other stations' "$" packets.
+// other stations' "$" packets. Fields are found by counting commas and cut at fixed widths;
+// checksums and empty fields are not examined, so an empty field yields its commas as text.
 #include "sensors/nmea.h"
 
-#include "core/not_built_yet.h"
+#include <cmath>
+#include <string>
+
+#include "core/text.h"
+#include "core/utilities.h"
+#include "decode/reports.h"
+#include "map/plot.h"
+#include "sensors/sensor_port.h"
+#include "stations/tables.h"
 
 namespace zeko {
 
-// The GGA, GLL and RMC decoders build the station's record here.
-void decodeSentence(State& s, std::string_view, int, std::string_view) {
-  notBuiltYet(s, "NMEA sentences", Caller::STATION);
+namespace {
+
+constexpr const char* TIME_ERROR = "*******";
+constexpr const char* POSITION_ERROR = "/0000.00N/00000.00W";
+// The field scanner gives up on a cursor outside the first 99 characters.
+constexpr int FIELD_LIMIT = 100;
+constexpr double FIX_PAUSE_SECONDS = 0.2;
+// A VTG sentence completes only a fix this recent.
+constexpr double VTG_WINDOW_SECONDS = 3;
+constexpr double BURST_SECONDS = 3;
+constexpr int BURST_MIN_BYTES = 40;
+// Old sentences are drained in pieces so that the burst starts on recent data.
+constexpr int DRAIN_ABOVE_BYTES = 500;
+constexpr int DRAIN_PIECE_BYTES = 250;
+
+std::string field(State& s, int width) {
+  return mid(s.sensors.sentence, s.sensors.fieldPos, width);
 }
 
-// The VTG course and speed complete a pending fix here.
-void decodeVtg(State& s, std::string_view, int, std::string_view) {
-  notBuiltYet(s, "NMEA course and speed", Caller::STATION);
+// Moves the cursor past the next comma at or after it.
+void nextField(State& s) {
+  SensorState& n = s.sensors;
+  if (n.fieldPos > 0 && n.fieldPos < FIELD_LIMIT) {
+    const int comma = instr(n.sentence, ",", n.fieldPos);
+    if (comma > 0) {
+      n.fieldPos = comma + 1;
+    } else {
+      n.parseError = true;
+    }
+    return;
+  }
+  n.parseError = true;
+  s.platform.screen.printLine(" Can't find comma ");
+  n.fieldPos = 1;
+}
+
+// "z", the UTC day of month and hhmm of the sentence's time field.
+std::string timeText(State& s) {
+  nextField(s);
+  std::string day = left(s.frame.dayTimeStamp, 2);
+  const double hours = readNumber(field(s, 2));
+  // West of Greenwich the UTC date is a day ahead of the PC's in the evening.
+  if (!isOn(s.settings.clockIsZulu) && hours + s.map.zuluOffsetHours < 0) {
+    const int next = static_cast<int>(readNumber(day)) + 1;
+    day = right("0" + std::to_string(next == 32 ? 1 : next), 2);
+  }
+  if (s.sensors.parseError) return TIME_ERROR;
+  return "z" + day + field(s, 4);
+}
+
+// "/" DDMM.mm N "/" DDDMM.mm W: the further digits are cut, not rounded.
+std::string latLonText(State& s) {
+  nextField(s);
+  std::string text = "/" + field(s, 7);
+  nextField(s);
+  text += field(s, 1) + "/";
+  nextField(s);
+  text += field(s, 8);
+  nextField(s);
+  text += field(s, 1);
+  return s.sensors.parseError ? POSITION_ERROR : text;
+}
+
+// The symbol the station gets from the last digit of its callsign, or the one it chose with a
+// beacon text beginning "{x}". Only an aircraft ("'") keeps its altitude.
+char fixSymbol(State& s, std::string_view srcKey) {
+  const Tables& t = s.tables;
+  const std::string call = rtrim(left(srcKey, 9));
+  char symbol = 'o';
+  switch (call.empty() ? ' ' : call.back()) {
+    case '7':
+      symbol = '\'';
+      break;
+    case '8':
+      symbol = '~';
+      break;
+    case '9':
+      symbol = '>';
+      break;
+    default:
+      break;
+  }
+  // The own station's fixes read its own beacon text; another station's the entry its packet
+  // selected.
+  const bool own = t.PositList[0].hasCallsign(left(srcKey, 9));
+  const int entry = own ? 0 : t.latestIndex;
+  if ((!own && entry <= 0) || entry > t.latestCount) return symbol;
+  const std::string& text = t.LatestList[entry].text();
+  if (text[17] == '{' && text[19] == '}') symbol = text[18];
+  return symbol;
+}
+
+// The entry of `srcKey` in PositList, made when it is missing; it becomes positIndex.
+void findOrAddPosit(State& s, std::string_view srcKey) {
+  s.tables.positIndex = findPosit(s.tables, srcKey);
+  if (s.tables.positIndex == -1) addPosit(s, srcKey);
+}
+
+std::string recordStart(State& s, std::string_view srcKey) {
+  return std::string(srcKey) + s.frame.dayTimeStamp + " ";
+}
+
+// The fix held back for a VTG sentence.
+void holdPendingFix(State& s, std::string_view srcKey, const std::string& time,
+                    const std::string& position, const std::string& courseSpeed,
+                    const std::string& altitude, const std::string& comment) {
+  findOrAddPosit(s, srcKey);
+  const char symbol = fixSymbol(s, srcKey);
+  const std::string kept = symbol == '\'' ? altitude : "";
+  s.sensors.nmeaOwnRecord = StationRecord(recordStart(s, srcKey) + time + position + symbol +
+                                          courseSpeed + kept + comment)
+                                .text();
+  s.frame.nmeaFixPendingSince = s.timer();
+  s.sensors.nmeaOwnIndex = s.tables.positIndex;
+}
+
+bool fixPending(State& s) {
+  return s.frame.nmeaFixPendingSince != 0;
+}
+
+void decodeGga(State& s, std::string_view srcKey) {
+  SensorState& n = s.sensors;
+  if (fixPending(s)) commitPendingFix(s);
+  const std::string time = timeText(s);
+  const std::string position = latLonText(s);
+  if (n.parseError) return;
+  std::string comment = "/Last gps fix";
+  // The fix-quality field follows the E/W field.
+  if (mid(n.sentence, n.fieldPos + 2, 1) == "1") comment = "/GGA FIX";
+  // Over quality and satellite count to the dilution field.
+  n.fieldPos += 7;
+  std::string altitude;
+  if (n.fieldPos <= static_cast<int>(n.sentence.size())) {
+    nextField(s);
+    const int start = n.fieldPos;
+    nextField(s);
+    const std::string value = n.fieldPos > start ? mid(n.sentence, start, n.fieldPos - start - 1)
+                                                 : mid(n.sentence, start);
+    if (!value.empty()) altitude = "'" + value + " Altitude";
+  } else {
+    // The short GGA report of some TNCs ends after the position.
+    comment = "/PACCOMM GGA report";
+  }
+  holdPendingFix(s, srcKey, time, position, "GGA/NUL", altitude, comment);
+}
+
+void decodeGll(State& s, std::string_view srcKey) {
+  SensorState& n = s.sensors;
+  if (fixPending(s)) commitPendingFix(s);
+  std::string comment = "/Last NMEA fix";
+  const std::string position = latLonText(s);
+  if (n.parseError) return;
+  if (mid(n.sentence, n.sentenceBase + 2, 2) == "LC") {
+    comment = "/Last LORAN fix";
+    s.intake.statusTag = "LOR:";
+  }
+  holdPendingFix(s, srcKey, s.frame.entryTimeStamp, position, "GLL/NUL", "", comment);
+}
+
+void decodeRmc(State& s, std::string_view srcKey) {
+  SensorState& n = s.sensors;
+  const std::string time = timeText(s);
+  nextField(s);  // the status field
+  const std::string position = latLonText(s);
+  nextField(s);
+  const std::string speed = field(s, 3);
+  nextField(s);
+  const std::string course = field(s, 3);
+  const std::string courseSpeed = n.parseError ? "BAD/DAT" : course + "/" + speed;
+  findOrAddPosit(s, srcKey);
+  const char symbol = fixSymbol(s, srcKey);
+  s.intake.newPositRecord =
+      StationRecord(recordStart(s, srcKey) + time + position + symbol + courseSpeed + "/RMC Fix")
+          .text();
+  s.frame.nmeaFixPendingSince = 0;
+  if (storePosition(s, StationRecord(s.intake.newPositRecord)))
+    showMovedStation(s, s.tables.positIndex);
+}
+
+void startSentence(State& s, std::string_view sentence, int sentenceBase) {
+  SensorState& n = s.sensors;
+  n.sentence.assign(sentence);
+  n.sentenceBase = sentenceBase;
+  n.fieldPos = sentenceBase + 7;
+  n.parseError = false;
+}
+
+void completePendingFix(State& s, std::string_view srcKey) {
+  SensorState& n = s.sensors;
+  const int index = findPosit(s.tables, srcKey);
+  if (index == -1 || !fixPending(s) ||
+      std::fabs(s.timer() - s.frame.nmeaFixPendingSince) > VTG_WINDOW_SECONDS ||
+      index != n.nmeaOwnIndex)
+    return;
+  nextField(s);
+  const std::string course = field(s, 3);
+  for (int i = 0; i < 4; ++i) nextField(s);
+  const std::string courseSpeed = n.parseError ? "VTG/ERR" : course + "/" + field(s, 3);
+  StationRecord record(n.nmeaOwnRecord);
+  record.setFromCourse(courseSpeed);
+  n.nmeaOwnRecord = record.text();
+  commitPendingFix(s);
+}
+
+}  // namespace
+
+void decodeSentence(State& s, std::string_view sentence, int sentenceBase,
+                    std::string_view srcKey) {
+  SensorState& n = s.sensors;
+  startSentence(s, sentence, sentenceBase);
+  // The type stands after the two-letter talker, whichever receiver sent it ("$GNRMC").
+  const std::string type = mid(sentence, sentenceBase + 4, 3);
+  if (type == "GGA") {
+    decodeGga(s, srcKey);
+    n.gotFix = true;
+    delaySeconds(s, FIX_PAUSE_SECONDS);
+  } else if (type == "GLL") {
+    decodeGll(s, srcKey);
+    n.gotFix = true;
+    delaySeconds(s, FIX_PAUSE_SECONDS);
+  } else if (type == "RMC") {
+    decodeRmc(s, srcKey);
+    n.gotFix = true;
+    n.gotRmc = true;
+  } else if (type == "VTG") {
+    completePendingFix(s, srcKey);
+    // A fix followed by its course and speed ends the burst.
+    if (n.gotFix) n.gotRmc = true;
+  }
+}
+
+void decodeVtg(State& s, std::string_view sentence, int sentenceBase, std::string_view srcKey) {
+  startSentence(s, sentence, sentenceBase);
+  completePendingFix(s, srcKey);
+}
+
+bool readGps(State& s) {
+  SensorState& n = s.sensors;
+  SerialChannel& port = *s.channels.sensor;
+  printAt(s, 1, 60, " Getting NMEA fix... ");
+  s.platform.screen.box(404, 0, 639, s.geometry.rowHeight, 10);
+  while (port.bytesWaiting() > DRAIN_ABOVE_BYTES) port.read(DRAIN_PIECE_BYTES);
+  n.gotFix = false;
+  n.gotRmc = false;
+  const double start = s.timer();
+  while (!n.gotRmc && std::fabs(s.timer() - start) <= BURST_SECONDS &&
+         port.bytesWaiting() >= BURST_MIN_BYTES) {
+    // The line begins with the line feed that ended the one before it.
+    const std::string line = readSensorLine(s, port);
+    decodeSentence(s, line, 1, s.tables.PositList[0].key());
+  }
+  if (!n.gotFix) return false;
+  s.frame.ownPositionUnset = OFF;
+  s.frame.lastGpsRead = s.timer();
+  return true;
 }
 
 }  // namespace zeko

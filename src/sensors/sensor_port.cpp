@@ -1,29 +1,31 @@
-// Reading the sensor on channel 2: GPS/LORAN, navigation link, weather station, direction
-// finder. The readers are built with the sensors; until then each says it is not built yet.
+// The sensor on channel 2: what every reader of it shares.
 #include "sensors/sensor_port.h"
 
-#include "core/not_built_yet.h"
+#include <cmath>
+
+#include "core/utilities.h"
 
 namespace zeko {
 
-void readGps(State& s) {
-  notBuiltYet(s, "GPS reader", Caller::STATION);
-}
-void readSatnavLine(State& s) {
-  notBuiltYet(s, "navigation link", Caller::STATION);
-}
-void readWeatherStation(State& s) {
-  notBuiltYet(s, "weather station", Caller::STATION);
-}
-void readDirectionFinder(State& s) {
-  notBuiltYet(s, "direction finder", Caller::STATION);
-}
-void cancelOldBeamHeading(State& s) {
-  notBuiltYet(s, "beam heading expiry", Caller::STATION);
-}
+namespace {
 
-void enterBeamHeading(State& s) {
-  notBuiltYet(s, "beam heading");
+constexpr double LINE_TIMEOUT_SECONDS = 1;
+
+}  // namespace
+
+std::string readSensorLine(State& s, SerialChannel& channel) {
+  std::string line;
+  const double start = s.timer();
+  while (std::fabs(s.timer() - start) < LINE_TIMEOUT_SECONDS) {
+    if (channel.bytesWaiting() > 0) {
+      const std::string byte = channel.read(1);
+      if (byte == "\r") break;
+      line += byte;
+    } else {
+      pollPlatform(s);
+    }
+  }
+  return line;
 }
 
 }  // namespace zeko

@@ -1,19 +1,14 @@
-// Reading the sensor on channel 2: GPS/LORAN, navigation link, weather station, direction
-// finder.
+// The sensor on channel 2: what every reader of it shares.
 #pragma once
+
+#include <string>
 
 #include "core/state.h"
 
 namespace zeko {
 
-void readGps(State& s);
-void readSatnavLine(State& s);
-void readWeatherStation(State& s);
-void readDirectionFinder(State& s);
-// Cancels a beam heading older than three hours.
-void cancelOldBeamHeading(State& s);
-
-// Ctrl-B: a beam heading typed by the operator.
-void enterBeamHeading(State& s);
+// One line from the sensor channel: up to its carriage return (not included), or what came
+// within a second. Leading line feeds stay: each reader takes them the way its device needs.
+std::string readSensorLine(State& s, SerialChannel& channel);
 
 }  // namespace zeko

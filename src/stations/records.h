@@ -130,6 +130,10 @@ class StationRecord : public FixedText<80> {
   // Columns 45-48: "WIDE" (any case) on a wide-area digipeater's record.
   std::string wideText() const { return mid(view(), 45, 4); }
   void setWideText(std::string_view text) { setColumns(45, text); }
+  // A sensor's report over the columns from the symbol on (weather, a bearing), and a text
+  // over those from the course on; the columns after it keep what they held.
+  void setSensorReport(std::string_view text) { setColumns(44, text); }
+  void setFromCourse(std::string_view text) { setColumns(45, text); }
 };
 
 // The latitude text DDMM.mmN (8 characters) and longitude text DDDMM.mmW (9 characters).

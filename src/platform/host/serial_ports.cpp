@@ -9,6 +9,7 @@
 
 #include "platform/devices/kiss_tnc.h"
 #include "platform/error.h"
+#include "platform/host/gpsd_channel.h"
 #include "platform/host/pty_channel.h"
 #include "platform/host/serial_device.h"
 #include "platform/host/tcp_channel.h"
@@ -134,8 +135,13 @@ class ReconnectingChannel : public SerialChannel {
   std::string away_ = "not connected yet";
 };
 
+bool isSimulatedSensor(std::string_view backEnd) {
+  return backEnd == "sim-gps" || backEnd == "sim-wx" || backEnd == "sim-df";
+}
+
 bool isKeyword(std::string_view backEnd) {
-  return backEnd == "pty" || backEnd == "sim" || backEnd == "mem" || backEnd == "none";
+  return backEnd == "pty" || backEnd == "sim" || backEnd == "mem" || backEnd == "none" ||
+         isSimulatedSensor(backEnd);
 }
 
 bool hasPrefix(std::string_view backEnd, std::string_view prefix) {
@@ -156,11 +162,13 @@ std::string kissLine(std::string_view backEnd) {
 
 void checkBackEnd(std::string_view port, std::string_view backEnd) {
   bool device = !backEnd.empty() && backEnd.front() == '/';
-  if (isKeyword(backEnd) || hasPrefix(backEnd, TCP_PREFIX) || device || !kissLine(backEnd).empty())
+  if (isKeyword(backEnd) || hasPrefix(backEnd, TCP_PREFIX) || device ||
+      !kissLine(backEnd).empty() || !gpsdAddress(backEnd).empty())
     return;
   throw std::invalid_argument(std::string(port) + " \"" + std::string(backEnd) +
                               "\" is none of /dev/DEVICE, tcp:HOST:PORT, pty, sim, mem, none, " +
-                              "kiss:/dev/DEVICE, kiss-tcp:HOST:PORT");
+                              "kiss:/dev/DEVICE, kiss-tcp:HOST:PORT, gpsd, gpsd:HOST:PORT, " +
+                              "sim-gps, sim-wx, sim-df");
 }
 
 }  // namespace
@@ -245,6 +253,10 @@ std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const De
     if (!simulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC");
     return simulator_(receiveBufferBytes);
   }
+  if (isSimulatedSensor(port.backEnd)) {
+    if (!sensorSimulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no simulated sensors");
+    return sensorSimulator_(port.backEnd, receiveBufferBytes);
+  }
   return openHostLine(port, port.backEnd, device, receiveBufferBytes);
 }
 
@@ -259,11 +271,13 @@ std::unique_ptr<SerialChannel> HostSerialPorts::reconnecting(Port& port, std::st
 }
 
 // A pseudo-terminal, TCP line or serial device, which the front end then fills and sleeps on.
-std::shared_ptr<FdChannel> HostSerialPorts::openHostLine(Port& port, std::string_view backEnd,
-                                                         const DeviceText& device,
-                                                         int receiveBufferBytes) {
-  std::shared_ptr<FdChannel> channel;
-  if (backEnd == "pty") {
+std::shared_ptr<HostChannel> HostSerialPorts::openHostLine(Port& port, std::string_view backEnd,
+                                                           const DeviceText& device,
+                                                           int receiveBufferBytes) {
+  std::shared_ptr<HostChannel> channel;
+  if (const std::string gpsd = gpsdAddress(backEnd); !gpsd.empty()) {
+    channel = openGpsdChannel(port.name, gpsd, receiveBufferBytes);
+  } else if (backEnd == "pty") {
     if (port.pty) {
       port.pty->setCapacity(receiveBufferBytes);
     } else {

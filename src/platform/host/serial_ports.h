@@ -3,6 +3,8 @@
 // "tcp:HOST:PORT", "pty", "sim" (the built-in TNC), "mem" (an in-memory line the caller feeds
 // and records), "none" (no device: opening the port fails), or the built-in TNC in front of a
 // KISS TNC: "kiss:/dev/DEVICE" (on a serial device) or "kiss-tcp:HOST:PORT" (a software modem).
+// For the sensor: "gpsd" or "gpsd:HOST:PORT" (a GPS served by gpsd), or a simulated sensor:
+// "sim-gps", "sim-wx", "sim-df".
 #pragma once
 
 #include <chrono>
@@ -19,7 +21,7 @@
 
 namespace zeko {
 
-class FdChannel;
+class HostChannel;
 
 // The parts of a device text the host uses: "com2:4800,N,8,1,CS0,DS0,CD0" is port "COM2:"
 // (upper-cased) at speed 4800. The speed is -1 when the text after the colon does not start
@@ -38,6 +40,9 @@ class HostSerialPorts : public SerialPorts {
   // Opens the built-in TNC with the receive buffer's size in bytes.
   using SimulatorFactory = std::function<std::unique_ptr<SerialChannel>(int bufferBytes)>;
   // Makes the built-in TNC that talks KISS over `link`, with the receive buffer's size.
+  // Opens the simulated sensor named ("sim-gps", "sim-wx", "sim-df") with the buffer's size.
+  using SensorSimulatorFactory =
+      std::function<std::unique_ptr<SerialChannel>(std::string_view kind, int bufferBytes)>;
   using KissTncFactory =
       std::function<std::shared_ptr<TaprTnc>(std::unique_ptr<SerialChannel> link, int bufferBytes)>;
 
@@ -48,6 +53,7 @@ class HostSerialPorts : public SerialPorts {
 
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
   void setKissTnc(KissTncFactory factory) { kissTnc_ = std::move(factory); }
+  void setSensorSimulator(SensorSimulatorFactory factory) { sensorSimulator_ = std::move(factory); }
   // How often a device or TCP line that has gone away is opened again (5 seconds).
   void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
   // How long a TCP connection may take to be made (5 seconds).
@@ -81,14 +87,15 @@ class HostSerialPorts : public SerialPorts {
   struct Port;
   std::shared_ptr<SerialChannel> openBackEnd(Port& port, const DeviceText& device,
                                              int receiveBufferBytes);
-  std::shared_ptr<FdChannel> openHostLine(Port& port, std::string_view backEnd,
-                                          const DeviceText& device, int receiveBufferBytes);
+  std::shared_ptr<HostChannel> openHostLine(Port& port, std::string_view backEnd,
+                                            const DeviceText& device, int receiveBufferBytes);
   std::unique_ptr<SerialChannel> reconnecting(Port& port, std::string backEnd,
                                               const DeviceText& device, int receiveBufferBytes);
 
   std::vector<std::unique_ptr<Port>> ports_;
   SimulatorFactory simulator_;
   KissTncFactory kissTnc_;
+  SensorSimulatorFactory sensorSimulator_;
   std::chrono::milliseconds reconnectEvery_{5000};
   int connectTimeoutMs_ = TCP_CONNECT_TIMEOUT_MS;
 };
