@@ -43,7 +43,7 @@ class FixedText {
     std::size_t used = 0;
     for (std::string_view part : parts) {
       const std::size_t n = std::min(part.size(), SIZE - used);
-      std::memcpy(built + used, part.data(), n);
+      part.copy(built + used, n);
       used += n;
     }
     std::memset(built + used, ' ', SIZE - used);

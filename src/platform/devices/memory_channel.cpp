@@ -22,6 +22,12 @@ void ByteQueue::take(std::string& into, std::size_t n) {
   if (head_ == bytes_.size()) clear();
 }
 
+std::string ByteQueue::take(std::size_t n) {
+  std::string front;
+  take(front, n);
+  return front;
+}
+
 void ByteQueue::clear() {
   bytes_.clear();
   head_ = 0;

@@ -17,6 +17,8 @@ class ByteQueue {
   void append(std::string_view bytes);
   // Up to n bytes from the front, appended to `into`.
   void take(std::string& into, std::size_t n);
+  // The same as a string of their own.
+  std::string take(std::size_t n);
   std::size_t size() const { return bytes_.size() - head_; }
   bool empty() const { return size() == 0; }
   void clear();
