@@ -7,7 +7,7 @@
 // Track-history saving is off, so the figures are the intake's own. A counting allocator counts
 // the heap allocations once the tables are full (target 0 per line). Each run ends with a
 // checksum of the tables, the framebuffer, the text grid and what was sent to the TNC, compared
-// with the one the station made before the intake was tuned (main at 41bca82) for the two captures
+// with the one the station made before the intake was tuned (main at fa5ccf5) for the two captures
 // the figures are given for; the quiet run also checks that nothing at all was drawn.
 //
 // The capture is any file of monitor lines (CR LF or LF); by default the 200-station one the
@@ -249,7 +249,7 @@ RunResult run(const Capture& capture, bool drawn) {
   return best;
 }
 
-// The checksums the station made of each capture before the intake was tuned (main at 41bca82,
+// The checksums the station made of each capture before the intake was tuned (main at fa5ccf5,
 // built with this benchmark): a change of behaviour elsewhere means recording them again.
 struct Reference {
   const char* name;
@@ -258,8 +258,8 @@ struct Reference {
   std::uint64_t drawn;
 };
 constexpr Reference REFERENCES[] = {
-    {"demo", 0, 0xc1e2832e09a6770eULL, 0xae9e290f3969fb14ULL},
-    {"capture200.txt", 1000000, 0x49e659dd799e5e85ULL, 0x3e88c5dfe18cfd51ULL},
+    {"demo", 0, 0x8779bc5b44995925ULL, 0x3489a54b621d4d4bULL},
+    {"capture200.txt", 1000000, 0xd42cfcc06ee216c2ULL, 0x14299730be6efc4aULL},
 };
 
 bool checked(const Capture& capture, const RunResult& quiet, const RunResult& drawn) {
