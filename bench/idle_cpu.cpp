@@ -1,7 +1,6 @@
 // Idle CPU: the station in real time with nothing to do — the real clock, the sleeping poll of
-// the window (without the window), the main loop with no key and no byte — for 10 seconds of
-// wall time. Prints the CPU seconds it used per wall second. Target: at most 0.01 (1 % of a
-// core).
+// a headless station, the main loop with no key and no byte — for 10 seconds of wall time.
+// Prints the CPU seconds it used per wall second. Target: at most 0.0005 (0.05 % of a core).
 //
 // Then the program itself in its window, idle on the map screen of the demo configuration with
 // nothing attached, for 30 seconds after a 5-second start: its CPU per wall second, resident
@@ -49,12 +48,14 @@ double cpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The window's poll without the window: sleep until a byte or the next hundredth. The
-// measurement starts at the first poll, once the start-up has drawn its screen.
+// A headless station's poll in real time: sleep until a byte, the next hundredth, or, when the
+// main loop has nothing due sooner, the next whole second. The measurement starts at the first
+// poll, once the start-up has drawn its screen.
 class IdlePump : public EventPump {
  public:
   explicit IdlePump(HostSerialPorts& ports) : ports_(ports) {}
-  void poll() override {
+  void poll() override { pollIdle(0); }
+  void pollIdle(double seconds) override {
     const auto now = std::chrono::steady_clock::now();
     if (polls_++ == 0) {
       wallStart_ = now;
@@ -65,7 +66,7 @@ class IdlePump : public EventPump {
       hundredthsPerPoll_ = wall * 100 / static_cast<double>(polls_);
       throw ProgramExit{0};
     }
-    sleepUntilNextHundredth(ports_);
+    sleepUntilDue(ports_, seconds);
   }
   double cpuPerWall_ = 0;
   double hundredthsPerPoll_ = 0;

@@ -1,12 +1,14 @@
 // A full redraw of the map screen into the framebuffer: one map of 1000 vector records and 99
 // place names, 60 stations with symbols, callsign labels, heading vectors and dead reckoning,
-// the scale bar, cursor and read-out. Target: at most 1 ms median on one core.
+// the scale bar, cursor and read-out. Target: at most 100 µs median on one core. The picture is
+// checked against the one the redraw made before it was tuned.
 //
 //   cmake --build build --target bench_map_redraw && build/bench/bench_map_redraw
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -101,6 +103,27 @@ void addStations(State& s, Sequence& random) {
   t.positCount = POSIT_CAPACITY;
 }
 
+// The picture the redraw made before it was tuned (4eee9e8): framebuffer and text grid.
+constexpr std::uint64_t REFERENCE_PICTURE = 0x1f7ac4bfa66b4186ULL;
+
+std::uint64_t pictureChecksum(const Screen& screen) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  const auto add = [&](unsigned value) {
+    hash ^= value;
+    hash *= 0x100000001b3ULL;
+  };
+  const std::uint8_t* pixels = screen.pixels();
+  for (int i = 0; i < Screen::WIDTH * screen.height(); ++i) add(pixels[i]);
+  for (int row = 1; row <= Screen::ROWS; ++row) {
+    for (int col = 1; col <= Screen::COLS; ++col) {
+      add(screen.charAt(row, col));
+      add(static_cast<unsigned>(screen.foregroundAt(row, col) * 16 +
+                                screen.backgroundAt(row, col)));
+    }
+  }
+  return hash;
+}
+
 void BM_MapRedraw(benchmark::State& state) {
   NoFiles files;
   SeededRandom seeded;
@@ -131,6 +154,13 @@ void BM_MapRedraw(benchmark::State& state) {
   for (auto _ : state) {
     selectMapAndRedraw(s);
     benchmark::DoNotOptimize(host.screen.pixels());
+  }
+  const std::uint64_t picture = pictureChecksum(host.screen);
+  if (picture != REFERENCE_PICTURE) {
+    char message[80];
+    std::snprintf(message, sizeof message, "picture %016llx differs from the reference",
+                  static_cast<unsigned long long>(picture));
+    state.SkipWithError(message);
   }
   state.counters["vectors"] = slot.slotPointCount;
   state.counters["labels"] = slot.slotLabelCount;

@@ -4,15 +4,21 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace zeko {
 
 std::string mid(std::string_view text, int start, int length) {
+  return std::string(midView(text, start, length));
+}
+
+std::string_view midView(std::string_view text, int start, int length) {
   if (start < 1) start = 1;
   const auto from = static_cast<std::size_t>(start - 1);
   if (from >= text.size() || length == 0) return {};
-  if (length < 0) return std::string(text.substr(from));
-  return std::string(text.substr(from, static_cast<std::size_t>(length)));
+  if (length < 0) return text.substr(from);
+  return text.substr(from, static_cast<std::size_t>(length));
 }
 
 std::string left(std::string_view text, int length) {
@@ -58,8 +64,15 @@ namespace {
 // same single-precision value.
 void shortestDigits(float value, std::string& digits, int& exponent) {
   char buffer[32];
+  // No precision below the digit count of the shortest form that reads back can read back, so
+  // the search starts there.
+  const auto shortest =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  int significant = 0;
+  for (const char* c = buffer; c < shortest.ptr && *c != 'e'; ++c)
+    if (*c >= '0' && *c <= '9') ++significant;
   std::string_view text;
-  for (int precision = 1; precision <= 7; ++precision) {
+  for (int precision = std::clamp(significant, 1, 7); precision <= 7; ++precision) {
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
                                        std::chars_format::scientific, precision - 1);
     text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
@@ -113,6 +126,38 @@ std::string numTextTrim(double value) {
   return text[0] == ' ' ? text.substr(1) : text;
 }
 
+namespace {
+
+// The value of a plain decimal ("-12.5", "3905.92") of at most 15 digits, without an exponent:
+// its digits as a whole number divided by a power of ten, both exact in a double, so the one
+// rounding of the division gives the nearest double, as the full reader does. Anything else
+// is left to the full reader.
+std::optional<double> plainDecimal(std::string_view number) {
+  static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t k = 0;
+  const bool negative = k < number.size() && number[k] == '-';
+  if (negative) ++k;
+  std::int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;
+  for (; k < number.size(); ++k) {
+    const char c = number[k];
+    if (c == '.') {
+      if (decimals >= 0) return std::nullopt;
+      decimals = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  const double value = static_cast<double>(digits) / POWERS[std::max(decimals, 0)];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
 double readNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -134,12 +179,22 @@ double readNumber(std::string_view text) {
       end = e;
     }
   }
-  std::string number(text.substr(i, end - i));
-  for (char& c : number)
-    if (c == 'D' || c == 'd') c = 'E';
-  if (number[0] == '+') number.erase(0, 1);
+  if (text[i] == '+') ++i;
+  if (const auto quick = plainDecimal(text.substr(i, end - i))) return *quick;
+  // The number's characters, with D for E and without a plus sign, copied to the stack (or, for
+  // an absurdly long one, to a string).
+  const std::string_view digits = text.substr(i, end - i);
+  char stack[64];
+  std::string heap;
+  char* number = stack;
+  if (digits.size() > sizeof stack) {
+    heap.resize(digits.size());
+    number = heap.data();
+  }
+  for (std::size_t k = 0; k < digits.size(); ++k)
+    number[k] = digits[k] == 'D' || digits[k] == 'd' ? 'E' : digits[k];
   double value = 0;
-  std::from_chars(number.data(), number.data() + number.size(), value);
+  std::from_chars(number, number + digits.size(), value);
   return value;
 }
 

@@ -12,6 +12,8 @@ namespace zeko {
 // Characters `start` (1-based) to `start + length - 1`, cut at the end of the text; with no
 // length, to the end. A start past the end gives the empty text.
 std::string mid(std::string_view text, int start, int length = -1);
+// The same characters without copying them, for the paths taken on every line heard.
+std::string_view midView(std::string_view text, int start, int length = -1);
 std::string left(std::string_view text, int length);
 std::string right(std::string_view text, int length);
 // 1-based position of `what` in `text` searching from `start`; 0 when absent. An empty `what`

@@ -64,6 +64,10 @@ void pollPlatform(State& s) {
   s.platform.pump.poll();
 }
 
+void pollPlatformUntil(State& s, double due) {
+  s.platform.pump.pollIdle(std::clamp(due - s.timer(), 0.0, 1.0));
+}
+
 void pollWhileBusy(State& s) {
   s.platform.pump.busy();
 }
@@ -106,7 +110,7 @@ std::string waitKey(State& s) {
     // Past midnight the reading lies below the start: then only a key ends the wait.
     const double now = s.timer();
     if (now >= start && now - start > KEY_WAIT_SECONDS) return {};
-    pollPlatform(s);
+    pollPlatformUntil(s, start + KEY_WAIT_SECONDS + 0.01);
   }
 }
 
@@ -156,13 +160,14 @@ std::string inputLine(State& s, int rows) {
 }
 
 void clearStatusLine(State& s) {
-  printAt(s, 25, 1, spaces(80));
+  static const std::string BLANK_ROW = spaces(80);
+  printAt(s, 25, 1, BLANK_ROW);
 }
 
 void showStatus(State& s, int column, std::string_view text) {
   if (isOn(s.intake.viewOn) || isOn(s.map.bordersOn) || isOn(s.tables.hooked)) return;
   if (column != 1) clearStatusLine(s);
-  printAt(s, 25, column, left(text, 80 - column));
+  printAt(s, 25, column, text.substr(0, static_cast<std::size_t>(std::max(0, 80 - column))));
 }
 
 void delaySeconds(State& s, double seconds) {
@@ -171,7 +176,7 @@ void delaySeconds(State& s, double seconds) {
     const double now = s.timer();
     if (now < start) start = now;
     if (now - start >= seconds) return;
-    pollPlatform(s);
+    pollPlatformUntil(s, start + seconds);
   }
 }
 

@@ -42,6 +42,8 @@ int nearest(double v);
 void resumeScreen(State& s);
 // One pass of polling the platform (present the screen, pump events, let time pass).
 void pollPlatform(State& s);
+// The same while nothing is due before the clock reads `due` (seconds since midnight).
+void pollPlatformUntil(State& s, double due);
 // The same between the lines of a burst, where nothing waits: the window stays alive.
 void pollWhileBusy(State& s);
 

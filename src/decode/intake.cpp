@@ -150,7 +150,7 @@ void dispatchInformation(State& s) {
     return;
   }
   in.statusTag = "ZEK:";
-  in.infoText = mid(in.tncLine, in.headerEnd + 1);
+  in.infoText.assign(midView(in.tncLine, in.headerEnd + 1));
   decodeReports(s);
   if (!in.newPositRecord.empty()) {
     drawViewMark(s);
@@ -243,10 +243,10 @@ void readTncLine(State& s, double timeoutSeconds) {
     }
     const int waiting = tncBytesWaiting(s);
     if (waiting > 0) {
-      in.tncBuffer += s.channels.tnc->read(waiting);
+      s.channels.tnc->readAppend(in.tncBuffer, waiting);
       pollWhileBusy(s);
     } else {
-      pollPlatform(s);
+      pollPlatformUntil(s, start + timeoutSeconds);
     }
   }
 }

@@ -26,6 +26,7 @@ struct IntakeState {
   std::string enteredPrefix;   // marker, report time and "/" of a time-stamped report
   int commentOffset = 0;       // from headerEnd to the first comment character
   std::string reportComment;
+  std::string rewrittenLine;  // an object report's line under its own name, before it is taken
   int reportCommentLength = 0;
   int beaconRepeat = 0;  // -1 when the status text heard equals the stored one
 

@@ -4,6 +4,8 @@
 #include "decode/reports.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -33,9 +35,16 @@ std::string_view lastCharacters(std::string_view text, int count) {
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
+// The records end in long runs of blanks: they are passed eight at a time.
 std::string_view withoutTrailingBlanks(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+  constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
+  std::size_t n = text.size();
+  for (std::uint64_t word; n >= 8; n -= 8) {
+    std::memcpy(&word, text.data() + n - 8, sizeof word);
+    if (word != EIGHT_BLANKS) break;
+  }
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
 }
 
 constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
@@ -57,7 +66,8 @@ const BeaconRecord& latestEntry(State& s) {
 void completeReport(State& s) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
-  in.reportComment = in.enteredPrefix + mid(in.tncLine, in.headerEnd + in.commentOffset);
+  in.reportComment.assign(in.enteredPrefix)
+      .append(midView(in.tncLine, in.headerEnd + in.commentOffset));
   in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
   in.statusTag = "Pos:";
   const int index = findPosit(t, in.srcKey);
@@ -75,7 +85,7 @@ void completeReport(State& s) {
   if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
-  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
+  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
   if (endsWith(stored, "NEW")) {
     // A station that has never sent a status text shows its position report as its text.
     in.reportComment = in.infoText;
@@ -111,7 +121,7 @@ void decodeFixedPosition(State& s) {
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
-  buildRecord(s, {"!******/", mid(in.tncLine, bang + 1)});
+  buildRecord(s, {"!******/", midView(in.tncLine, bang + 1)});
   in.enteredPrefix.clear();
   completeReport(s);
 }
@@ -133,11 +143,12 @@ void decodeGridSquare(State& s) {
 // The entry on the LATEST screen, or on row 24 over any other screen.
 void showBeacon(State& s) {
   IntakeState& in = s.intake;
-  const std::string& entry = latestEntry(s).text();
+  const std::string_view entry = latestEntry(s).view();
   if (s.frame.currentScreen == "LATEST") {
     showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
-    printAt(s, 24, 1, "Bcn:" + left(entry, 75));
+    printAt(s, 24, 1, "Bcn:");
+    s.platform.screen.print(entry.substr(0, 75));
     s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 10);
   }
 }
@@ -157,20 +168,23 @@ void rewriteObject(State& s) {
   const int sourceLength = static_cast<int>(in.srcCall.size());
   in.srcKey = mid(in.tncLine, in.headerEnd + 1, 9) + " ";
   // From the ">" after the real source up to and including the header's ":".
-  const std::string path =
-      mid(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
-  std::string line =
-      in.srcKey + path + mid(in.tncLine, in.headerEnd + 10) + spaces(OBJECT_LINE_PADDING);
+  const std::string_view path =
+      midView(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
+  std::string& line = in.rewrittenLine;
+  line.assign(in.srcKey)
+      .append(path)
+      .append(midView(in.tncLine, in.headerEnd + 10))
+      .append(OBJECT_LINE_PADDING, ' ');
   // The comment of an object line longer than a record names who reported it.
   if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
     setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
   in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
-  in.tncLine = std::move(line);
+  in.tncLine.swap(line);
 }
 
 void handleStatusText(State& s) {
   IntakeState& in = s.intake;
-  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).text());
+  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
   // The text compares as it would be stored: cut to the record and without trailing blanks.
   const std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
   if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;

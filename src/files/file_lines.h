@@ -15,8 +15,13 @@ constexpr const char* CRLF = "\r\n";
 template <typename Table>
 std::string recordLines(const Table& table, int first, int last) {
   std::string text;
-  for (int i = first; i <= last; ++i)
-    text += table[static_cast<std::size_t>(i)].trimmedText() + CRLF;
+  if (last >= first)
+    text.reserve(static_cast<std::size_t>(last - first + 1) *
+                 (Table::value_type::RECORD_WIDTH + 2));
+  for (int i = first; i <= last; ++i) {
+    const std::string_view line = table[static_cast<std::size_t>(i)].view();
+    text.append(line.substr(0, line.find_last_not_of(' ') + 1)).append(CRLF);
+  }
   return text;
 }
 

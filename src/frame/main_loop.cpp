@@ -1,6 +1,7 @@
 // The main loop's pass and the housekeeping step it runs on every whole-second reading.
 #include "frame/main_loop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,6 +126,13 @@ void mainLoopPass(State& s) {
   });
   underTrap(s, COMM_FILE_NAME, [&] { handleKey(s); });
   underTrap(s, COMM_FILE_NAME, [&] { readSensorChannel(s); });
+}
+
+double mainLoopNextDue(State& s) {
+  double due = intPart(s.timer()) + 1;
+  // The fix is committed on the first reading more than a second after it came.
+  if (s.frame.nmeaFixPendingSince != 0) due = std::min(due, s.frame.nmeaFixPendingSince + 1.01);
+  return due;
 }
 
 }  // namespace zeko

@@ -10,5 +10,8 @@ namespace zeko {
 void housekeeping(State& s);
 // One pass of the main loop: housekeeping, pending fix, packets, key, sensor channel.
 void mainLoopPass(State& s);
+// The clock reading at which the next pass has something to do unless a byte or a key comes:
+// the next whole second (housekeeping), or the moment a pending fix is committed.
+double mainLoopNextDue(State& s);
 
 }  // namespace zeko

@@ -165,7 +165,7 @@ void runMainLoop(State& s) {
   try {
     for (;;) {
       mainLoopPass(s);
-      pollPlatform(s);
+      pollPlatformUntil(s, mainLoopNextDue(s));
     }
   } catch (const ProgramExit& e) {
     if (e.closed) saveOnClose(s);

@@ -82,8 +82,8 @@ void drawCallLabel(State& s, const StationFields& r, ScreenPoint at) {
 }
 
 double stampHours(std::string_view ddhhmm) {
-  return readNumber(mid(ddhhmm, 1, 2)) * 24 + readNumber(mid(ddhhmm, 3, 2)) +
-         readNumber(mid(ddhhmm, 5, 2)) / 60;
+  return readNumber(midView(ddhhmm, 1, 2)) * 24 + readNumber(midView(ddhhmm, 3, 2)) +
+         readNumber(midView(ddhhmm, 5, 2)) / 60;
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int c
 
 double reportAgeHours(const State& s, std::string_view stamp) {
   const double now = stampHours(s.frame.dayTimeStamp);
-  double then = stampHours(mid(stamp, 2, 6));
-  if (left(stamp, 1) == "z" || left(stamp, 1) == "Z") then += s.map.zuluOffsetHours;
+  double then = stampHours(midView(stamp, 2, 6));
+  if (stamp.starts_with('z') || stamp.starts_with('Z')) then += s.map.zuluOffsetHours;
   double age = now - then;
   if (age < -0.1) age += MONTH_HOURS;
   if (age > -0.1 && age < 0) age = std::fabs(age);

@@ -24,6 +24,12 @@ class EventPump {
  public:
   virtual ~EventPump() = default;
   virtual void poll() = 0;
+  // The same, when nothing is due for `seconds`: a back end that can wait for a byte or a key
+  // sleeps until then instead of waking every hundredth.
+  virtual void pollIdle(double seconds) {
+    (void)seconds;
+    poll();
+  }
   // Called between the lines of a burst, while the program works without waiting. The window
   // back end presents the screen and looks at its events (keys, the close request) when it has
   // not for a while, without sleeping; the headless back end lets time pass while a device of

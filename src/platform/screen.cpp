@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -24,11 +25,23 @@ constexpr double TWO_PI = 2 * std::numbers::pi;
 // The pixel a coordinate falls on, as a wide integer so that no far-off point overflows.
 std::int64_t pixelOf(double v) {
   if (!(v > -1e15 && v < 1e15)) return v > 0 ? INT64_MAX / 4 : INT64_MIN / 4;
-  return static_cast<std::int64_t>(std::floor(v + 0.5));
+  // floor(v + 0.5) without a library call: whole numbers in this range convert exactly.
+  const double half = v + 0.5;
+  const auto whole = static_cast<std::int64_t>(half);
+  return static_cast<double>(whole) > half ? whole - 1 : whole;
 }
 
+// Bits `first` to first + count - 1 of a row's pending cells.
+unsigned __int128 cellRun(int first, int count) {
+  return ((static_cast<unsigned __int128>(1) << count) - 1) << first;
+}
+
+// Below this extent the clipping arithmetic of a line fits in 64 bits.
+constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
+
 // a / b rounded up, for b > 0.
-__int128 ceilDiv(__int128 a, __int128 b) {
+template <typename Wide>
+Wide ceilDiv(Wide a, Wide b) {
   return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
@@ -39,6 +52,7 @@ Screen::Screen() {
 }
 
 void Screen::setFonts(Font font14, Font font8) {
+  drawPendingCells();
   font14_ = std::move(font14);
   font8_ = std::move(font8);
   ++changes_;
@@ -78,6 +92,8 @@ void Screen::colour(int foreground, int background) {
 
 void Screen::cls() {
   std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(background_));
+  pendingCells_.fill(0);
+  anyPending_ = false;
   for (int r = 1; r <= ROWS; ++r) blankShadowRow(r);
   row_ = 1;
   col_ = 1;
@@ -99,19 +115,29 @@ void Screen::locate(int row, int col) {
   wrapPending_ = false;
 }
 
-void Screen::drawCell(int row, int col, unsigned char c) {
-  chars_[row - 1][col - 1] = c;
-  fg_[row - 1][col - 1] = static_cast<std::uint8_t>(foreground_);
-  bg_[row - 1][col - 1] = static_cast<std::uint8_t>(background_);
-  const Font& font = rowHeight_ == 14 ? font14_ : font8_;
-  const bool hasGlyphs =
-      font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
-  const std::uint8_t* glyph = hasGlyphs ? font.glyphs.data() + c * font.height : nullptr;
-  const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
-  const auto fg = static_cast<std::uint8_t>(foreground_);
-  const auto bg = static_cast<std::uint8_t>(background_);
-  std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(row - 1) * rowHeight_ * WIDTH +
-                    (col - 1) * CELL_WIDTH;
+void Screen::putCells(int row, int col, std::string_view text) {
+  const std::size_t at = static_cast<std::size_t>(col - 1);
+  std::memcpy(chars_[row - 1].data() + at, text.data(), text.size());
+  std::memset(fg_[row - 1].data() + at, foreground_, text.size());
+  std::memset(bg_[row - 1].data() + at, background_, text.size());
+  pendingCells_[row - 1] |= cellRun(col - 1, static_cast<int>(text.size()));
+  anyPending_ = true;
+}
+
+void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                              std::int64_t bottom) const {
+  if (!anyPending_) return;
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, WIDTH - 1);
+  bottom = std::min<std::int64_t>(bottom, height_ - 1);
+  if (left > right || top > bottom) return;
+  const int rowFrom = static_cast<int>(top / rowHeight_);
+  const int rowTo = static_cast<int>(bottom / rowHeight_);
+  const int colFrom = static_cast<int>(left / CELL_WIDTH);
+  const int colTo = static_cast<int>(right / CELL_WIDTH);
+  if (rowFrom == 0 && rowTo == ROWS - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
+  const unsigned __int128 columns = cellRun(colFrom, colTo - colFrom + 1);
   // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell row is one
   // eight-byte select of the foreground and background.
   static const auto SPREAD = [] {
@@ -123,27 +149,50 @@ void Screen::drawCell(int row, int col, unsigned char c) {
     }
     return masks;
   }();
+  static const std::uint8_t NO_GLYPH[1] = {};
   constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
-  const std::uint64_t fgBytes = fg * EVERY_BYTE;
-  const std::uint64_t bgBytes = bg * EVERY_BYTE;
-  for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
-    const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
-    const std::uint64_t row = (mask & fgBytes) | (~mask & bgBytes);
-    std::memcpy(p, &row, sizeof row);
+  const Font& font = rowHeight_ == 14 ? font14_ : font8_;
+  const bool hasGlyphs =
+      font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
+  const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
+  const int glyphStride = hasGlyphs ? font.height : 0;
+  const std::uint8_t* glyphs = hasGlyphs ? font.glyphs.data() : NO_GLYPH;
+  for (int r = rowFrom; r <= rowTo; ++r) {
+    unsigned __int128 pending = pendingCells_[r] & columns;
+    if (pending == 0) continue;
+    pendingCells_[r] &= ~columns;
+    std::uint8_t* rowPixels = pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH;
+    for (; pending != 0; pending &= pending - 1) {
+      const auto low = static_cast<std::uint64_t>(pending);
+      const int c = low ? std::countr_zero(low)
+                        : 64 + std::countr_zero(static_cast<std::uint64_t>(pending >> 64));
+      const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
+      const std::uint64_t fgBytes = fg_[r][c] * EVERY_BYTE;
+      const std::uint64_t bgBytes = bg_[r][c] * EVERY_BYTE;
+      std::uint8_t* p = rowPixels + c * CELL_WIDTH;
+      for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
+        const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
+        const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
+        std::memcpy(p, &bits, sizeof bits);
+      }
+    }
   }
 }
 
 void Screen::print(std::string_view text) {
-  for (unsigned char c : text) {
+  if (!text.empty()) ++changes_;
+  while (!text.empty()) {
     if (wrapPending_) lineEnd();
-    drawCell(row_, col_, c);
-    if (col_ < COLS) {
-      ++col_;
-    } else {
+    const std::size_t n = std::min<std::size_t>(text.size(), COLS - col_ + 1);
+    putCells(row_, col_, text.substr(0, n));
+    text.remove_prefix(n);
+    col_ += static_cast<int>(n);
+    if (col_ > COLS) {
+      // The last print filled column 80: the cursor stays there until the next character.
+      col_ = COLS;
       wrapPending_ = true;
     }
   }
-  if (!text.empty()) ++changes_;
 }
 
 void Screen::printLine(std::string_view text) {
@@ -168,12 +217,15 @@ void Screen::scrollUp() {
   std::memmove(pixels_.data(), pixels_.data() + rowBytes, rowBytes * (SCROLL_ROWS - 1));
   std::fill_n(pixels_.data() + rowBytes * (SCROLL_ROWS - 1), rowBytes,
               static_cast<std::uint8_t>(background_));
+  // Cells not yet drawn move up with their row and are drawn where they are now.
   for (int r = 1; r < SCROLL_ROWS; ++r) {
     chars_[r - 1] = chars_[r];
     fg_[r - 1] = fg_[r];
     bg_[r - 1] = bg_[r];
+    pendingCells_[r - 1] = pendingCells_[r];
   }
   blankShadowRow(SCROLL_ROWS);
+  pendingCells_[SCROLL_ROWS - 1] = 0;
 }
 
 unsigned char Screen::charAt(int row, int col) const {
@@ -196,12 +248,14 @@ std::string Screen::rowText(int row) const {
 // ---- graphics ----
 
 void Screen::pset(int x, int y, int colour) {
+  drawPendingCells(x, y, x, y);
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * WIDTH + x] = static_cast<std::uint8_t>(shown(colour));
   ++changes_;
 }
 
 int Screen::point(int x, int y) const {
+  drawPendingCells(x, y, x, y);
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return -1;
   return pixels_[static_cast<std::size_t>(y) * WIDTH + x];
 }
@@ -214,6 +268,7 @@ int Screen::point(int x, int y) const {
 // its visible part and its style pattern stays in step with the end point it starts from.
 void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
   ++changes_;
+  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const bool xMajor =
       std::abs(static_cast<std::int64_t>(x2) - x1) >= std::abs(static_cast<std::int64_t>(y2) - y1);
@@ -243,35 +298,66 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
   kLow = std::max<std::int64_t>(kLow, 0);
   kHigh = std::min(kHigh, m);
   if (kLow > kHigh) return;
-  if (m > 0) {
-    const __int128 twoN = 2 * static_cast<__int128>(n);
-    const __int128 twoM = 2 * static_cast<__int128>(m);
-    first = std::max<std::int64_t>(first, ceilDiv(twoN * kLow - n, twoM));
-    last = std::min<std::int64_t>(last, ceilDiv(twoN * kHigh + n, twoM) - 1);
+  // A line whose minor extent is all on screen needs no division (kLow = 0 and kHigh = m keep
+  // the first and last step); small extents divide in 64 bits.
+  const bool small = n < SMALL_EXTENT;
+  // The first step whose minor offset reaches k: ceil((2 * n * k - n) / (2 * m)).
+  const auto firstStepAt = [&](std::int64_t k) -> std::int64_t {
+    if (small) return ceilDiv<std::int64_t>(2 * n * k - n, 2 * m);
+    return static_cast<std::int64_t>(
+        ceilDiv<__int128>(2 * static_cast<__int128>(n) * k - n, 2 * m));
+  };
+  if (m > 0 && (kLow > 0 || kHigh < m)) {
+    first = std::max(first, firstStepAt(kLow));
+    last = std::min(last, firstStepAt(kHigh + 1) - 1);
     if (first > last) return;
   }
 
   // Walk from the first visible step; the remainder carries Bresenham's error term.
   const std::int64_t twoN = 2 * n;
   const std::int64_t twoM = 2 * m;
-  const __int128 start = static_cast<__int128>(first) * twoM + n;
-  const std::int64_t k = n > 0 ? static_cast<std::int64_t>(start / twoN) : 0;
-  std::int64_t rest = n > 0 ? static_cast<std::int64_t>(start % twoN) : 0;
+  std::int64_t k = 0;
+  std::int64_t rest = n;
+  if (first > 0) {
+    if (small) {
+      const std::int64_t start = first * twoM + n;
+      k = start / twoN;
+      rest = start % twoN;
+    } else {
+      const __int128 start = static_cast<__int128>(first) * twoM + n;
+      k = static_cast<std::int64_t>(start / twoN);
+      rest = static_cast<std::int64_t>(start % twoN);
+    }
+  }
   const std::int64_t majorStride = xMajor ? 1 : WIDTH;
   const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
   const std::int64_t majorAt = majorStart + first;
   const std::int64_t minorAt = minorStart + minorStep * k;
   std::int64_t at = xMajor ? minorAt * WIDTH + majorAt : majorAt * WIDTH + minorAt;
   std::uint8_t* px = pixels_.data();
-  for (std::int64_t i = first; i <= last; ++i) {
-    const std::int64_t bit = reversed ? n - i : i;
-    if (style == SOLID || (style >> (15 - (bit & 15))) & 1) px[at] = c;
+  const auto step = [&] {
     at += majorStride;
     rest += twoM;
     if (rest >= twoN) {
       rest -= twoN;
       at += minorStride;
     }
+  };
+  if (style == SOLID && m == 0 && xMajor) {
+    std::memset(px + at, c, static_cast<std::size_t>(last - first + 1));
+    return;
+  }
+  if (style == SOLID) {
+    for (std::int64_t i = first; i <= last; ++i) {
+      px[at] = c;
+      step();
+    }
+    return;
+  }
+  for (std::int64_t i = first; i <= last; ++i) {
+    const std::int64_t bit = reversed ? n - i : i;
+    if ((style >> (15 - (bit & 15))) & 1) px[at] = c;
+    step();
   }
 }
 
@@ -284,6 +370,7 @@ void Screen::box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style
 
 void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++changes_;
+  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), WIDTH - 1);
   const int top = std::max(std::min(y1, y2), 0);
@@ -312,6 +399,8 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const double rx = std::abs(radius);
   const double ry = rx * aspect_;
+  drawPendingCells(pixelOf(x - rx) - 1, pixelOf(y - ry) - 1, pixelOf(x + rx) + 1,
+                   pixelOf(y + ry) + 1);
   double sweep = b - a;
   if (sweep < 0) sweep += TWO_PI;
   whole = whole || sweep >= TWO_PI;
@@ -355,6 +444,7 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
 // below. A pixel already of the fill colour is filled over like any other, as on the PC.
 void Screen::paint(int x, int y, int fill, int border) {
   ++changes_;
+  drawPendingCells();
   if (x < 0 || x >= WIDTH || y < 0 || y >= height_) return;
   const auto f = static_cast<std::uint8_t>(shown(fill));
   const auto edge = static_cast<std::uint8_t>(shown(border));

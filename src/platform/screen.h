@@ -92,13 +92,23 @@ class Screen {
   void paint(int x, int y, int fill, int border);
 
   // Colour numbers, WIDTH x height(), row by row.
-  const std::uint8_t* pixels() const { return pixels_.data(); }
+  const std::uint8_t* pixels() const {
+    drawPendingCells();
+    return pixels_.data();
+  }
   // Goes up with every change, so a front end presents only when something changed.
   std::uint64_t changes() const { return changes_; }
 
  private:
   int shown(int colour) const;
-  void drawCell(int row, int col, unsigned char c);
+  // Text goes into the shadow at once and becomes pixels only when the picture is read or a
+  // graphic is about to be drawn, so a row printed over and over costs its characters only.
+  // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn.
+  void putCells(int row, int col, std::string_view text);
+  void drawPendingCells() const { drawPendingCells(0, 0, WIDTH - 1, height_ - 1); }
+  // Only the cells that the pixels from (left, top) to (right, bottom) fall in.
+  void drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const;
   void lineEnd();
   void scrollUp();
   void blankShadowRow(int row);
@@ -119,7 +129,10 @@ class Screen {
   std::uint64_t changes_ = 0;
   Font font14_;
   Font font8_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  // Per row, one bit per column (column 1 in bit 0) for the cells not yet drawn as pixels.
+  mutable std::array<unsigned __int128, ROWS> pendingCells_{};
+  mutable bool anyPending_ = false;
   std::array<std::array<unsigned char, COLS>, ROWS> chars_{};
   std::array<std::array<std::uint8_t, COLS>, ROWS> fg_{};
   std::array<std::array<std::uint8_t, COLS>, ROWS> bg_{};

@@ -15,6 +15,9 @@ class SerialChannel {
   virtual int bytesWaiting() = 0;
   // Up to n bytes from the receive buffer, without waiting (fewer when fewer are waiting).
   virtual std::string read(int n) = 0;
+  // The same bytes appended to `into`, without a string of their own: the TNC's lines are read
+  // this way, so a busy channel costs no allocation per read.
+  virtual void readAppend(std::string& into, int n) { into += read(n); }
   // Sends the text as it stands. Raises ZekoError 57 when the device has gone away.
   virtual void write(std::string_view text) = 0;
   // How many times the line has come up since the port was opened. A line that is simply there

@@ -172,7 +172,7 @@ void showLatest(State& s) {
   for (int i = page.start; i <= page.end; ++i) {
     const BeaconRecord& entry = t.LatestList[static_cast<std::size_t>(i)];
     screen.printLine(fullLength ? entry.trimmedText()
-                                : rtrim(left(entry.text(), SHORT_LINE_COLUMNS)));
+                                : rtrim(left(entry.view(), SHORT_LINE_COLUMNS)));
   }
 }
 
@@ -284,7 +284,7 @@ void showLatestLine(State& s, int index) {
   const TransmitState& tx = s.transmit;
   if (isOn(s.frame.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount) return;
   const BeaconRecord& entry = s.tables.LatestList[static_cast<std::size_t>(index)];
-  printAt(s, row, 1, left(entry.text(), SHORT_LINE_COLUMNS));
+  printAt(s, row, 1, left(entry.view(), SHORT_LINE_COLUMNS));
 }
 
 bool showsListCursor(const State& s) {

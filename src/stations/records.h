@@ -3,6 +3,11 @@
 // save, so every column number lives here, behind a named accessor.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,45 +15,73 @@
 
 namespace zeko {
 
-// Text of exactly WIDTH characters: blank-padded and cut to width on store.
+// Text of exactly WIDTH characters: blank-padded and cut to width on store. The characters are
+// held in the record itself, so the tables keep no text on the heap and a record copies as one
+// block.
 template <int WIDTH>
 class FixedText {
  public:
   static constexpr int RECORD_WIDTH = WIDTH;
 
-  FixedText() : text_(WIDTH, ' ') {}
-  FixedText(std::string_view text) : text_(padTo(text, WIDTH)) {}
-  FixedText(const std::string& text) : text_(padTo(text, WIDTH)) {}
-  FixedText(const char* text) : text_(padTo(text, WIDTH)) {}
+  FixedText() { clear(); }
+  FixedText(std::string_view text) { assign({text}); }
+  FixedText(const std::string& text) { assign({text}); }
+  FixedText(const char* text) { assign({text}); }
 
-  const std::string& text() const { return text_; }
+  std::string text() const { return std::string(view()); }
+  // The same characters without copying them.
+  std::string_view view() const { return std::string_view(text_.data(), WIDTH); }
   // The text without its trailing blanks, as the lists print it.
-  std::string trimmedText() const { return rtrim(text_); }
-  bool isBlank() const { return text_.find_first_not_of(' ') == std::string::npos; }
-  void clear() { text_.assign(WIDTH, ' '); }
+  std::string trimmedText() const { return rtrim(view()); }
+  bool isBlank() const { return view().find_first_not_of(' ') == std::string_view::npos; }
+  void clear() { text_.fill(' '); }
+  // The parts one after the other, cut and padded to the width, built in place (a part may be
+  // a view of this record's own text).
+  void assign(std::initializer_list<std::string_view> parts) {
+    constexpr std::size_t SIZE = WIDTH;
+    char built[SIZE];
+    std::size_t used = 0;
+    for (std::string_view part : parts) {
+      const std::size_t n = std::min(part.size(), SIZE - used);
+      part.copy(built + used, n);
+      used += n;
+    }
+    std::memset(built + used, ' ', SIZE - used);
+    std::memcpy(text_.data(), built, SIZE);
+  }
 
   // Columns 1-9: the station or object name, blank-padded.
-  std::string callsign() const { return mid(text_, 1, 9); }
+  std::string callsign() const { return mid(view(), 1, 9); }
   // Whether columns 1-9 read `call9` (a callsign padded to 9), without copying the record.
   bool hasCallsign(std::string_view call9) const {
-    return std::string_view(text_).substr(0, 9) == call9;
+    // The first eight characters compared at once: the table searches run on every line heard.
+    if (call9.size() != 9) return false;
+    std::uint64_t have, want;
+    std::memcpy(&have, text_.data(), sizeof have);
+    std::memcpy(&want, call9.data(), sizeof want);
+    return have == want && text_[8] == call9[8];
   }
   // Columns 1-10: the callsign and the blank after it, the key the tables are searched with.
-  std::string key() const { return mid(text_, 1, 10); }
+  std::string key() const { return mid(view(), 1, 10); }
   // Columns 11-16, RECVED: DDHHMM of the local clock when the record was stored.
-  std::string receivedText() const { return mid(text_, 11, 6); }
+  std::string receivedText() const { return mid(view(), 11, 6); }
   void setReceivedText(std::string_view ddhhmm) { setColumns(11, ddhhmm); }
   // From the column given to the end of the record.
-  std::string textFrom(int column) const { return mid(text_, column); }
+  std::string textFrom(int column) const { return mid(view(), column); }
 
   bool operator==(const FixedText&) const = default;
 
  protected:
   char at(int column) const { return text_[static_cast<std::size_t>(column - 1)]; }
-  void setColumns(int column, std::string_view with) { setMid(text_, column, with); }
+  // Characters from `column` on replaced by `with`, as far as the record reaches.
+  void setColumns(int column, std::string_view with) {
+    if (column < 1 || column > WIDTH) return;
+    const std::size_t from = static_cast<std::size_t>(column - 1);
+    std::memmove(text_.data() + from, with.data(), std::min(with.size(), text_.size() - from));
+  }
 
  private:
-  std::string text_;
+  std::array<char, WIDTH> text_;
 };
 
 // The latest position report of one station or object (PositList, TrackMemory, the backup and
@@ -67,35 +100,35 @@ class StationRecord : public FixedText<80> {
   char marker() const { return at(18); }
   void setMarker(char marker) { setColumns(18, std::string(1, marker)); }
   // Columns 18-24: the marker and ENTERED.
-  std::string enteredField() const { return mid(text(), 18, 7); }
+  std::string enteredField() const { return mid(view(), 18, 7); }
   // Columns 19-24, ENTERED: DDHHMM carried in the report, "******" when it carries none.
-  std::string enteredText() const { return mid(text(), 19, 6); }
+  std::string enteredText() const { return mid(view(), 19, 6); }
   // Columns 18-80: the report as the station sends it.
   std::string reportText() const { return textFrom(18); }
 
   // Columns 26-33: DDMM.mm and N or S.
-  std::string latitudeText() const { return mid(text(), 26, 8); }
-  std::string latitudeDegreesText() const { return mid(text(), 26, 2); }
-  std::string latitudeMinutesText() const { return mid(text(), 28, 5); }
+  std::string latitudeText() const { return mid(view(), 26, 8); }
+  std::string latitudeDegreesText() const { return mid(view(), 26, 2); }
+  std::string latitudeMinutesText() const { return mid(view(), 28, 5); }
   // Columns 26-32, the latitude read as one number DDMM.mm (the movement filter compares it).
-  std::string latitudeNumberText() const { return mid(text(), 26, 7); }
+  std::string latitudeNumberText() const { return mid(view(), 26, 7); }
   char latitudeHemisphere() const { return at(33); }
 
   // Columns 35-43: DDDMM.mm and W or E.
-  std::string longitudeText() const { return mid(text(), 35, 9); }
-  std::string longitudeDegreesText() const { return mid(text(), 35, 3); }
-  std::string longitudeMinutesText() const { return mid(text(), 38, 5); }
+  std::string longitudeText() const { return mid(view(), 35, 9); }
+  std::string longitudeDegreesText() const { return mid(view(), 35, 3); }
+  std::string longitudeMinutesText() const { return mid(view(), 38, 5); }
   // Columns 35-42, the longitude read as one number DDDMM.mm.
-  std::string longitudeNumberText() const { return mid(text(), 35, 8); }
+  std::string longitudeNumberText() const { return mid(view(), 35, 8); }
   char longitudeHemisphere() const { return at(43); }
 
   // Column 44.
   char symbol() const { return at(44); }
   // Columns 45-47, 48 and 49-51.
-  std::string courseText() const { return mid(text(), 45, 3); }
-  std::string speedText() const { return mid(text(), 49, 3); }
+  std::string courseText() const { return mid(view(), 45, 3); }
+  std::string speedText() const { return mid(view(), 49, 3); }
   // Columns 45-48: "WIDE" (any case) on a wide-area digipeater's record.
-  std::string wideText() const { return mid(text(), 45, 4); }
+  std::string wideText() const { return mid(view(), 45, 4); }
   void setWideText(std::string_view text) { setColumns(45, text); }
   // A sensor's report over the columns from the symbol on (weather, a bearing), and a text
   // over those from the course on; the columns after it keep what they held.

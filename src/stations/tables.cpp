@@ -3,6 +3,7 @@
 // with it whenever entries shift.
 #include "stations/tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/state.h"
@@ -28,12 +29,10 @@ int followRemoval(int index, int removed) {
 // Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
 // heard-count rows, and the entry being worked on stays on its station.
 void removeLatestEntry(Tables& t, int index) {
-  for (int i = index; i < t.latestCount; ++i) {
-    t.LatestList[i] = t.LatestList[i + 1];
-    for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, i) = t.HeardCounts.at(h, i + 1);
-  }
+  std::copy(t.LatestList.begin() + index + 1, t.LatestList.begin() + t.latestCount + 1,
+            t.LatestList.begin() + index);
   t.LatestList[t.latestCount].clear();
-  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestCount) = 0;
+  t.HeardCounts.removeRow(index, t.latestCount);
   --t.latestCount;
   t.latestIndex = followRemoval(t.latestIndex, index);
 }
@@ -42,8 +41,9 @@ void removeLatestEntry(Tables& t, int index) {
 // mark and uplink timing, and the entry being worked on, the alarm and the tracking stay on
 // their stations.
 void removePositEntry(Tables& t, int index) {
+  std::copy(t.PositList.begin() + index + 1, t.PositList.begin() + t.positCount + 1,
+            t.PositList.begin() + index);
   for (int i = index; i < t.positCount; ++i) {
-    t.PositList[i] = t.PositList[i + 1];
     t.positMarked[i] = t.positMarked[i + 1];
     t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
     t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
@@ -65,6 +65,8 @@ bool isLetter(char c, char letter) {
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
 // hundredths of a minute, so a change of exactly the threshold stays inside it.
 bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
+  // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
+  if (now.view().substr(25, 17) == before.view().substr(25, 17)) return false;
   const double limit = threshold + 1e-6;
   return std::fabs(readNumber(now.latitudeNumberText()) - readNumber(before.latitudeNumberText())) >
              limit ||
@@ -110,7 +112,7 @@ void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
-  t.LatestList[index] = padTo(key, 10) + s.frame.dayTimeStamp + " " + NEW_BEACON_TEXT;
+  t.LatestList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
   for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, index) = 0;
   t.latestIndex = index;
 }
@@ -119,7 +121,7 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index] = padTo(key, 10) + s.frame.dayTimeStamp + " " + NEW_POSIT_TEXT;
+  t.PositList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
   t.positMarked[index] = 0;
@@ -204,7 +206,7 @@ void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
   BeaconRecord& entry = t.LatestList[t.latestIndex];
-  entry = entry.key() + s.frame.dayTimeStamp + " " + std::string(text);
+  entry.assign({entry.view().substr(0, 10), s.frame.dayTimeStamp, " ", text});
 }
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {

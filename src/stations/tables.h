@@ -3,6 +3,7 @@
 // latest and position tables is the own station; other entries are 1-based; -1 means none.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,12 @@ class HeardCountTable {
  public:
   std::int16_t& at(int hour, int row) { return cells_[index(hour, row)]; }
   std::int16_t at(int hour, int row) const { return cells_[index(hour, row)]; }
+  // Rows row+1..lastRow move up one; lastRow becomes all zero.
+  void removeRow(int row, int lastRow) {
+    std::copy(cells_.begin() + index(0, row + 1), cells_.begin() + index(0, lastRow + 1),
+              cells_.begin() + index(0, row));
+    std::fill_n(cells_.begin() + index(0, lastRow), HOUR_COLUMNS, 0);
+  }
 
  private:
   static std::size_t index(int hour, int row) {

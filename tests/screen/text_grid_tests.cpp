@@ -56,6 +56,48 @@ TEST_F(TextGrid, CellsAreOpaqueInTheTextColoursOnBothGeometries) {
   }
 }
 
+// Text and graphics in the order they were drawn, whenever the picture is looked at: a line
+// over text shows on it, text printed over the line hides it, and a cell printed twice shows
+// the second text only, also after the rows have scrolled.
+TEST_F(TextGrid, TextAndGraphicsKeepThePaintersOrder) {
+  const int h = screen.rowHeight();
+  screen.colour(14, 1);
+  screen.locate(23, 1);
+  screen.print("AB");
+  screen.line(0, 22 * h + 3, 639, 22 * h + 3, 12);
+  screen.locate(23, 2);
+  screen.print("C");
+  EXPECT_EQ(screen.point(2, 22 * h + 3), 12) << "the line drawn over A";
+  EXPECT_EQ(cellColours(23, 2)[12], 0) << "C printed over the line";
+  EXPECT_EQ(cellColours(23, 3)[12], 8) << "one row of the line beside the text";
+
+  Screen once;
+  loadScreenFonts(once);
+  once.colour(14, 1);
+  once.locate(23, 1);
+  once.print("A");
+  once.line(0, 22 * h + 3, 639, 22 * h + 3, 12);
+  once.locate(23, 2);
+  once.print("C");
+  screen.locate(24, 1);
+  screen.print("junk");
+  screen.locate(24, 1);
+  screen.print("    ");
+  once.locate(24, 1);
+  once.print("    ");
+  screen.printLine();
+  once.printLine();
+  EXPECT_TRUE(std::equal(screen.pixels(), screen.pixels() + 640 * 350, once.pixels()))
+      << "the same picture after the scroll";
+  EXPECT_EQ(screen.point(2, 21 * h + 3), 12) << "the line went up with its row";
+  screen.locate(10, 10);
+  screen.print("X");
+  screen.circle(76, 9 * h + 7, 3, 13);
+  screen.pset(72, 9 * h, 13);
+  EXPECT_EQ(screen.point(79, 9 * h + 7), 13) << "the circle drawn over X";
+  EXPECT_EQ(screen.point(72, 9 * h), 13) << "the point drawn over X";
+}
+
 TEST_F(TextGrid, GlyphPixelsFollowTheFontRows) {
   screen.locate(25, 80);
   screen.print("\xDC");  // lower half block

@@ -15,11 +15,16 @@ void ByteQueue::append(std::string_view bytes) {
   bytes_.append(bytes);
 }
 
-std::string ByteQueue::take(std::size_t n) {
+void ByteQueue::take(std::string& into, std::size_t n) {
   n = std::min(n, size());
-  std::string front = bytes_.substr(head_, n);
+  into.append(bytes_, head_, n);
   head_ += n;
   if (head_ == bytes_.size()) clear();
+}
+
+std::string ByteQueue::take(std::size_t n) {
+  std::string front;
+  take(front, n);
   return front;
 }
 
@@ -35,8 +40,13 @@ int MemoryChannel::bytesWaiting() {
 }
 
 std::string MemoryChannel::read(int n) {
-  if (n <= 0) return {};
-  return arrived_.take(std::min(n, bytesWaiting()));
+  std::string bytes;
+  readAppend(bytes, n);
+  return bytes;
+}
+
+void MemoryChannel::readAppend(std::string& into, int n) {
+  if (n > 0) arrived_.take(into, static_cast<std::size_t>(std::min(n, bytesWaiting())));
 }
 
 void MemoryChannel::write(std::string_view text) {

@@ -15,7 +15,9 @@ namespace zeko {
 class ByteQueue {
  public:
   void append(std::string_view bytes);
-  // Up to n bytes from the front.
+  // Up to n bytes from the front, appended to `into`.
+  void take(std::string& into, std::size_t n);
+  // The same as a string of their own.
   std::string take(std::size_t n);
   std::size_t size() const { return bytes_.size() - head_; }
   bool empty() const { return size() == 0; }
@@ -33,6 +35,7 @@ class MemoryChannel : public SerialChannel {
   // The program's side.
   int bytesWaiting() override;
   std::string read(int n) override;
+  void readAppend(std::string& into, int n) override;
   void write(std::string_view text) override;
 
   // The device's side: bytes arriving on the line now.

@@ -1,24 +1,33 @@
 // Pacing the station in real time.
 #include "platform/headless/real_time.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/host/host_channel.h"
 
 namespace zeko {
 
-int millisecondsToNextHundredth() {
+int millisecondsToHundredth(double seconds) {
   // Whole minutes separate local time from the system clock, so hundredths begin together.
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-  const long long left = 10000 - micros % 10000;
-  // Rounded up, so the wake-up falls just inside the next hundredth, never just before it.
+  // What is due falls on a whole hundredth: the nearest beginning, and at least the next one.
+  const long long next = (micros / 10000 + 1) * 10000;
+  const long long due = std::llround((static_cast<double>(micros) + seconds * 1e6) / 10000) * 10000;
+  const long long left = std::max(next, due) - micros;
+  // Rounded up, so the wake-up falls just inside that hundredth, never just before it.
   return static_cast<int>((left + 999) / 1000);
 }
 
 void sleepUntilNextHundredth(HostSerialPorts& ports) {
+  sleepUntilDue(ports, 0);
+}
+
+void sleepUntilDue(HostSerialPorts& ports, double seconds) {
   ports.pullInput();
-  waitForInput(ports.waitFds(), millisecondsToNextHundredth());
+  waitForInput(ports.waitFds(), millisecondsToHundredth(seconds));
 }
 
 }  // namespace zeko

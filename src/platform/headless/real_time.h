@@ -1,16 +1,19 @@
 // Pacing the station in real time: between passes it sleeps until a byte arrives on an open
-// serial line or the clock's next hundredth begins, so an idle station costs almost nothing and
-// every hundredth (so every whole second) is still seen by some pass.
+// serial line or the clock's next hundredth begins, or, with nothing due sooner, the hundredth
+// something is due in (the next whole second), so an idle station costs almost nothing and
+// every whole second is still seen by some pass.
 #pragma once
 
 #include "platform/host/serial_ports.h"
 
 namespace zeko {
 
-// Milliseconds until the host clock's next hundredth begins, 1 to 10.
-int millisecondsToNextHundredth();
+// Milliseconds until the hundredth `seconds` from now begins (at least the next one).
+int millisecondsToHundredth(double seconds);
 // Moves what has arrived into the open channels' buffers, then sleeps until more arrives or
 // the next hundredth begins.
 void sleepUntilNextHundredth(HostSerialPorts& ports);
+// The same for a station with nothing due for `seconds`: it sleeps until that hundredth.
+void sleepUntilDue(HostSerialPorts& ports, double seconds);
 
 }  // namespace zeko

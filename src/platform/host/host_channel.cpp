@@ -93,10 +93,16 @@ int FdChannel::bytesWaiting() {
 }
 
 std::string FdChannel::read(int n) {
-  if (n <= 0) return {};
+  std::string bytes;
+  readAppend(bytes, n);
+  return bytes;
+}
+
+void FdChannel::readAppend(std::string& into, int n) {
+  if (n <= 0) return;
   if (received_.size() < static_cast<std::size_t>(n)) pull();
   if (received_.empty() && gone_) raiseGone();
-  return received_.take(static_cast<std::size_t>(n));
+  received_.take(into, static_cast<std::size_t>(n));
 }
 
 void FdChannel::write(std::string_view text) {

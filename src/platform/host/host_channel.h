@@ -44,6 +44,7 @@ class FdChannel : public HostChannel {
   // Raises ZekoError 57 once the device has gone and everything it sent has been read.
   int bytesWaiting() override;
   std::string read(int n) override;
+  void readAppend(std::string& into, int n) override;
   // Sends every byte, waiting at most WRITE_STALL_MS for a device that takes no more.
   void write(std::string_view text) override;
 

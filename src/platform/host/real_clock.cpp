@@ -6,39 +6,34 @@
 #include <algorithm>
 
 namespace zeko {
-namespace {
 
-struct Reading {
-  tm fields{};
-  long nanoseconds = 0;
-};
-
-Reading readClock(bool utc) {
+const RealClock::Reading& RealClock::read(long& nanoseconds) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  Reading reading;
-  if (utc) {
-    ::gmtime_r(&now.tv_sec, &reading.fields);
+  nanoseconds = now.tv_nsec;
+  if (now.tv_sec == last_.second) return last_;
+  tm fields{};
+  if (utc_) {
+    ::gmtime_r(&now.tv_sec, &fields);
   } else {
-    ::localtime_r(&now.tv_sec, &reading.fields);
+    ::localtime_r(&now.tv_sec, &fields);
   }
-  reading.nanoseconds = now.tv_nsec;
-  return reading;
+  last_.second = now.tv_sec;
+  // A leap second (second 60) reads as second 59 again, so the day never runs past its end.
+  last_.secondOfDay = (fields.tm_hour * 60 + fields.tm_min) * 60 + std::min(fields.tm_sec, 59);
+  last_.date = {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
+  return last_;
 }
 
-}  // namespace
-
 std::int64_t RealClock::hundredths() {
-  Reading now = readClock(utc_);
-  // A leap second (second 60) reads as second 59 again, so the day never runs past its end.
-  int second = std::min(now.fields.tm_sec, 59);
-  return ((now.fields.tm_hour * 60 + now.fields.tm_min) * 60 + second) * std::int64_t{100} +
-         now.nanoseconds / 10'000'000;
+  long nanoseconds = 0;
+  const Reading& now = read(nanoseconds);
+  return now.secondOfDay * std::int64_t{100} + nanoseconds / 10'000'000;
 }
 
 CalendarDate RealClock::date() {
-  Reading now = readClock(utc_);
-  return {now.fields.tm_year + 1900, now.fields.tm_mon + 1, now.fields.tm_mday};
+  long nanoseconds = 0;
+  return read(nanoseconds).date;
 }
 
 }  // namespace zeko

@@ -15,7 +15,16 @@ class RealClock : public Clock {
   CalendarDate date() override;
 
  private:
+  // The time of day and date of the second last read: the zone is looked up once a second.
+  struct Reading {
+    std::int64_t second = -1;  // seconds since the epoch
+    int secondOfDay = 0;
+    CalendarDate date;
+  };
+  const Reading& read(long& nanoseconds);
+
   bool utc_;
+  Reading last_;
 };
 
 }  // namespace zeko

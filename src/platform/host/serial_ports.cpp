@@ -28,6 +28,7 @@ class SharedChannel : public SerialChannel {
   explicit SharedChannel(std::shared_ptr<SerialChannel> line) : line_(std::move(line)) {}
   int bytesWaiting() override { return line_->bytesWaiting(); }
   std::string read(int n) override { return line_->read(n); }
+  void readAppend(std::string& into, int n) override { line_->readAppend(into, n); }
   void write(std::string_view text) override { line_->write(text); }
 
  private:
