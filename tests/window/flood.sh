@@ -74,14 +74,5 @@ if [ -z "$status" ]; then
   exit 1
 fi
 zeko_pid=
-if [ "$status" -ne 0 ]; then
-  cat "$work/zeko.log"
-  echo "zeko ended with status $status on closing"
-  exit 1
-fi
-if ! grep -q "HELP vr" "$work/closed.txt"; then
-  cat "$work/closed.txt" 2>/dev/null || true
-  echo "the key pressed during the flood was not taken"
-  exit 1
-fi
+expect_closed "$status" "$work" "HELP vr" "the key pressed during the flood was not taken"
 echo "the window took its key and its close during the flood"

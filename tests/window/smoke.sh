@@ -46,15 +46,8 @@ if grep -v '^zeko: ' "$work/zeko.err"; then
   echo "the lines above on stderr are not the station's own"
   exit 1
 fi
-if [ "$status" -ne 0 ]; then
-  echo "zeko ended with status $status on closing"
-  exit 1
-fi
-if ! grep -q "COM(1), COM(2), or (N)one for TNC (1)?" "$work/closed.txt"; then
-  cat "$work/closed.txt" 2>/dev/null || true
-  echo "the window did not take the typed callsign"
-  exit 1
-fi
+expect_closed "$status" "$work" "COM(1), COM(2), or (N)one for TNC (1)?" \
+  "the window did not take the typed callsign"
 echo "the window took the keys and closed cleanly"
 
 rm -rf "$work/data" "$work/root"

@@ -17,3 +17,19 @@ start_xvfb() {
   [ -n "$display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
   export DISPLAY=":$display"
 }
+
+# Fails the test unless the station ended with status 0 and the screen it wrote on closing
+# (WORK_DIR/closed.txt) holds TEXT. Usage: expect_closed STATUS WORK_DIR TEXT FAILURE
+expect_closed() {
+  local status=$1 work=$2 text=$3 failure=$4
+  if [ "$status" -ne 0 ]; then
+    cat "$work/zeko.log" 2>/dev/null || true
+    echo "zeko ended with status $status on closing"
+    exit 1
+  fi
+  if ! grep -qF "$text" "$work/closed.txt"; then
+    cat "$work/closed.txt" 2>/dev/null || true
+    echo "$failure"
+    exit 1
+  fi
+}
