@@ -102,8 +102,14 @@ class FakeGpsd {
 
   void stop() {
     if (pid_ <= 0) return;
+    // gpsfake may be slow to act on the request on a busy machine: after a few seconds the
+    // whole group is killed, so the test never hangs on it.
     ::kill(-pid_, SIGTERM);
     int status = 0;
+    const auto termDeadline = steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(pid_, &status, WNOHANG) == 0 && steady_clock::now() < termDeadline)
+      std::this_thread::sleep_for(milliseconds(20));
+    ::kill(-pid_, SIGKILL);
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
     // gpsd itself may take a moment to let go of the port.
