@@ -1,6 +1,7 @@
 // The whole station on a KISS TNC: started with COM1: as "kiss-tcp:127.0.0.1:PORT" against a
 // small KISS peer on loopback that plays heard frames and records what the station sends.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -55,7 +56,9 @@ bool inPosits(const State& s, const std::string& call) {
 }
 
 TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
-  const fs::path work = fs::temp_directory_path() / "zeko-kiss-station";
+  // A folder of this run's own, so two suites on one machine never share it.
+  const fs::path work =
+      fs::temp_directory_path() / ("zeko-kiss-station-" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::create_directories(work / "root");
   fs::copy(fs::path(ZEKO_SOURCE_DIR) / "data" / "maps", work / "data", fs::copy_options::recursive);
