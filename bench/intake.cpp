@@ -280,8 +280,13 @@ struct Figures {
   bool ok = true;
 };
 
+// `--only quiet` or `--only drawn` (for profiling one mode): the other is not run or compared.
+std::string onlyMode;
+
 Figures measure(const Capture& capture) {
-  Figures f{run(capture, false), run(capture, true), true};
+  Figures f;
+  if (onlyMode != "drawn") f.quiet = run(capture, false);
+  if (onlyMode != "quiet") f.drawn = run(capture, true);
   std::printf("%s: %zu lines\n", capture.name.c_str(), capture.lines.size());
   std::printf("%s: quiet %.0f lines/s (%.0f ns a line), checksum %016llx%s\n", capture.name.c_str(),
               f.quiet.linesPerSecond, 1e9 / f.quiet.linesPerSecond,
@@ -293,6 +298,11 @@ Figures measure(const Capture& capture) {
   std::printf("%s: allocations per line after %zu lines: quiet %.4f, drawn %.4f\n",
               capture.name.c_str(), WARM_UP_LINES, f.quiet.allocationsPerLine,
               f.drawn.allocationsPerLine);
+  if (!onlyMode.empty()) {
+    std::printf("%s: only %s measured, checksums not compared\n", capture.name.c_str(),
+                onlyMode.c_str());
+    return f;
+  }
   f.ok = f.quiet.quietHeld && checked(capture, f.quiet, f.drawn);
   return f;
 }
@@ -302,8 +312,16 @@ Figures measure(const Capture& capture) {
 
 int main(int argc, char** argv) {
   using namespace zeko;
-  const std::string path = argc > 1 ? argv[1] : ZEKO_BENCH_CAPTURE;
-  bool ok = measure(demoCapture()).ok;
+  // `--no-demo` leaves the demo capture out (for profiling one capture).
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool withDemo = std::erase(args, std::string("--no-demo")) == 0;
+  if (const auto only = std::find(args.begin(), args.end(), "--only");
+      only != args.end() && only + 1 != args.end()) {
+    onlyMode = *(only + 1);
+    args.erase(only, only + 2);
+  }
+  const std::string path = args.empty() ? ZEKO_BENCH_CAPTURE : args.front();
+  bool ok = !withDemo || measure(demoCapture()).ok;
   const Figures f = measure(fileCapture(path));
   ok = ok && f.ok;
   std::printf("quiet_lines_per_s=%.0f drawn_lines_per_s=%.0f allocations_per_line=%.4f\n",
