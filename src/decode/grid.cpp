@@ -63,17 +63,17 @@ GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_vi
   return grid;
 }
 
-void restoreGgaName(std::string& line, std::string& infoType, int headerEnd) {
+bool restoreGgaName(std::string& line, int headerEnd) {
   const int k1 = instr(line, ",", headerEnd + 12);
-  if (k1 == 0 || k1 > headerEnd + 17) return;
+  if (k1 == 0 || k1 > headerEnd + 17) return false;
   const std::string northSouth = mid(line, k1, 3);
-  if (northSouth != ",N," && northSouth != ",S,") return;
+  if (northSouth != ",N," && northSouth != ",S,") return false;
   const int k2 = instr(line, ",", k1 + 8);
-  if (k2 == 0 || k2 > headerEnd + 30) return;
+  if (k2 == 0 || k2 > headerEnd + 30) return false;
   const std::string westEast = mid(line, k2, 3);
-  if (westEast != ",W," && westEast != ",E,") return;
-  infoType = "$";
+  if (westEast != ",W," && westEast != ",E,") return false;
   line = left(line, headerEnd) + "$GPGGA," + mid(line, headerEnd + 1);
+  return true;
 }
 
 }  // namespace zeko

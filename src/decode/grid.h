@@ -23,7 +23,8 @@ struct GridPosition {
 // letters of the sender's callsign so that stations in one square do not share one point.
 GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9);
 // When the information field is the body of a GGA sentence (a time, the latitude with N or S
-// and the longitude with W or E), the line gains the sentence name and infoType becomes "$".
-void restoreGgaName(std::string& line, std::string& infoType, int headerEnd);
+// and the longitude with W or E), the line gains the sentence name and the call says so (the
+// information type then becomes "$").
+bool restoreGgaName(std::string& line, int headerEnd);
 
 }  // namespace zeko

@@ -3,6 +3,7 @@
 // operator sees at a glance what became of each packet.
 #include "decode/intake.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -41,8 +42,17 @@ constexpr double QUERY_SPREAD_SECONDS = 120;
 constexpr double QUERY_MIN_DELAY_SECONDS = 10;
 constexpr double WX_QUERY_SPREAD_SECONDS = 10;
 
+// Compared with the prefix's own length, so the compiler tests the few characters in line
+// instead of calling a library comparison for every line heard.
 bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
+}
+
+// Whether the character at 1-based `position` is `c` (false beyond the end of the line): the
+// header tests look at single columns of every line heard.
+bool charIs(std::string_view text, int position, char c) {
+  return position >= 1 && static_cast<std::size_t>(position) <= text.size() &&
+         text[static_cast<std::size_t>(position - 1)] == c;
 }
 
 // The key of the own station's records, for sentences from the TNC's own GPS port.
@@ -63,7 +73,7 @@ void dropPrompt(std::string& line) {
 // Sentences from a GPS wired to the TNC; true when the line was one.
 bool takeTncSentence(State& s) {
   IntakeState& in = s.intake;
-  if (isOn(s.sensors.spmOn) && startsWith(in.tncLine, "$") && mid(in.tncLine, 7, 1) == ",") {
+  if (isOn(s.sensors.spmOn) && startsWith(in.tncLine, "$") && charIs(in.tncLine, 7, ',')) {
     decodeSentence(s, in.tncLine, 0, ownKey(s));
     in.statusTag = "SPM:";
     return true;
@@ -85,14 +95,16 @@ bool takeSource(State& s) {
     in.statusTag = "No>:";
     return false;
   }
-  in.srcCall = left(in.tncLine, sourceLength);
-  if (in.srcCall == s.settings.myCall) {
+  const std::string_view source =
+      std::string_view(in.tncLine).substr(0, static_cast<std::size_t>(sourceLength));
+  if (source == s.settings.myCall) {
     in.statusTag = "My:";
     return false;
   }
-  in.srcCall9 = padTo(in.srcCall, 9);
-  in.srcKey = in.srcCall9 + " ";
-  in.destPrefix = mid(in.tncLine, sourceLength + 2, 2);
+  in.srcCall = source;
+  in.srcCall9.assign(source).padTo(9);
+  in.srcKey.assign(in.srcCall9).append(" ");
+  in.destPrefix.assign(midView(in.tncLine, sourceLength + 2, 2));
   return true;
 }
 
@@ -141,11 +153,11 @@ void takeText(State& s) {
 
 void dispatchInformation(State& s) {
   IntakeState& in = s.intake;
-  if (in.infoType != "$" && mid(in.tncLine, in.headerEnd + 7, 1) == ",")
-    restoreGgaName(in.tncLine, in.infoType, in.headerEnd);
+  if (in.infoType != "$" && charIs(in.tncLine, in.headerEnd + 7, ','))
+    if (restoreGgaName(in.tncLine, in.headerEnd)) in.infoType = "$";
   if (in.infoType == "$") {
     decodeSentence(s, in.tncLine, in.headerEnd, in.srcKey);
-    in.statusTag = mid(in.tncLine, in.headerEnd + 4, 3) + ":";
+    in.statusTag.assign(midView(in.tncLine, in.headerEnd + 4, 3)).push_back(':');
     drawViewMark(s);
     return;
   }
@@ -171,13 +183,13 @@ void examineLine(State& s) {
   if (takeTncSentence(s)) return;
   if (!takeSource(s) || !destinationAccepted(s) || !headerEndFound(s)) return;
   countStation(s);
-  if (mid(in.tncLine, in.headerEnd + 10, 1) == ":") {
+  if (charIs(in.tncLine, in.headerEnd + 10, ':')) {
     in.statusTag = "Msg:";
     receiveMessage(s, in.tncLine, in.headerEnd, in.srcCall9);
     return;
   }
-  if (mid(in.tncLine, in.headerEnd + 10, 1) == "*") rewriteObject(s);
-  in.infoType = mid(in.tncLine, in.headerEnd + 1, 1);
+  if (charIs(in.tncLine, in.headerEnd + 10, '*')) rewriteObject(s);
+  in.infoType.assign(midView(in.tncLine, in.headerEnd + 1, 1));
   dispatchInformation(s);
 }
 

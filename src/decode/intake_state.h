@@ -2,9 +2,54 @@
 // header fields and status tag, and the record the decoders build from it.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace zeko {
+
+// A header field of at most 15 characters (a callsign, its key, a destination prefix, a type
+// character), held in place: setting it for every line heard copies a few bytes and builds
+// nothing. It reads as a std::string_view.
+class HeaderField {
+ public:
+  static constexpr std::size_t CAPACITY = 15;
+
+  HeaderField() = default;
+  HeaderField(std::string_view text) { assign(text); }
+  HeaderField& operator=(std::string_view text) { return assign(text); }
+  // The header's fields are never longer than CAPACITY; a longer text keeps its first
+  // CAPACITY characters.
+  HeaderField& assign(std::string_view text) {
+    size_ = static_cast<unsigned char>(std::min(text.size(), CAPACITY));
+    std::memcpy(text_, text.data(), size_);
+    return *this;
+  }
+  HeaderField& append(std::string_view text) {
+    const std::size_t n = std::min(text.size(), CAPACITY - size_);
+    std::memcpy(text_ + size_, text.data(), n);
+    size_ = static_cast<unsigned char>(size_ + n);
+    return *this;
+  }
+  // Blank-padded or cut to `width` (at most CAPACITY).
+  HeaderField& padTo(std::size_t width) {
+    width = std::min(width, CAPACITY);
+    if (size_ < width) std::memset(text_ + size_, ' ', width - size_);
+    size_ = static_cast<unsigned char>(width);
+    return *this;
+  }
+
+  std::string_view view() const { return {text_, size_}; }
+  operator std::string_view() const { return view(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  friend bool operator==(const HeaderField& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  char text_[CAPACITY] = {};
+  unsigned char size_ = 0;
+};
 
 struct IntakeState {
   std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
@@ -12,12 +57,12 @@ struct IntakeState {
   int viewOn = 0;         // VIEW mode: every TNC line is shown on row 24
 
   // The header of the line being processed.
-  std::string srcCall;     // the source callsign as received
-  std::string srcCall9;    // srcCall blank-padded (or cut) to 9
-  std::string srcKey;      // srcCall9 and a blank: the key of LatestList and PositList records
-  std::string destPrefix;  // the first two characters of the destination
+  HeaderField srcCall;     // the source callsign as received
+  HeaderField srcCall9;    // srcCall blank-padded (or cut) to 9
+  HeaderField srcKey;      // srcCall9 and a blank: the key of LatestList and PositList records
+  HeaderField destPrefix;  // the first two characters of the destination
   int headerEnd = 0;       // position of the ":" that ends the header; 0 when there is none
-  std::string infoType;    // the first character of the information field
+  HeaderField infoType;    // the first character of the information field
   std::string infoText;    // the information field
   std::string statusTag = "Hrd:";  // shown with the line in columns 1-4 of row 25
 

@@ -162,10 +162,8 @@ TEST(RestoreGgaName, OnlyAGgaBodyGainsTheName) {
     SCOPED_TRACE(c.info);
     const std::string heard = std::string("W3ABC>ZEKO:") + c.info;
     std::string line = heard;
-    std::string infoType = "1";
-    restoreGgaName(line, infoType, 11);
+    EXPECT_EQ(restoreGgaName(line, 11), c.restored);
     EXPECT_EQ(line, c.restored ? "W3ABC>ZEKO:$GPGGA," + std::string(c.info) : heard);
-    EXPECT_EQ(infoType, c.restored ? "$" : "1");
   }
 }
 
