@@ -157,7 +157,7 @@ void dispatchInformation(State& s) {
     if (restoreGgaName(in.tncLine, in.headerEnd)) in.infoType = "$";
   if (in.infoType == "$") {
     decodeSentence(s, in.tncLine, in.headerEnd, in.srcKey);
-    in.statusTag.assign(midView(in.tncLine, in.headerEnd + 4, 3)).push_back(':');
+    in.statusTag.assign(midView(in.tncLine, in.headerEnd + 4, 3)).append(":");
     drawViewMark(s);
     return;
   }

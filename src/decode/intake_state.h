@@ -9,34 +9,33 @@
 
 namespace zeko {
 
-// A header field of at most 15 characters (a callsign, its key, a destination prefix, a type
-// character), held in place: setting it for every line heard copies a few bytes and builds
-// nothing. It reads as a std::string_view.
-class HeaderField {
+// A short text held in place (a header field of the line heard, its status tag): setting it for
+// every line heard copies a few bytes and builds nothing. It reads as a std::string_view.
+template <std::size_t N>
+class InlineText {
  public:
-  static constexpr std::size_t CAPACITY = 15;
+  static constexpr std::size_t CAPACITY = N;
 
-  HeaderField() = default;
-  HeaderField(std::string_view text) { assign(text); }
-  HeaderField& operator=(std::string_view text) { return assign(text); }
-  // The header's fields are never longer than CAPACITY; a longer text keeps its first
-  // CAPACITY characters.
-  HeaderField& assign(std::string_view text) {
-    size_ = static_cast<unsigned char>(std::min(text.size(), CAPACITY));
+  InlineText() = default;
+  InlineText(std::string_view text) { assign(text); }
+  InlineText& operator=(std::string_view text) { return assign(text); }
+  // Every text the intake sets fits; a longer one would keep its first CAPACITY characters.
+  InlineText& assign(std::string_view text) {
+    size_ = std::min(text.size(), CAPACITY);
     std::memcpy(text_, text.data(), size_);
     return *this;
   }
-  HeaderField& append(std::string_view text) {
+  InlineText& append(std::string_view text) {
     const std::size_t n = std::min(text.size(), CAPACITY - size_);
     std::memcpy(text_ + size_, text.data(), n);
-    size_ = static_cast<unsigned char>(size_ + n);
+    size_ += n;
     return *this;
   }
   // Blank-padded or cut to `width` (at most CAPACITY).
-  HeaderField& padTo(std::size_t width) {
+  InlineText& padTo(std::size_t width) {
     width = std::min(width, CAPACITY);
     if (size_ < width) std::memset(text_ + size_, ' ', width - size_);
-    size_ = static_cast<unsigned char>(width);
+    size_ = width;
     return *this;
   }
 
@@ -44,12 +43,18 @@ class HeaderField {
   operator std::string_view() const { return view(); }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  friend bool operator==(const HeaderField& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const InlineText& a, std::string_view b) { return a.view() == b; }
 
  private:
-  char text_[CAPACITY] = {};
-  unsigned char size_ = 0;
+  char text_[N] = {};
+  std::size_t size_ = 0;
 };
+
+// A callsign, its key, a destination prefix, a type character.
+using HeaderField = InlineText<15>;
+// Row 25's tag: four characters, or a DUPE notice with its copy count and 70 characters of the
+// line.
+using StatusTag = InlineText<96>;
 
 struct IntakeState {
   std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
@@ -57,14 +62,14 @@ struct IntakeState {
   int viewOn = 0;         // VIEW mode: every TNC line is shown on row 24
 
   // The header of the line being processed.
-  HeaderField srcCall;     // the source callsign as received
-  HeaderField srcCall9;    // srcCall blank-padded (or cut) to 9
-  HeaderField srcKey;      // srcCall9 and a blank: the key of LatestList and PositList records
-  HeaderField destPrefix;  // the first two characters of the destination
-  int headerEnd = 0;       // position of the ":" that ends the header; 0 when there is none
-  HeaderField infoType;    // the first character of the information field
-  std::string infoText;    // the information field
-  std::string statusTag = "Hrd:";  // shown with the line in columns 1-4 of row 25
+  HeaderField srcCall;          // the source callsign as received
+  HeaderField srcCall9;         // srcCall blank-padded (or cut) to 9
+  HeaderField srcKey;           // srcCall9 and a blank: the key of LatestList and PositList records
+  HeaderField destPrefix;       // the first two characters of the destination
+  int headerEnd = 0;            // position of the ":" that ends the header; 0 when there is none
+  HeaderField infoType;         // the first character of the information field
+  std::string infoText;         // the information field
+  StatusTag statusTag{"Hrd:"};  // shown with the line in columns 1-4 of row 25
 
   // The report decoders' work.
   std::string newPositRecord;  // the record being built; empty when no position was stored
