@@ -48,6 +48,15 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
 
+// The 1-based position of the first `c` at or after `start`, or 0: the header's ">" and ":" are
+// looked for in every line heard.
+int findChar(std::string_view text, char c, int start) {
+  const auto from = static_cast<std::size_t>(std::max(start, 1) - 1);
+  if (from > text.size()) return 0;
+  const auto at = text.find(c, from);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
 // Whether the character at 1-based `position` is `c` (false beyond the end of the line): the
 // header tests look at single columns of every line heard.
 bool charIs(std::string_view text, int position, char c) {
@@ -90,7 +99,7 @@ bool takeTncSentence(State& s) {
 // further (no usable source, or the own station heard back through a digipeater).
 bool takeSource(State& s) {
   IntakeState& in = s.intake;
-  const int sourceLength = instr(in.tncLine, ">", 4) - 1;
+  const int sourceLength = findChar(in.tncLine, '>', 4) - 1;
   if (sourceLength < SHORTEST_SOURCE || sourceLength > LONGEST_SOURCE) {
     in.statusTag = "No>:";
     return false;
@@ -118,7 +127,7 @@ bool destinationAccepted(State& s) {
 
 bool headerEndFound(State& s) {
   IntakeState& in = s.intake;
-  in.headerEnd = instr(in.tncLine, ":", 7);
+  in.headerEnd = findChar(in.tncLine, ':', 7);
   if (in.headerEnd > LATEST_HEADER_END || in.headerEnd > in.lineLength() - 3) {
     in.statusTag = "Hdr?";
     return false;
