@@ -48,6 +48,17 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
 
+// Whether the text starts with `upperPrefix` once its letters a-z are upper-cased.
+bool startsWithAnyCase(std::string_view text, std::string_view upperPrefix) {
+  if (text.size() < upperPrefix.size()) return false;
+  for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperPrefix[i])
+      return false;
+  }
+  return true;
+}
+
 // The 1-based position of the first `c` at or after `start`, or 0: the header's ">" and ":" are
 // looked for in every line heard.
 int findChar(std::string_view text, char c, int start) {
@@ -148,7 +159,7 @@ void countStation(State& s) {
 // An information field that is plain text: a query, a ping or a status text.
 void takeText(State& s) {
   IntakeState& in = s.intake;
-  if (upper(left(in.infoText, 6)) == "?ZEKO?") {
+  if (startsWithAnyCase(in.infoText, "?ZEKO?")) {
     queryReply(s, 1);
   } else if (startsWith(in.infoText, "?WX?")) {
     // Someone asks for weather: the own position report, which carries it, goes out soon.
