@@ -92,7 +92,7 @@ void Screen::colour(int foreground, int background) {
 
 void Screen::cls() {
   std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(background_));
-  pendingCells_.fill(0);
+  pendingLines_ = {};
   anyPending_ = false;
   for (int r = 1; r <= ROWS; ++r) blankShadowRow(r);
   row_ = 1;
@@ -120,7 +120,8 @@ void Screen::putCells(int row, int col, std::string_view text) {
   std::memcpy(chars_[row - 1].data() + at, text.data(), text.size());
   std::memset(fg_[row - 1].data() + at, foreground_, text.size());
   std::memset(bg_[row - 1].data() + at, background_, text.size());
-  pendingCells_[row - 1] |= cellRun(col - 1, static_cast<int>(text.size()));
+  const unsigned __int128 run = cellRun(col - 1, static_cast<int>(text.size()));
+  for (int y = 0; y < rowHeight_; ++y) pendingLines_[row - 1][y] |= run;
   anyPending_ = true;
 }
 
@@ -132,14 +133,12 @@ void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t 
   right = std::min<std::int64_t>(right, WIDTH - 1);
   bottom = std::min<std::int64_t>(bottom, height_ - 1);
   if (left > right || top > bottom) return;
-  const int rowFrom = static_cast<int>(top / rowHeight_);
-  const int rowTo = static_cast<int>(bottom / rowHeight_);
   const int colFrom = static_cast<int>(left / CELL_WIDTH);
   const int colTo = static_cast<int>(right / CELL_WIDTH);
-  if (rowFrom == 0 && rowTo == ROWS - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
+  if (top == 0 && bottom == height_ - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
   const unsigned __int128 columns = cellRun(colFrom, colTo - colFrom + 1);
-  // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell row is one
-  // eight-byte select of the foreground and background.
+  // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell's pixel
+  // line is one eight-byte select of the foreground and background.
   static const auto SPREAD = [] {
     std::array<std::uint64_t, 256> masks{};
     for (unsigned bits = 0; bits < 256; ++bits) {
@@ -149,33 +148,59 @@ void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t 
     }
     return masks;
   }();
-  static const std::uint8_t NO_GLYPH[1] = {};
   constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
   const Font& font = rowHeight_ == 14 ? font14_ : font8_;
   const bool hasGlyphs =
       font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
   const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
-  const int glyphStride = hasGlyphs ? font.height : 0;
-  const std::uint8_t* glyphs = hasGlyphs ? font.glyphs.data() : NO_GLYPH;
-  for (int r = rowFrom; r <= rowTo; ++r) {
-    unsigned __int128 pending = pendingCells_[r] & columns;
+  for (auto y = static_cast<int>(top); y <= bottom; ++y) {
+    const int r = y / rowHeight_;
+    const int line = y - r * rowHeight_;
+    unsigned __int128& marks = pendingLines_[r][line];
+    const unsigned __int128 pending = marks & columns;
     if (pending == 0) continue;
-    pendingCells_[r] &= ~columns;
-    std::uint8_t* rowPixels = pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH;
-    for (; pending != 0; pending &= pending - 1) {
-      const auto low = static_cast<std::uint64_t>(pending);
-      const int c = low ? std::countr_zero(low)
-                        : 64 + std::countr_zero(static_cast<std::uint64_t>(pending >> 64));
-      const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
-      const std::uint64_t fgBytes = fg_[r][c] * EVERY_BYTE;
-      const std::uint64_t bgBytes = bg_[r][c] * EVERY_BYTE;
-      std::uint8_t* p = rowPixels + c * CELL_WIDTH;
-      for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
-        const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
-        const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
-        std::memcpy(p, &bits, sizeof bits);
+    marks &= ~columns;
+    // The glyphs' bytes for this pixel line, one glyph every font.height bytes.
+    const std::uint8_t* glyphLine = line < glyphRows ? font.glyphs.data() + line : nullptr;
+    const auto& chars = chars_[r];
+    const auto& fg = fg_[r];
+    const auto& bg = bg_[r];
+    std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(y) * WIDTH;
+    for (int half = 0; half < 2; ++half) {
+      auto cells = static_cast<std::uint64_t>(pending >> (64 * half));
+      for (; cells != 0; cells &= cells - 1) {
+        const int c = 64 * half + std::countr_zero(cells);
+        const std::uint64_t mask = glyphLine ? SPREAD[glyphLine[chars[c] * font.height]] : 0;
+        const std::uint64_t bits = (mask & (fg[c] * EVERY_BYTE)) | (~mask & (bg[c] * EVERY_BYTE));
+        std::memcpy(p + c * CELL_WIDTH, &bits, sizeof bits);
       }
     }
+  }
+}
+
+void Screen::coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                               std::int64_t bottom) {
+  if (!anyPending_) return;
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, WIDTH - 1);
+  bottom = std::min<std::int64_t>(bottom, height_ - 1);
+  if (left > right || top > bottom) return;
+  // The cells the rectangle spans from edge to edge.
+  const auto wholeFrom = static_cast<int>((left + CELL_WIDTH - 1) / CELL_WIDTH);
+  const auto wholeTo = static_cast<int>((right + 1) / CELL_WIDTH - 1);
+  if (wholeFrom > wholeTo) {
+    drawPendingCells(left, top, right, bottom);
+    return;
+  }
+  if (left < wholeFrom * CELL_WIDTH)
+    drawPendingCells(left, top, wholeFrom * CELL_WIDTH - 1, bottom);
+  if (right > wholeTo * CELL_WIDTH + CELL_WIDTH - 1)
+    drawPendingCells((wholeTo + 1) * CELL_WIDTH, top, right, bottom);
+  const unsigned __int128 hidden = ~cellRun(wholeFrom, wholeTo - wholeFrom + 1);
+  for (auto y = static_cast<int>(top); y <= bottom; ++y) {
+    const int r = y / rowHeight_;
+    pendingLines_[r][y - r * rowHeight_] &= hidden;
   }
 }
 
@@ -222,10 +247,10 @@ void Screen::scrollUp() {
     chars_[r - 1] = chars_[r];
     fg_[r - 1] = fg_[r];
     bg_[r - 1] = bg_[r];
-    pendingCells_[r - 1] = pendingCells_[r];
+    pendingLines_[r - 1] = pendingLines_[r];
   }
   blankShadowRow(SCROLL_ROWS);
-  pendingCells_[SCROLL_ROWS - 1] = 0;
+  pendingLines_[SCROLL_ROWS - 1] = {};
 }
 
 unsigned char Screen::charAt(int row, int col) const {
@@ -268,7 +293,11 @@ int Screen::point(int x, int y) const {
 // its visible part and its style pattern stays in step with the end point it starts from.
 void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
   ++changes_;
-  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  if (style == SOLID && y1 == y2) {
+    coverPendingCells(std::min(x1, x2), y1, std::max(x1, x2), y1);
+  } else {
+    drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  }
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const bool xMajor =
       std::abs(static_cast<std::int64_t>(x2) - x1) >= std::abs(static_cast<std::int64_t>(y2) - y1);
@@ -370,7 +399,7 @@ void Screen::box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style
 
 void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++changes_;
-  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  coverPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), WIDTH - 1);
   const int top = std::max(std::min(y1, y2), 0);

@@ -103,12 +103,18 @@ class Screen {
   int shown(int colour) const;
   // Text goes into the shadow at once and becomes pixels only when the picture is read or a
   // graphic is about to be drawn, so a row printed over and over costs its characters only.
-  // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn.
+  // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn. A
+  // graphic draws out only the pixel lines of the cells it may touch; the rest of a cell waits.
   void putCells(int row, int col, std::string_view text);
   void drawPendingCells() const { drawPendingCells(0, 0, WIDTH - 1, height_ - 1); }
-  // Only the cells that the pixels from (left, top) to (right, bottom) fall in.
+  // Only the pixel lines of the cells that the pixels from (left, top) to (right, bottom) fall
+  // in.
   void drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const;
+  // Before a graphic paints every pixel from (left, top) to (right, bottom): the cell lines it
+  // hides wholly are dropped undrawn, those it hides in part are drawn.
+  void coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                         std::int64_t bottom);
   void lineEnd();
   void scrollUp();
   void blankShadowRow(int row);
@@ -130,8 +136,10 @@ class Screen {
   Font font14_;
   Font font8_;
   mutable std::vector<std::uint8_t> pixels_;
-  // Per row, one bit per column (column 1 in bit 0) for the cells not yet drawn as pixels.
-  mutable std::array<unsigned __int128, ROWS> pendingCells_{};
+  // Per row and pixel line of the row, one bit per column (column 1 in bit 0) for the cells
+  // whose glyph line is not yet drawn as pixels.
+  static constexpr int MAX_ROW_HEIGHT = 14;
+  mutable std::array<std::array<unsigned __int128, MAX_ROW_HEIGHT>, ROWS> pendingLines_{};
   mutable bool anyPending_ = false;
   std::array<std::array<unsigned char, COLS>, ROWS> chars_{};
   std::array<std::array<std::uint8_t, COLS>, ROWS> fg_{};
