@@ -36,6 +36,20 @@ unsigned __int128 cellRun(int first, int count) {
   return ((static_cast<unsigned __int128>(1) << count) - 1) << first;
 }
 
+// Each glyph byte spread to a mask of its eight pixels in memory order, so a cell's pixel line
+// is one eight-byte select of the foreground and background.
+constexpr auto SPREAD = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < CELL_WIDTH; ++x) {
+      if (!(bits & (0x80u >> x))) continue;
+      const int byte = std::endian::native == std::endian::little ? x : CELL_WIDTH - 1 - x;
+      masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return masks;
+}();
+
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
 constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
 
@@ -92,7 +106,9 @@ void Screen::colour(int foreground, int background) {
 
 void Screen::cls() {
   std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(background_));
+  pendingCells_.fill(0);
   pendingLines_ = {};
+  partlyPending_.fill(0);
   anyPending_ = false;
   for (int r = 1; r <= ROWS; ++r) blankShadowRow(r);
   row_ = 1;
@@ -103,8 +119,7 @@ void Screen::cls() {
 
 void Screen::blankShadowRow(int row) {
   chars_[row - 1].fill(' ');
-  fg_[row - 1].fill(static_cast<std::uint8_t>(foreground_));
-  bg_[row - 1].fill(static_cast<std::uint8_t>(background_));
+  colours_[row - 1].fill(cellColours());
 }
 
 // ---- text ----
@@ -118,15 +133,13 @@ void Screen::locate(int row, int col) {
 void Screen::putCells(int row, int col, std::string_view text) {
   const std::size_t at = static_cast<std::size_t>(col - 1);
   std::memcpy(chars_[row - 1].data() + at, text.data(), text.size());
-  std::memset(fg_[row - 1].data() + at, foreground_, text.size());
-  std::memset(bg_[row - 1].data() + at, background_, text.size());
-  const unsigned __int128 run = cellRun(col - 1, static_cast<int>(text.size()));
-  for (int y = 0; y < rowHeight_; ++y) pendingLines_[row - 1][y] |= run;
+  std::memset(colours_[row - 1].data() + at, cellColours(), text.size());
+  pendingCells_[row - 1] |= cellRun(col - 1, static_cast<int>(text.size()));
   anyPending_ = true;
 }
 
-void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
-                              std::int64_t bottom) const {
+void Screen::resolveCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                          std::int64_t bottom, unsigned __int128 hidden) const {
   if (!anyPending_) return;
   left = std::max<std::int64_t>(left, 0);
   top = std::max<std::int64_t>(top, 0);
@@ -137,71 +150,62 @@ void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t 
   const int colTo = static_cast<int>(right / CELL_WIDTH);
   if (top == 0 && bottom == height_ - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
   const unsigned __int128 columns = cellRun(colFrom, colTo - colFrom + 1);
-  // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell's pixel
-  // line is one eight-byte select of the foreground and background.
-  static const auto SPREAD = [] {
-    std::array<std::uint64_t, 256> masks{};
-    for (unsigned bits = 0; bits < 256; ++bits) {
-      std::uint8_t bytes[CELL_WIDTH];
-      for (int x = 0; x < CELL_WIDTH; ++x) bytes[x] = (bits & (0x80u >> x)) ? 0xFF : 0;
-      std::memcpy(&masks[bits], bytes, sizeof bytes);
-    }
-    return masks;
-  }();
+  const unsigned __int128 drawn = columns & ~hidden;
   constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
   const Font& font = rowHeight_ == 14 ? font14_ : font8_;
   const bool hasGlyphs =
       font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
   const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
-  for (auto y = static_cast<int>(top); y <= bottom; ++y) {
-    const int r = y / rowHeight_;
-    const int line = y - r * rowHeight_;
-    unsigned __int128& marks = pendingLines_[r][line];
-    const unsigned __int128 pending = marks & columns;
-    if (pending == 0) continue;
-    marks &= ~columns;
-    // The glyphs' bytes for this pixel line, one glyph every font.height bytes.
-    const std::uint8_t* glyphLine = line < glyphRows ? font.glyphs.data() + line : nullptr;
-    const auto& chars = chars_[r];
-    const auto& fg = fg_[r];
-    const auto& bg = bg_[r];
-    std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(y) * WIDTH;
-    for (int half = 0; half < 2; ++half) {
-      auto cells = static_cast<std::uint64_t>(pending >> (64 * half));
-      for (; cells != 0; cells &= cells - 1) {
-        const int c = 64 * half + std::countr_zero(cells);
-        const std::uint64_t mask = glyphLine ? SPREAD[glyphLine[chars[c] * font.height]] : 0;
-        const std::uint64_t bits = (mask & (fg[c] * EVERY_BYTE)) | (~mask & (bg[c] * EVERY_BYTE));
-        std::memcpy(p + c * CELL_WIDTH, &bits, sizeof bits);
-      }
+  const int rowFrom = static_cast<int>(top / rowHeight_);
+  const int rowTo = static_cast<int>(bottom / rowHeight_);
+  for (int r = rowFrom; r <= rowTo; ++r) {
+    const unsigned __int128 whole = pendingCells_[r] & columns;
+    if (((whole | partlyPending_[r]) & columns) == 0) continue;
+    const int lineFrom = r == rowFrom ? static_cast<int>(top) - r * rowHeight_ : 0;
+    const int lineTo = r == rowTo ? static_cast<int>(bottom) - r * rowHeight_ : rowHeight_ - 1;
+    auto& lines = pendingLines_[r];
+    if (lineFrom == 0 && lineTo == rowHeight_ - 1) {
+      partlyPending_[r] &= ~columns;
+    } else if (whole != 0) {
+      // Cells waiting whole keep waiting for the lines outside the range.
+      for (int line = 0; line < rowHeight_; ++line)
+        if (line < lineFrom || line > lineTo) lines[line] |= whole;
+      partlyPending_[r] |= whole;
+    }
+    pendingCells_[r] &= ~whole;
+    const std::uint8_t* chars = chars_[r].data();
+    const std::uint8_t* colours = colours_[r].data();
+    for (int line = lineFrom; line <= lineTo; ++line) {
+      const unsigned __int128 pending = (whole | lines[line]) & drawn;
+      lines[line] &= ~columns;
+      if (pending == 0) continue;
+      // The glyphs' bytes for this pixel line, one glyph every font.height bytes.
+      const std::uint8_t* glyphLine = line < glyphRows ? font.glyphs.data() + line : nullptr;
+      std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(r) * rowHeight_ + line) * WIDTH;
+      const auto drawCells = [&](std::uint64_t cells, int first) {
+        for (; cells != 0; cells &= cells - 1) {
+          const int c = first + std::countr_zero(cells);
+          const std::uint64_t mask = glyphLine ? SPREAD[glyphLine[chars[c] * font.height]] : 0;
+          const std::uint64_t bits = (mask & ((colours[c] & 15) * EVERY_BYTE)) |
+                                     (~mask & ((colours[c] >> 4) * EVERY_BYTE));
+          std::memcpy(p + c * CELL_WIDTH, &bits, sizeof bits);
+        }
+      };
+      drawCells(static_cast<std::uint64_t>(pending), 0);
+      drawCells(static_cast<std::uint64_t>(pending >> 64), 64);
     }
   }
 }
 
 void Screen::coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                                std::int64_t bottom) {
-  if (!anyPending_) return;
-  left = std::max<std::int64_t>(left, 0);
-  top = std::max<std::int64_t>(top, 0);
-  right = std::min<std::int64_t>(right, WIDTH - 1);
-  bottom = std::min<std::int64_t>(bottom, height_ - 1);
-  if (left > right || top > bottom) return;
   // The cells the rectangle spans from edge to edge.
-  const auto wholeFrom = static_cast<int>((left + CELL_WIDTH - 1) / CELL_WIDTH);
-  const auto wholeTo = static_cast<int>((right + 1) / CELL_WIDTH - 1);
-  if (wholeFrom > wholeTo) {
-    drawPendingCells(left, top, right, bottom);
-    return;
-  }
-  if (left < wholeFrom * CELL_WIDTH)
-    drawPendingCells(left, top, wholeFrom * CELL_WIDTH - 1, bottom);
-  if (right > wholeTo * CELL_WIDTH + CELL_WIDTH - 1)
-    drawPendingCells((wholeTo + 1) * CELL_WIDTH, top, right, bottom);
-  const unsigned __int128 hidden = ~cellRun(wholeFrom, wholeTo - wholeFrom + 1);
-  for (auto y = static_cast<int>(top); y <= bottom; ++y) {
-    const int r = y / rowHeight_;
-    pendingLines_[r][y - r * rowHeight_] &= hidden;
-  }
+  const std::int64_t wholeFrom = (std::max<std::int64_t>(left, 0) + CELL_WIDTH - 1) / CELL_WIDTH;
+  const std::int64_t wholeTo = (std::min<std::int64_t>(right, WIDTH - 1) + 1) / CELL_WIDTH - 1;
+  resolveCells(left, top, right, bottom,
+               wholeFrom <= wholeTo
+                   ? cellRun(static_cast<int>(wholeFrom), static_cast<int>(wholeTo - wholeFrom + 1))
+                   : 0);
 }
 
 void Screen::print(std::string_view text) {
@@ -245,12 +249,15 @@ void Screen::scrollUp() {
   // Cells not yet drawn move up with their row and are drawn where they are now.
   for (int r = 1; r < SCROLL_ROWS; ++r) {
     chars_[r - 1] = chars_[r];
-    fg_[r - 1] = fg_[r];
-    bg_[r - 1] = bg_[r];
+    colours_[r - 1] = colours_[r];
+    pendingCells_[r - 1] = pendingCells_[r];
     pendingLines_[r - 1] = pendingLines_[r];
+    partlyPending_[r - 1] = partlyPending_[r];
   }
   blankShadowRow(SCROLL_ROWS);
+  pendingCells_[SCROLL_ROWS - 1] = 0;
   pendingLines_[SCROLL_ROWS - 1] = {};
+  partlyPending_[SCROLL_ROWS - 1] = 0;
 }
 
 unsigned char Screen::charAt(int row, int col) const {
@@ -258,11 +265,11 @@ unsigned char Screen::charAt(int row, int col) const {
 }
 
 int Screen::foregroundAt(int row, int col) const {
-  return fg_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+  return colours_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1] & 15;
 }
 
 int Screen::backgroundAt(int row, int col) const {
-  return bg_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+  return colours_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1] >> 4;
 }
 
 std::string Screen::rowText(int row) const {

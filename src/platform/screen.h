@@ -101,6 +101,9 @@ class Screen {
 
  private:
   int shown(int colour) const;
+  std::uint8_t cellColours() const {
+    return static_cast<std::uint8_t>(foreground_ | background_ << 4);
+  }
   // Text goes into the shadow at once and becomes pixels only when the picture is read or a
   // graphic is about to be drawn, so a row printed over and over costs its characters only.
   // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn. A
@@ -110,11 +113,17 @@ class Screen {
   // Only the pixel lines of the cells that the pixels from (left, top) to (right, bottom) fall
   // in.
   void drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
-                        std::int64_t bottom) const;
+                        std::int64_t bottom) const {
+    resolveCells(left, top, right, bottom, 0);
+  }
   // Before a graphic paints every pixel from (left, top) to (right, bottom): the cell lines it
   // hides wholly are dropped undrawn, those it hides in part are drawn.
   void coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
+  // The pending lines of the cells from (left, top) to (right, bottom) are drawn, except in the
+  // columns of `hidden`, whose lines there are only taken off.
+  void resolveCells(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                    unsigned __int128 hidden) const;
   void lineEnd();
   void scrollUp();
   void blankShadowRow(int row);
@@ -136,14 +145,18 @@ class Screen {
   Font font14_;
   Font font8_;
   mutable std::vector<std::uint8_t> pixels_;
-  // Per row and pixel line of the row, one bit per column (column 1 in bit 0) for the cells
-  // whose glyph line is not yet drawn as pixels.
+  // The cells not yet drawn as pixels, one bit per column (column 1 in bit 0): per row those
+  // with every pixel line to draw (as printed), and per row and pixel line of the row those
+  // with that line to draw (once a graphic has drawn out some of their lines), with their
+  // union per row. A cell waits for a line when its bit is set in either.
   static constexpr int MAX_ROW_HEIGHT = 14;
+  mutable std::array<unsigned __int128, ROWS> pendingCells_{};
   mutable std::array<std::array<unsigned __int128, MAX_ROW_HEIGHT>, ROWS> pendingLines_{};
+  mutable std::array<unsigned __int128, ROWS> partlyPending_{};
   mutable bool anyPending_ = false;
   std::array<std::array<unsigned char, COLS>, ROWS> chars_{};
-  std::array<std::array<std::uint8_t, COLS>, ROWS> fg_{};
-  std::array<std::array<std::uint8_t, COLS>, ROWS> bg_{};
+  // Per cell the foreground in the low four bits and the background in the high four.
+  std::array<std::array<std::uint8_t, COLS>, ROWS> colours_{};
   // Flood-fill work space, kept between fills: a pixel is reached when its stamp equals the
   // current fill's number, so no fill has to clear the whole map first.
   std::vector<std::uint32_t> fillStamp_;
