@@ -50,6 +50,15 @@ constexpr auto SPREAD = [] {
   return masks;
 }();
 
+// Calls `draw` with the column (from 0) of every cell in `cells`.
+template <typename Draw>
+void eachCell(unsigned __int128 cells, const Draw& draw) {
+  for (auto low = static_cast<std::uint64_t>(cells); low != 0; low &= low - 1)
+    draw(std::countr_zero(low));
+  for (auto high = static_cast<std::uint64_t>(cells >> 64); high != 0; high &= high - 1)
+    draw(64 + std::countr_zero(high));
+}
+
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
 constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
 
@@ -138,74 +147,118 @@ void Screen::putCells(int row, int col, std::string_view text) {
   anyPending_ = true;
 }
 
-void Screen::resolveCells(std::int64_t left, std::int64_t top, std::int64_t right,
-                          std::int64_t bottom, unsigned __int128 hidden) const {
+void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                              std::int64_t bottom) const {
   if (!anyPending_) return;
   left = std::max<std::int64_t>(left, 0);
   top = std::max<std::int64_t>(top, 0);
   right = std::min<std::int64_t>(right, WIDTH - 1);
   bottom = std::min<std::int64_t>(bottom, height_ - 1);
   if (left > right || top > bottom) return;
+  const int rowFrom = static_cast<int>(top / rowHeight_);
+  const int rowTo = static_cast<int>(bottom / rowHeight_);
   const int colFrom = static_cast<int>(left / CELL_WIDTH);
   const int colTo = static_cast<int>(right / CELL_WIDTH);
-  if (top == 0 && bottom == height_ - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
+  if (rowFrom == 0 && rowTo == ROWS - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
   const unsigned __int128 columns = cellRun(colFrom, colTo - colFrom + 1);
-  const unsigned __int128 drawn = columns & ~hidden;
+  static const std::uint8_t NO_GLYPH[1] = {};
   constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
   const Font& font = rowHeight_ == 14 ? font14_ : font8_;
   const bool hasGlyphs =
       font.height > 0 && font.glyphs.size() >= static_cast<std::size_t>(font.height) * 256;
   const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
-  const int rowFrom = static_cast<int>(top / rowHeight_);
-  const int rowTo = static_cast<int>(bottom / rowHeight_);
+  const int glyphStride = hasGlyphs ? font.height : 0;
+  const std::uint8_t* glyphs = hasGlyphs ? font.glyphs.data() : NO_GLYPH;
+  // The pixel lines of the cell at row r, column c (both from 0) whose bits are set in `lines`.
+  constexpr unsigned ALL_LINES = ~0u;
+  const auto drawCell = [&](int r, int c, unsigned lines) {
+    const std::uint8_t colours = colours_[r][c];
+    const std::uint64_t fgBytes = (colours & 15) * EVERY_BYTE;
+    const std::uint64_t bgBytes = (colours >> 4) * EVERY_BYTE;
+    const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
+    std::uint8_t* p =
+        pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH + c * CELL_WIDTH;
+    const auto drawLine = [&](int line) {
+      const std::uint64_t mask = line < glyphRows ? SPREAD[glyph[line]] : 0;
+      const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
+      std::memcpy(p + line * WIDTH, &bits, sizeof bits);
+    };
+    if (lines == ALL_LINES) {
+      for (int line = 0; line < rowHeight_; ++line, p += WIDTH) {
+        const std::uint64_t mask = SPREAD[line < glyphRows ? glyph[line] : 0];
+        const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
+        std::memcpy(p, &bits, sizeof bits);
+      }
+    } else {
+      for (; lines != 0; lines &= lines - 1) drawLine(std::countr_zero(lines));
+    }
+  };
+  // A cell is drawn whole, or with all the lines it still waits for, though the graphic may
+  // touch only some: drawing a cell before the next graphic over it is drawing it in order.
   for (int r = rowFrom; r <= rowTo; ++r) {
     const unsigned __int128 whole = pendingCells_[r] & columns;
-    if (((whole | partlyPending_[r]) & columns) == 0) continue;
-    const int lineFrom = r == rowFrom ? static_cast<int>(top) - r * rowHeight_ : 0;
-    const int lineTo = r == rowTo ? static_cast<int>(bottom) - r * rowHeight_ : rowHeight_ - 1;
-    auto& lines = pendingLines_[r];
-    if (lineFrom == 0 && lineTo == rowHeight_ - 1) {
-      partlyPending_[r] &= ~columns;
-    } else if (whole != 0) {
-      // Cells waiting whole keep waiting for the lines outside the range.
-      for (int line = 0; line < rowHeight_; ++line)
-        if (line < lineFrom || line > lineTo) lines[line] |= whole;
-      partlyPending_[r] |= whole;
+    const unsigned __int128 partly = partlyPending_[r] & columns;
+    if ((whole | partly) == 0) continue;
+    if (whole != 0) {
+      eachCell(whole, [&](int c) { drawCell(r, c, ALL_LINES); });
+      pendingCells_[r] &= ~whole;
     }
-    pendingCells_[r] &= ~whole;
-    const std::uint8_t* chars = chars_[r].data();
-    const std::uint8_t* colours = colours_[r].data();
-    for (int line = lineFrom; line <= lineTo; ++line) {
-      const unsigned __int128 pending = (whole | lines[line]) & drawn;
-      lines[line] &= ~columns;
-      if (pending == 0) continue;
-      // The glyphs' bytes for this pixel line, one glyph every font.height bytes.
-      const std::uint8_t* glyphLine = line < glyphRows ? font.glyphs.data() + line : nullptr;
-      std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(r) * rowHeight_ + line) * WIDTH;
-      const auto drawCells = [&](std::uint64_t cells, int first) {
-        for (; cells != 0; cells &= cells - 1) {
-          const int c = first + std::countr_zero(cells);
-          const std::uint64_t mask = glyphLine ? SPREAD[glyphLine[chars[c] * font.height]] : 0;
-          const std::uint64_t bits = (mask & ((colours[c] & 15) * EVERY_BYTE)) |
-                                     (~mask & ((colours[c] >> 4) * EVERY_BYTE));
-          std::memcpy(p + c * CELL_WIDTH, &bits, sizeof bits);
-        }
-      };
-      drawCells(static_cast<std::uint64_t>(pending), 0);
-      drawCells(static_cast<std::uint64_t>(pending >> 64), 64);
+    if (partly != 0) {
+      // Marks left from before a cell was printed again are spent with it.
+      auto& lines = pendingLines_[r];
+      eachCell(partly & ~whole, [&](int c) {
+        unsigned waiting = 0;
+        for (int line = 0; line < rowHeight_; ++line)
+          waiting |= static_cast<unsigned>((lines[line] >> c) & 1) << line;
+        drawCell(r, c, waiting);
+      });
+      for (int line = 0; line < rowHeight_; ++line) lines[line] &= ~partly;
+      partlyPending_[r] &= ~partly;
     }
   }
 }
 
 void Screen::coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                                std::int64_t bottom) {
-  // The cells the rectangle spans from edge to edge.
-  const std::int64_t wholeFrom = (std::max<std::int64_t>(left, 0) + CELL_WIDTH - 1) / CELL_WIDTH;
-  const std::int64_t wholeTo = (std::min<std::int64_t>(right, WIDTH - 1) + 1) / CELL_WIDTH - 1;
-  resolveCells(left, top, right, bottom,
-               wholeFrom <= wholeTo
-                   ? cellRun(static_cast<int>(wholeFrom), static_cast<int>(wholeTo - wholeFrom + 1))
-                   : 0);
+  if (!anyPending_) return;
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, WIDTH - 1);
+  bottom = std::min<std::int64_t>(bottom, height_ - 1);
+  if (left > right || top > bottom) return;
+  // The cells the rectangle spans from edge to edge; those at its ends are drawn.
+  const auto wholeFrom = static_cast<int>((left + CELL_WIDTH - 1) / CELL_WIDTH);
+  const auto wholeTo = static_cast<int>((right + 1) / CELL_WIDTH - 1);
+  if (wholeFrom > wholeTo) {
+    drawPendingCells(left, top, right, bottom);
+    return;
+  }
+  if (left < wholeFrom * CELL_WIDTH)
+    drawPendingCells(left, top, wholeFrom * CELL_WIDTH - 1, bottom);
+  if (right >= (wholeTo + 1) * CELL_WIDTH)
+    drawPendingCells((wholeTo + 1) * CELL_WIDTH, top, right, bottom);
+  const unsigned __int128 hidden = cellRun(wholeFrom, wholeTo - wholeFrom + 1);
+  const int rowFrom = static_cast<int>(top / rowHeight_);
+  const int rowTo = static_cast<int>(bottom / rowHeight_);
+  for (int r = rowFrom; r <= rowTo; ++r) {
+    const unsigned __int128 whole = pendingCells_[r] & hidden;
+    const unsigned __int128 partly = partlyPending_[r] & hidden;
+    if ((whole | partly) == 0) continue;
+    const int lineFrom = r == rowFrom ? static_cast<int>(top) - r * rowHeight_ : 0;
+    const int lineTo = r == rowTo ? static_cast<int>(bottom) - r * rowHeight_ : rowHeight_ - 1;
+    pendingCells_[r] &= ~whole;
+    auto& lines = pendingLines_[r];
+    // Cells waiting whole keep waiting for the lines outside the range; marks in the range,
+    // left from before they were printed again or not, are spent.
+    for (int line = 0; line < lineFrom; ++line) lines[line] |= whole;
+    for (int line = lineFrom; line <= lineTo; ++line) lines[line] &= ~(whole | partly);
+    for (int line = lineTo + 1; line < rowHeight_; ++line) lines[line] |= whole;
+    if (lineFrom == 0 && lineTo == rowHeight_ - 1) {
+      partlyPending_[r] &= ~(whole | partly);
+    } else {
+      partlyPending_[r] |= whole;
+    }
+  }
 }
 
 void Screen::print(std::string_view text) {

@@ -106,24 +106,17 @@ class Screen {
   }
   // Text goes into the shadow at once and becomes pixels only when the picture is read or a
   // graphic is about to be drawn, so a row printed over and over costs its characters only.
-  // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn. A
-  // graphic draws out only the pixel lines of the cells it may touch; the rest of a cell waits.
+  // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn.
   void putCells(int row, int col, std::string_view text);
   void drawPendingCells() const { drawPendingCells(0, 0, WIDTH - 1, height_ - 1); }
-  // Only the pixel lines of the cells that the pixels from (left, top) to (right, bottom) fall
-  // in.
+  // Only the cells that the pixels from (left, top) to (right, bottom) fall in.
   void drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
-                        std::int64_t bottom) const {
-    resolveCells(left, top, right, bottom, 0);
-  }
-  // Before a graphic paints every pixel from (left, top) to (right, bottom): the cell lines it
-  // hides wholly are dropped undrawn, those it hides in part are drawn.
+                        std::int64_t bottom) const;
+  // Before a graphic paints every pixel from (left, top) to (right, bottom): the pixel lines
+  // of cells it hides wholly are dropped undrawn (the rest of such a cell waits), and the
+  // cells it hides in part are drawn.
   void coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                          std::int64_t bottom);
-  // The pending lines of the cells from (left, top) to (right, bottom) are drawn, except in the
-  // columns of `hidden`, whose lines there are only taken off.
-  void resolveCells(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                    unsigned __int128 hidden) const;
   void lineEnd();
   void scrollUp();
   void blankShadowRow(int row);
@@ -146,13 +139,12 @@ class Screen {
   Font font8_;
   mutable std::vector<std::uint8_t> pixels_;
   // The cells not yet drawn as pixels, one bit per column (column 1 in bit 0): per row those
-  // with every pixel line to draw (as printed), and per row and pixel line of the row those
-  // with that line to draw (once a graphic has drawn out some of their lines), with their
-  // union per row. A cell waits for a line when its bit is set in either.
+  // waiting whole (as printed), and those of which a graphic covered some pixel lines, with
+  // the lines they still wait for (per row and pixel line of the row).
   static constexpr int MAX_ROW_HEIGHT = 14;
   mutable std::array<unsigned __int128, ROWS> pendingCells_{};
-  mutable std::array<std::array<unsigned __int128, MAX_ROW_HEIGHT>, ROWS> pendingLines_{};
   mutable std::array<unsigned __int128, ROWS> partlyPending_{};
+  mutable std::array<std::array<unsigned __int128, MAX_ROW_HEIGHT>, ROWS> pendingLines_{};
   mutable bool anyPending_ = false;
   std::array<std::array<unsigned char, COLS>, ROWS> chars_{};
   // Per cell the foreground in the low four bits and the background in the high four.

@@ -121,9 +121,16 @@ TEST(PendingCells, DrawnLateTheyGiveThePictureOfCellsDrawnAtOnce) {
         const int colour = pick(0, 15);
         const int other = pick(0, 15);
         const std::uint16_t style = pick(0, 2) ? Screen::SOLID : 0xCCCC;
-        // Coordinates mostly on screen, now and then past an edge.
-        const int x1 = pick(-20, 660), y1 = pick(-10, h + 10);
-        const int x2 = pick(-20, 660), y2 = pick(-10, h + 10);
+        // Coordinates mostly on screen, now and then past an edge, and often on the edges of
+        // cells or on the same few pixel lines of the bottom rows, where graphics meet again.
+        const auto pickX = [&] {
+          return pick(0, 1) ? pick(-20, 660) : pick(0, 80) * 8 - pick(0, 1);
+        };
+        const auto pickY = [&] {
+          return pick(0, 1) ? pick(-10, h + 10) : pick(20, 24) * late.rowHeight() + pick(0, 2) * 3;
+        };
+        const int x1 = pickX(), y1 = pickY();
+        const int x2 = pickX(), y2 = pickY();
         const int row = pick(18, 26), col = pick(1, 81);
         std::string text(static_cast<std::size_t>(pick(1, 90)), ' ');
         for (char& c : text) c = static_cast<char>(pick(0, 255));
