@@ -50,6 +50,16 @@ constexpr auto SPREAD = [] {
   return masks;
 }();
 
+// Clips a rectangle of pixels to a screen `height` pixels high; false when nothing is left.
+bool clipToScreen(std::int64_t& left, std::int64_t& top, std::int64_t& right, std::int64_t& bottom,
+                  int height) {
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, Screen::WIDTH - 1);
+  bottom = std::min<std::int64_t>(bottom, height - 1);
+  return left <= right && top <= bottom;
+}
+
 // Calls `draw` with the column (from 0) of every cell in `cells`.
 template <typename Draw>
 void eachCell(unsigned __int128 cells, const Draw& draw) {
@@ -149,12 +159,7 @@ void Screen::putCells(int row, int col, std::string_view text) {
 
 void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                               std::int64_t bottom) const {
-  if (!anyPending_) return;
-  left = std::max<std::int64_t>(left, 0);
-  top = std::max<std::int64_t>(top, 0);
-  right = std::min<std::int64_t>(right, WIDTH - 1);
-  bottom = std::min<std::int64_t>(bottom, height_ - 1);
-  if (left > right || top > bottom) return;
+  if (!anyPending_ || !clipToScreen(left, top, right, bottom, height_)) return;
   const int rowFrom = static_cast<int>(top / rowHeight_);
   const int rowTo = static_cast<int>(bottom / rowHeight_);
   const int colFrom = static_cast<int>(left / CELL_WIDTH);
@@ -220,12 +225,7 @@ void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t 
 
 void Screen::coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                                std::int64_t bottom) {
-  if (!anyPending_) return;
-  left = std::max<std::int64_t>(left, 0);
-  top = std::max<std::int64_t>(top, 0);
-  right = std::min<std::int64_t>(right, WIDTH - 1);
-  bottom = std::min<std::int64_t>(bottom, height_ - 1);
-  if (left > right || top > bottom) return;
+  if (!anyPending_ || !clipToScreen(left, top, right, bottom, height_)) return;
   // The cells the rectangle spans from edge to edge; those at its ends are drawn.
   const auto wholeFrom = static_cast<int>((left + CELL_WIDTH - 1) / CELL_WIDTH);
   const auto wholeTo = static_cast<int>((right + 1) / CELL_WIDTH - 1);
