@@ -212,9 +212,10 @@ void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t 
       // Marks left from before a cell was printed again are spent with it.
       auto& lines = pendingLines_[r];
       eachCell(partly & ~whole, [&](int c) {
+        const unsigned __int128 bit = static_cast<unsigned __int128>(1) << c;
         unsigned waiting = 0;
         for (int line = 0; line < rowHeight_; ++line)
-          waiting |= static_cast<unsigned>((lines[line] >> c) & 1) << line;
+          waiting |= static_cast<unsigned>((lines[line] & bit) != 0) << line;
         drawCell(r, c, waiting);
       });
       for (int line = 0; line < rowHeight_; ++line) lines[line] &= ~partly;
@@ -250,9 +251,11 @@ void Screen::coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t
     auto& lines = pendingLines_[r];
     // Cells waiting whole keep waiting for the lines outside the range; marks in the range,
     // left from before they were printed again or not, are spent.
-    for (int line = 0; line < lineFrom; ++line) lines[line] |= whole;
+    if (whole != 0) {
+      for (int line = 0; line < lineFrom; ++line) lines[line] |= whole;
+      for (int line = lineTo + 1; line < rowHeight_; ++line) lines[line] |= whole;
+    }
     for (int line = lineFrom; line <= lineTo; ++line) lines[line] &= ~(whole | partly);
-    for (int line = lineTo + 1; line < rowHeight_; ++line) lines[line] |= whole;
     if (lineFrom == 0 && lineTo == rowHeight_ - 1) {
       partlyPending_[r] &= ~(whole | partly);
     } else {
