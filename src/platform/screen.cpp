@@ -36,6 +36,39 @@ unsigned __int128 cellRun(int first, int count) {
   return ((static_cast<unsigned __int128>(1) << count) - 1) << first;
 }
 
+// Each glyph byte spread to a mask of its eight pixels in memory order, so a cell's pixel line
+// is one eight-byte select of the foreground and background.
+constexpr auto SPREAD = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < CELL_WIDTH; ++x) {
+      if (!(bits & (0x80u >> x))) continue;
+      const int byte = std::endian::native == std::endian::little ? x : CELL_WIDTH - 1 - x;
+      masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return masks;
+}();
+
+// Clips a rectangle of pixels to a screen `height` pixels high; false when nothing is left.
+bool clipToScreen(std::int64_t& left, std::int64_t& top, std::int64_t& right, std::int64_t& bottom,
+                  int height) {
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, Screen::WIDTH - 1);
+  bottom = std::min<std::int64_t>(bottom, height - 1);
+  return left <= right && top <= bottom;
+}
+
+// Calls `draw` with the column (from 0) of every cell in `cells`.
+template <typename Draw>
+void eachCell(unsigned __int128 cells, const Draw& draw) {
+  for (auto low = static_cast<std::uint64_t>(cells); low != 0; low &= low - 1)
+    draw(std::countr_zero(low));
+  for (auto high = static_cast<std::uint64_t>(cells >> 64); high != 0; high &= high - 1)
+    draw(64 + std::countr_zero(high));
+}
+
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
 constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
 
@@ -93,6 +126,8 @@ void Screen::colour(int foreground, int background) {
 void Screen::cls() {
   std::fill(pixels_.begin(), pixels_.end(), static_cast<std::uint8_t>(background_));
   pendingCells_.fill(0);
+  pendingLines_ = {};
+  partlyPending_.fill(0);
   anyPending_ = false;
   for (int r = 1; r <= ROWS; ++r) blankShadowRow(r);
   row_ = 1;
@@ -103,8 +138,7 @@ void Screen::cls() {
 
 void Screen::blankShadowRow(int row) {
   chars_[row - 1].fill(' ');
-  fg_[row - 1].fill(static_cast<std::uint8_t>(foreground_));
-  bg_[row - 1].fill(static_cast<std::uint8_t>(background_));
+  colours_[row - 1].fill(cellColours());
 }
 
 // ---- text ----
@@ -118,37 +152,20 @@ void Screen::locate(int row, int col) {
 void Screen::putCells(int row, int col, std::string_view text) {
   const std::size_t at = static_cast<std::size_t>(col - 1);
   std::memcpy(chars_[row - 1].data() + at, text.data(), text.size());
-  std::memset(fg_[row - 1].data() + at, foreground_, text.size());
-  std::memset(bg_[row - 1].data() + at, background_, text.size());
+  std::memset(colours_[row - 1].data() + at, cellColours(), text.size());
   pendingCells_[row - 1] |= cellRun(col - 1, static_cast<int>(text.size()));
   anyPending_ = true;
 }
 
 void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                               std::int64_t bottom) const {
-  if (!anyPending_) return;
-  left = std::max<std::int64_t>(left, 0);
-  top = std::max<std::int64_t>(top, 0);
-  right = std::min<std::int64_t>(right, WIDTH - 1);
-  bottom = std::min<std::int64_t>(bottom, height_ - 1);
-  if (left > right || top > bottom) return;
+  if (!anyPending_ || !clipToScreen(left, top, right, bottom, height_)) return;
   const int rowFrom = static_cast<int>(top / rowHeight_);
   const int rowTo = static_cast<int>(bottom / rowHeight_);
   const int colFrom = static_cast<int>(left / CELL_WIDTH);
   const int colTo = static_cast<int>(right / CELL_WIDTH);
   if (rowFrom == 0 && rowTo == ROWS - 1 && colFrom == 0 && colTo == COLS - 1) anyPending_ = false;
   const unsigned __int128 columns = cellRun(colFrom, colTo - colFrom + 1);
-  // Each glyph byte spread to a mask of its eight pixels in memory order, so a cell row is one
-  // eight-byte select of the foreground and background.
-  static const auto SPREAD = [] {
-    std::array<std::uint64_t, 256> masks{};
-    for (unsigned bits = 0; bits < 256; ++bits) {
-      std::uint8_t bytes[CELL_WIDTH];
-      for (int x = 0; x < CELL_WIDTH; ++x) bytes[x] = (bits & (0x80u >> x)) ? 0xFF : 0;
-      std::memcpy(&masks[bits], bytes, sizeof bytes);
-    }
-    return masks;
-  }();
   static const std::uint8_t NO_GLYPH[1] = {};
   constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
   const Font& font = rowHeight_ == 14 ? font14_ : font8_;
@@ -157,24 +174,92 @@ void Screen::drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t 
   const int glyphRows = hasGlyphs ? std::min(font.height, rowHeight_) : 0;
   const int glyphStride = hasGlyphs ? font.height : 0;
   const std::uint8_t* glyphs = hasGlyphs ? font.glyphs.data() : NO_GLYPH;
-  for (int r = rowFrom; r <= rowTo; ++r) {
-    unsigned __int128 pending = pendingCells_[r] & columns;
-    if (pending == 0) continue;
-    pendingCells_[r] &= ~columns;
-    std::uint8_t* rowPixels = pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH;
-    for (; pending != 0; pending &= pending - 1) {
-      const auto low = static_cast<std::uint64_t>(pending);
-      const int c = low ? std::countr_zero(low)
-                        : 64 + std::countr_zero(static_cast<std::uint64_t>(pending >> 64));
-      const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
-      const std::uint64_t fgBytes = fg_[r][c] * EVERY_BYTE;
-      const std::uint64_t bgBytes = bg_[r][c] * EVERY_BYTE;
-      std::uint8_t* p = rowPixels + c * CELL_WIDTH;
-      for (int y = 0; y < rowHeight_; ++y, p += WIDTH) {
-        const std::uint64_t mask = SPREAD[y < glyphRows ? glyph[y] : 0];
+  // The pixel lines of the cell at row r, column c (both from 0) whose bits are set in `lines`.
+  constexpr unsigned ALL_LINES = ~0u;
+  const auto drawCell = [&](int r, int c, unsigned lines) {
+    const std::uint8_t colours = colours_[r][c];
+    const std::uint64_t fgBytes = (colours & 15) * EVERY_BYTE;
+    const std::uint64_t bgBytes = (colours >> 4) * EVERY_BYTE;
+    const std::uint8_t* glyph = glyphs + chars_[r][c] * glyphStride;
+    std::uint8_t* p =
+        pixels_.data() + static_cast<std::size_t>(r) * rowHeight_ * WIDTH + c * CELL_WIDTH;
+    const auto drawLine = [&](int line) {
+      const std::uint64_t mask = line < glyphRows ? SPREAD[glyph[line]] : 0;
+      const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
+      std::memcpy(p + line * WIDTH, &bits, sizeof bits);
+    };
+    if (lines == ALL_LINES) {
+      for (int line = 0; line < rowHeight_; ++line, p += WIDTH) {
+        const std::uint64_t mask = SPREAD[line < glyphRows ? glyph[line] : 0];
         const std::uint64_t bits = (mask & fgBytes) | (~mask & bgBytes);
         std::memcpy(p, &bits, sizeof bits);
       }
+    } else {
+      for (; lines != 0; lines &= lines - 1) drawLine(std::countr_zero(lines));
+    }
+  };
+  // A cell is drawn whole, or with all the lines it still waits for, though the graphic may
+  // touch only some: drawing a cell before the next graphic over it is drawing it in order.
+  for (int r = rowFrom; r <= rowTo; ++r) {
+    const unsigned __int128 whole = pendingCells_[r] & columns;
+    const unsigned __int128 partly = partlyPending_[r] & columns;
+    if ((whole | partly) == 0) continue;
+    if (whole != 0) {
+      eachCell(whole, [&](int c) { drawCell(r, c, ALL_LINES); });
+      pendingCells_[r] &= ~whole;
+    }
+    if (partly != 0) {
+      // Marks left from before a cell was printed again are spent with it.
+      auto& lines = pendingLines_[r];
+      eachCell(partly & ~whole, [&](int c) {
+        const unsigned __int128 bit = static_cast<unsigned __int128>(1) << c;
+        unsigned waiting = 0;
+        for (int line = 0; line < rowHeight_; ++line)
+          waiting |= static_cast<unsigned>((lines[line] & bit) != 0) << line;
+        drawCell(r, c, waiting);
+      });
+      for (int line = 0; line < rowHeight_; ++line) lines[line] &= ~partly;
+      partlyPending_[r] &= ~partly;
+    }
+  }
+}
+
+void Screen::coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                               std::int64_t bottom) {
+  if (!anyPending_ || !clipToScreen(left, top, right, bottom, height_)) return;
+  // The cells the rectangle spans from edge to edge; those at its ends are drawn.
+  const auto wholeFrom = static_cast<int>((left + CELL_WIDTH - 1) / CELL_WIDTH);
+  const auto wholeTo = static_cast<int>((right + 1) / CELL_WIDTH - 1);
+  if (wholeFrom > wholeTo) {
+    drawPendingCells(left, top, right, bottom);
+    return;
+  }
+  if (left < wholeFrom * CELL_WIDTH)
+    drawPendingCells(left, top, wholeFrom * CELL_WIDTH - 1, bottom);
+  if (right >= (wholeTo + 1) * CELL_WIDTH)
+    drawPendingCells((wholeTo + 1) * CELL_WIDTH, top, right, bottom);
+  const unsigned __int128 hidden = cellRun(wholeFrom, wholeTo - wholeFrom + 1);
+  const int rowFrom = static_cast<int>(top / rowHeight_);
+  const int rowTo = static_cast<int>(bottom / rowHeight_);
+  for (int r = rowFrom; r <= rowTo; ++r) {
+    const unsigned __int128 whole = pendingCells_[r] & hidden;
+    const unsigned __int128 partly = partlyPending_[r] & hidden;
+    if ((whole | partly) == 0) continue;
+    const int lineFrom = r == rowFrom ? static_cast<int>(top) - r * rowHeight_ : 0;
+    const int lineTo = r == rowTo ? static_cast<int>(bottom) - r * rowHeight_ : rowHeight_ - 1;
+    pendingCells_[r] &= ~whole;
+    auto& lines = pendingLines_[r];
+    // Cells waiting whole keep waiting for the lines outside the range; marks in the range,
+    // left from before they were printed again or not, are spent.
+    if (whole != 0) {
+      for (int line = 0; line < lineFrom; ++line) lines[line] |= whole;
+      for (int line = lineTo + 1; line < rowHeight_; ++line) lines[line] |= whole;
+    }
+    for (int line = lineFrom; line <= lineTo; ++line) lines[line] &= ~(whole | partly);
+    if (lineFrom == 0 && lineTo == rowHeight_ - 1) {
+      partlyPending_[r] &= ~(whole | partly);
+    } else {
+      partlyPending_[r] |= whole;
     }
   }
 }
@@ -220,12 +305,15 @@ void Screen::scrollUp() {
   // Cells not yet drawn move up with their row and are drawn where they are now.
   for (int r = 1; r < SCROLL_ROWS; ++r) {
     chars_[r - 1] = chars_[r];
-    fg_[r - 1] = fg_[r];
-    bg_[r - 1] = bg_[r];
+    colours_[r - 1] = colours_[r];
     pendingCells_[r - 1] = pendingCells_[r];
+    pendingLines_[r - 1] = pendingLines_[r];
+    partlyPending_[r - 1] = partlyPending_[r];
   }
   blankShadowRow(SCROLL_ROWS);
   pendingCells_[SCROLL_ROWS - 1] = 0;
+  pendingLines_[SCROLL_ROWS - 1] = {};
+  partlyPending_[SCROLL_ROWS - 1] = 0;
 }
 
 unsigned char Screen::charAt(int row, int col) const {
@@ -233,11 +321,11 @@ unsigned char Screen::charAt(int row, int col) const {
 }
 
 int Screen::foregroundAt(int row, int col) const {
-  return fg_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+  return colours_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1] & 15;
 }
 
 int Screen::backgroundAt(int row, int col) const {
-  return bg_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1];
+  return colours_[std::clamp(row, 1, ROWS) - 1][std::clamp(col, 1, COLS) - 1] >> 4;
 }
 
 std::string Screen::rowText(int row) const {
@@ -268,7 +356,11 @@ int Screen::point(int x, int y) const {
 // its visible part and its style pattern stays in step with the end point it starts from.
 void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
   ++changes_;
-  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  if (style == SOLID && y1 == y2) {
+    coverPendingCells(std::min(x1, x2), y1, std::max(x1, x2), y1);
+  } else {
+    drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  }
   const auto c = static_cast<std::uint8_t>(shown(colour));
   const bool xMajor =
       std::abs(static_cast<std::int64_t>(x2) - x1) >= std::abs(static_cast<std::int64_t>(y2) - y1);
@@ -370,7 +462,7 @@ void Screen::box(int x1, int y1, int x2, int y2, int colour, std::uint16_t style
 
 void Screen::fillBox(int x1, int y1, int x2, int y2, int colour) {
   ++changes_;
-  drawPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  coverPendingCells(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const int left = std::max(std::min(x1, x2), 0);
   const int right = std::min(std::max(x1, x2), WIDTH - 1);
   const int top = std::max(std::min(y1, y2), 0);

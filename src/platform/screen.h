@@ -101,6 +101,9 @@ class Screen {
 
  private:
   int shown(int colour) const;
+  std::uint8_t cellColours() const {
+    return static_cast<std::uint8_t>(foreground_ | background_ << 4);
+  }
   // Text goes into the shadow at once and becomes pixels only when the picture is read or a
   // graphic is about to be drawn, so a row printed over and over costs its characters only.
   // Cells are opaque, so the painter's order of text and graphics stays exactly as drawn.
@@ -109,6 +112,11 @@ class Screen {
   // Only the cells that the pixels from (left, top) to (right, bottom) fall in.
   void drawPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const;
+  // Before a graphic paints every pixel from (left, top) to (right, bottom): the pixel lines
+  // of cells it hides wholly are dropped undrawn (the rest of such a cell waits), and the
+  // cells it hides in part are drawn.
+  void coverPendingCells(std::int64_t left, std::int64_t top, std::int64_t right,
+                         std::int64_t bottom);
   void lineEnd();
   void scrollUp();
   void blankShadowRow(int row);
@@ -130,12 +138,17 @@ class Screen {
   Font font14_;
   Font font8_;
   mutable std::vector<std::uint8_t> pixels_;
-  // Per row, one bit per column (column 1 in bit 0) for the cells not yet drawn as pixels.
+  // The cells not yet drawn as pixels, one bit per column (column 1 in bit 0): per row those
+  // waiting whole (as printed), and those of which a graphic covered some pixel lines, with
+  // the lines they still wait for (per row and pixel line of the row).
+  static constexpr int MAX_ROW_HEIGHT = 14;
   mutable std::array<unsigned __int128, ROWS> pendingCells_{};
+  mutable std::array<unsigned __int128, ROWS> partlyPending_{};
+  mutable std::array<std::array<unsigned __int128, MAX_ROW_HEIGHT>, ROWS> pendingLines_{};
   mutable bool anyPending_ = false;
   std::array<std::array<unsigned char, COLS>, ROWS> chars_{};
-  std::array<std::array<std::uint8_t, COLS>, ROWS> fg_{};
-  std::array<std::array<std::uint8_t, COLS>, ROWS> bg_{};
+  // Per cell the foreground in the low four bits and the background in the high four.
+  std::array<std::array<std::uint8_t, COLS>, ROWS> colours_{};
   // Flood-fill work space, kept between fills: a pixel is reached when its stamp equals the
   // current fill's number, so no fill has to clear the whole map first.
   std::vector<std::uint32_t> fillStamp_;

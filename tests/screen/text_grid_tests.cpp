@@ -2,6 +2,7 @@
 // characters shown as glyphs, wrapping at column 80 and scrolling rows 1-24 under a fixed row 25.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "platform/error.h"
@@ -96,6 +97,87 @@ TEST_F(TextGrid, TextAndGraphicsKeepThePaintersOrder) {
   screen.pset(72, 9 * h, 13);
   EXPECT_EQ(screen.point(79, 9 * h + 7), 13) << "the circle drawn over X";
   EXPECT_EQ(screen.point(72, 9 * h), 13) << "the point drawn over X";
+}
+
+// Cells become pixels late, and a graphic draws out only the pixel lines of the cells under it
+// (or drops those it paints over whole): a long random run of text, scrolling and every kind of
+// graphic must leave the very picture of a screen that draws every cell as it is printed.
+TEST(PendingCells, DrawnLateTheyGiveThePictureOfCellsDrawnAtOnce) {
+  for (VideoMode mode : {VideoMode::EGA_640X350, VideoMode::CGA_640X200_16}) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+      Screen late;
+      Screen atOnce;
+      for (Screen* screen : {&late, &atOnce}) {
+        loadScreenFonts(*screen);
+        screen->setMode(mode);
+      }
+      std::mt19937 random(seed);
+      const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+      };
+      const int h = late.height();
+      for (int step = 0; step < 400; ++step) {
+        const int kind = pick(0, 11);
+        const int colour = pick(0, 15);
+        const int other = pick(0, 15);
+        const std::uint16_t style = pick(0, 2) ? Screen::SOLID : 0xCCCC;
+        // Coordinates mostly on screen, now and then past an edge, and often on the edges of
+        // cells or on the same few pixel lines of the bottom rows, where graphics meet again.
+        const auto pickX = [&] {
+          return pick(0, 1) ? pick(-20, 660) : pick(0, 80) * 8 - pick(0, 1);
+        };
+        const auto pickY = [&] {
+          return pick(0, 1) ? pick(-10, h + 10) : pick(20, 24) * late.rowHeight() + pick(0, 2) * 3;
+        };
+        const int x1 = pickX(), y1 = pickY();
+        const int x2 = pickX(), y2 = pickY();
+        const int row = pick(18, 26), col = pick(1, 81);
+        std::string text(static_cast<std::size_t>(pick(1, 90)), ' ');
+        for (char& c : text) c = static_cast<char>(pick(0, 255));
+        for (Screen* screen : {&late, &atOnce}) {
+          switch (kind) {
+            case 0:
+            case 1:
+            case 2:
+              screen->colour(colour, other);
+              screen->locate(row, col);
+              screen->print(text);
+              break;
+            case 3:
+              screen->printLine(text.substr(0, 3));
+              break;
+            case 4:
+              screen->line(x1, y1, x2, y1, colour, style);  // along the pixel lines of cells
+              break;
+            case 5:
+              screen->line(x1, y1, x1, y2, colour, style);  // down through cells
+              break;
+            case 6:
+              screen->line(x1, y1, x2, y2, colour, style);
+              break;
+            case 7:
+              screen->box(x1, y1, x2, y2, colour, style);
+              break;
+            case 8:
+              screen->fillBox(x1, y1, x1 + x2 % 30, y1 + y2 % 30, colour);
+              break;
+            case 9:
+              screen->circle(x1, y1, x2 % 30, colour);
+              break;
+            case 10:
+              screen->pset(x1, y1, colour);
+              break;
+            case 11:
+              if (y2 % 8 == 0) screen->paint(x1, y1, colour, other);
+              break;
+          }
+        }
+        atOnce.pixels();
+      }
+      ASSERT_TRUE(std::equal(late.pixels(), late.pixels() + 640 * h, atOnce.pixels()))
+          << "mode " << static_cast<int>(mode) << " seed " << seed;
+    }
+  }
 }
 
 TEST_F(TextGrid, GlyphPixelsFollowTheFontRows) {
