@@ -27,29 +27,47 @@ int followRemoval(int index, int removed) {
 }
 
 // Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
-// heard-count rows, and the entry being worked on stays on its station.
+// heard-count rows, and the entry being worked on stays on its station. Entry 1 of a full table
+// leaves by turning the ring.
 void removeLatestEntry(Tables& t, int index) {
-  std::copy(t.LatestList.begin() + index + 1, t.LatestList.begin() + t.latestCount + 1,
-            t.LatestList.begin() + index);
+  if (index == 1 && t.latestCount == LATEST_CAPACITY) {
+    t.LatestList.turn();
+    t.HeardCounts.turn();
+    t.HeardCounts.clearRow(t.latestCount);
+  } else {
+    std::copy(t.LatestList.begin() + index + 1, t.LatestList.begin() + t.latestCount + 1,
+              t.LatestList.begin() + index);
+    t.HeardCounts.removeRow(index, t.latestCount);
+  }
   t.LatestList[t.latestCount].clear();
-  t.HeardCounts.removeRow(index, t.latestCount);
   --t.latestCount;
   t.latestIndex = followRemoval(t.latestIndex, index);
 }
 
 // Entry `index` (1..positCount) leaves PositList; the later entries move down one with their
 // mark and uplink timing, and the entry being worked on, the alarm and the tracking stay on
-// their stations.
+// their stations. The uplink timing of the last entry stays where it was. Entry 1 of a full
+// table leaves by turning the ring.
 void removePositEntry(Tables& t, int index) {
-  std::copy(t.PositList.begin() + index + 1, t.PositList.begin() + t.positCount + 1,
-            t.PositList.begin() + index);
-  for (int i = index; i < t.positCount; ++i) {
-    t.positMarked[i] = t.positMarked[i + 1];
-    t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
-    t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
+  const int last = t.positCount;
+  if (index == 1 && last == POSIT_CAPACITY) {
+    t.PositList.turn();
+    t.positMarked.turn();
+    t.uplinkNextDue.turn();
+    t.uplinkPeriod.turn();
+    t.uplinkNextDue[last] = t.uplinkNextDue[last - 1];
+    t.uplinkPeriod[last] = t.uplinkPeriod[last - 1];
+  } else {
+    std::copy(t.PositList.begin() + index + 1, t.PositList.begin() + last + 1,
+              t.PositList.begin() + index);
+    for (int i = index; i < last; ++i) {
+      t.positMarked[i] = t.positMarked[i + 1];
+      t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
+      t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
+    }
   }
-  t.PositList[t.positCount].clear();
-  t.positMarked[t.positCount] = 0;
+  t.PositList[last].clear();
+  t.positMarked[last] = 0;
   --t.positCount;
   t.positIndex = followRemoval(t.positIndex, index);
   t.alarmIndex = followRemoval(t.alarmIndex, index);
@@ -87,25 +105,12 @@ bool positIndexInUse(const Tables& t) {
 
 }  // namespace
 
-namespace {
-
-// The first entry 0..count whose columns 1-9 equal the key's first nine characters, or -1.
-template <typename Table>
-int findEntry(const Table& table, int count, std::string_view key) {
-  const std::string_view wanted = key.substr(0, 9);
-  for (int i = 0; i <= count; ++i)
-    if (table[static_cast<std::size_t>(i)].hasCallsign(wanted)) return i;
-  return -1;
-}
-
-}  // namespace
-
 int findLatest(const Tables& t, std::string_view key) {
-  return findEntry(t.LatestList, t.latestCount, key);
+  return t.LatestList.find(key.substr(0, 9), t.latestCount);
 }
 
 int findPosit(const Tables& t, std::string_view key) {
-  return findEntry(t.PositList, t.positCount, key);
+  return t.PositList.find(key.substr(0, 9), t.positCount);
 }
 
 void addLatest(State& s, std::string_view key) {

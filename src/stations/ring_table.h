@@ -1,0 +1,185 @@
+// The storage of a station table whose oldest entry is dropped when it is full. Entries are
+// reached by their place in the list, as the lists show them; entries 1..RING sit on a ring, so
+// dropping entry 1 of a full table turns the ring by one place instead of moving every later
+// entry. Entry 0 (the own station) and the entries after RING (the slot just beyond a full
+// table) never turn.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <type_traits>
+
+namespace zeko {
+
+// Where entry `index` is held, for a ring of `ring` entries (1..ring) turned `start` places.
+constexpr std::size_t ringSlot(std::size_t index, std::size_t start, std::size_t ring) {
+  if (index - 1 >= ring) return index;  // entry 0 (the subtraction wraps) or beyond the ring
+  const std::size_t slot = index + start;
+  return slot > ring ? slot - ring : slot;
+}
+
+// The next turn of a ring of `ring` entries turned `start` places.
+constexpr std::size_t nextTurn(std::size_t start, std::size_t ring) {
+  return start + 1 == ring ? 0 : start + 1;
+}
+
+// Walks the entries of a table in list order.
+template <typename Table, typename Value>
+class ListWalker {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = std::remove_const_t<Value>;
+  using difference_type = std::ptrdiff_t;
+  using pointer = Value*;
+  using reference = Value&;
+
+  ListWalker() = default;
+  ListWalker(Table* table, std::ptrdiff_t index) : table_(table), index_(index) {}
+  // A walker that writes passes for one that only reads.
+  template <typename OtherTable, typename OtherValue>
+  requires(std::is_const_v<Value> && !std::is_const_v<OtherValue>)
+      ListWalker(const ListWalker<OtherTable, OtherValue>& other)
+      : table_(other.table_), index_(other.index_) {}
+
+  reference operator*() const { return (*table_)[static_cast<std::size_t>(index_)]; }
+  pointer operator->() const { return &**this; }
+  reference operator[](difference_type n) const { return *(*this + n); }
+  ListWalker& operator++() { return ++index_, *this; }
+  ListWalker operator++(int) { return {table_, index_++}; }
+  ListWalker& operator--() { return --index_, *this; }
+  ListWalker operator--(int) { return {table_, index_--}; }
+  ListWalker& operator+=(difference_type n) { return index_ += n, *this; }
+  ListWalker& operator-=(difference_type n) { return index_ -= n, *this; }
+  friend ListWalker operator+(ListWalker w, difference_type n) { return w += n; }
+  friend ListWalker operator+(difference_type n, ListWalker w) { return w += n; }
+  friend ListWalker operator-(ListWalker w, difference_type n) { return w -= n; }
+  friend difference_type operator-(const ListWalker& a, const ListWalker& b) {
+    return a.index_ - b.index_;
+  }
+  friend bool operator==(const ListWalker& a, const ListWalker& b) { return a.index_ == b.index_; }
+  friend auto operator<=>(const ListWalker& a, const ListWalker& b) {
+    return a.index_ <=> b.index_;
+  }
+
+ private:
+  template <typename, typename>
+  friend class ListWalker;
+  Table* table_ = nullptr;
+  std::ptrdiff_t index_ = 0;
+};
+
+template <typename T, std::size_t SIZE, std::size_t RING>
+class RingTable {
+  static_assert(RING >= 1 && RING < SIZE);
+
+ public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using iterator = ListWalker<RingTable, T>;
+  using const_iterator = ListWalker<const RingTable, const T>;
+
+  static constexpr std::size_t RING_ENTRIES = RING;
+
+  T& operator[](std::size_t index) { return slots_[ringSlot(index, start_, RING)]; }
+  const T& operator[](std::size_t index) const { return slots_[ringSlot(index, start_, RING)]; }
+  static constexpr std::size_t size() { return SIZE; }
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+
+  // Entries 2..RING become 1..RING-1 and the old entry 1 becomes entry RING, as it was.
+  void turn() { start_ = nextTurn(start_, RING); }
+
+ protected:
+  std::size_t slotOf(std::size_t index) const { return ringSlot(index, start_, RING); }
+  // The slots entries 1..RING are held in, in list order: `first` up to the last slot, then
+  // from slot 1 on.
+  std::size_t firstRingSlot() const { return start_ + 1; }
+
+  std::array<T, SIZE> slots_{};
+  std::size_t start_ = 0;
+};
+
+// A ring of station records searched by callsign on every line heard. It keeps the first eight
+// characters of every record packed together, so a search reads one small array instead of
+// every record. Any entry handed out for writing has its characters read again before the next
+// search; a reference to an entry is therefore never kept across a search and written after it.
+template <typename Record, std::size_t SIZE, std::size_t RING>
+class StationRing : public RingTable<Record, SIZE, RING> {
+  using Base = RingTable<Record, SIZE, RING>;
+
+ public:
+  using iterator = ListWalker<StationRing, Record>;
+  using const_iterator = ListWalker<const StationRing, const Record>;
+
+  using Base::operator[];
+  Record& operator[](std::size_t index) {
+    const std::size_t slot = this->slotOf(index);
+    stale_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    return this->slots_[slot];
+  }
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+
+  // The first entry 0..count whose columns 1-9 read `call9` (a callsign padded to 9), or -1.
+  int find(std::string_view call9, int count) const {
+    if (call9.size() != 9 || count < 0) return -1;
+    refreshKeys();
+    std::uint64_t want;
+    std::memcpy(&want, call9.data(), sizeof want);
+    const auto matches = [&](std::size_t slot) {
+      return heads_[slot] == want && this->slots_[slot].view()[8] == call9[8];
+    };
+    if (matches(0)) return 0;
+    const std::size_t inRing = std::min(static_cast<std::size_t>(count), RING);
+    // Entries 1..inRing: first the run up to the last ring slot, then the run from slot 1.
+    const std::size_t first = this->firstRingSlot();
+    const std::size_t firstRunEnd = std::min(first + inRing, RING + 1);
+    for (std::size_t slot = first; slot < firstRunEnd; ++slot)
+      if (matches(slot)) return static_cast<int>(slot - first + 1);
+    const std::size_t secondRunEnd = 1 + inRing - (firstRunEnd - first);
+    for (std::size_t slot = 1; slot < secondRunEnd; ++slot)
+      if (matches(slot)) return static_cast<int>(RING - first + 1 + slot);
+    for (std::size_t index = RING + 1; index <= static_cast<std::size_t>(count); ++index)
+      if (matches(index)) return static_cast<int>(index);
+    return -1;
+  }
+
+ private:
+  static constexpr std::size_t WORDS = (SIZE + 63) / 64;
+
+  void refreshKeys() const {
+    for (std::size_t w = 0; w < WORDS; ++w) {
+      for (std::uint64_t bits = stale_[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        std::memcpy(&heads_[slot], this->slots_[slot].view().data(), sizeof heads_[slot]);
+      }
+      stale_[w] = 0;
+    }
+  }
+
+  // The first eight characters of each slot, as the slot read when its stale mark was cleared.
+  mutable std::array<std::uint64_t, SIZE> heads_{};
+  mutable std::array<std::uint64_t, WORDS> stale_ = allStale();
+
+  static constexpr std::array<std::uint64_t, WORDS> allStale() {
+    std::array<std::uint64_t, WORDS> bits{};
+    for (std::size_t slot = 0; slot < SIZE; ++slot)
+      bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    return bits;
+  }
+};
+
+}  // namespace zeko
