@@ -137,49 +137,97 @@ class StationRing : public RingTable<Record, SIZE, RING> {
   int find(std::string_view call9, int count) const {
     if (call9.size() != 9 || count < 0) return -1;
     refreshKeys();
-    std::uint64_t want;
-    std::memcpy(&want, call9.data(), sizeof want);
-    const auto matches = [&](std::size_t slot) {
-      return heads_[slot] == want && this->slots_[slot].view()[8] == call9[8];
+    std::uint64_t head;
+    std::memcpy(&head, call9.data(), sizeof head);
+    const char ninth = call9[8];
+    const SlotSet candidates = slotsTagged(tagOf(head, ninth));
+    // The first slot from..to-1 that holds the callsign, or SIZE.
+    const auto firstHolding = [&](std::size_t from, std::size_t to) {
+      for (std::size_t slot = nextSlot(candidates, from); slot < to;
+           slot = nextSlot(candidates, slot + 1))
+        if (heads_[slot] == head && this->slots_[slot].view()[8] == ninth) return slot;
+      return SIZE;
     };
-    if (matches(0)) return 0;
+    if (firstHolding(0, 1) == 0) return 0;
     const std::size_t inRing = std::min(static_cast<std::size_t>(count), RING);
     // Entries 1..inRing: first the run up to the last ring slot, then the run from slot 1.
     const std::size_t first = this->firstRingSlot();
     const std::size_t firstRunEnd = std::min(first + inRing, RING + 1);
-    for (std::size_t slot = first; slot < firstRunEnd; ++slot)
-      if (matches(slot)) return static_cast<int>(slot - first + 1);
+    if (const std::size_t slot = firstHolding(first, firstRunEnd); slot < SIZE)
+      return static_cast<int>(slot - first + 1);
     const std::size_t secondRunEnd = 1 + inRing - (firstRunEnd - first);
-    for (std::size_t slot = 1; slot < secondRunEnd; ++slot)
-      if (matches(slot)) return static_cast<int>(RING - first + 1 + slot);
-    for (std::size_t index = RING + 1; index <= static_cast<std::size_t>(count); ++index)
-      if (matches(index)) return static_cast<int>(index);
+    if (const std::size_t slot = firstHolding(1, secondRunEnd); slot < SIZE)
+      return static_cast<int>(RING - first + 1 + slot);
+    if (const std::size_t slot = firstHolding(RING + 1, static_cast<std::size_t>(count) + 1);
+        slot < SIZE)
+      return static_cast<int>(slot);
     return -1;
   }
 
  private:
   static constexpr std::size_t WORDS = (SIZE + 63) / 64;
+  static constexpr std::size_t TAG_WORDS = (SIZE + 7) / 8;
+  static constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  static constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+  using SlotSet = std::array<std::uint64_t, WORDS>;
+
+  // One byte made from all nine characters: slots whose byte differs cannot hold the callsign.
+  static std::uint64_t tagOf(std::uint64_t head, char ninth) {
+    return ((head ^ static_cast<unsigned char>(ninth)) * 0x9E3779B97F4A7C15ULL) >> 56;
+  }
+
+  // The slots whose tag is `tag`, and a few more (the tags are compared eight at once; a slot
+  // just above one that matches may be taken too, so every candidate is checked).
+  SlotSet slotsTagged(std::uint64_t tag) const {
+    const std::uint64_t wanted = ONES * tag;
+    SlotSet slots{};
+#pragma GCC unroll 16
+    for (std::size_t w = 0; w < TAG_WORDS; ++w) {
+      const std::uint64_t differ = tags_[w] ^ wanted;
+      // The top bit of each byte that is zero in `differ` (and perhaps of a byte above it).
+      const std::uint64_t same = (differ - ONES) & ~differ & HIGH_BITS;
+      // Those top bits gathered into one bit per slot.
+      slots[w / 8] |= (((same >> 7) * 0x0102040810204080ULL) >> 56) << (w % 8 * 8);
+    }
+    return slots;
+  }
+
+  // The lowest slot at or after `from` in the set, or one beyond every slot.
+  static std::size_t nextSlot(const SlotSet& slots, std::size_t from) {
+    for (std::size_t w = from / 64; w < WORDS; ++w) {
+      std::uint64_t bits = slots[w];
+      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+      if (bits != 0) return w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+    return WORDS * 64;
+  }
 
   void refreshKeys() const {
     for (std::size_t w = 0; w < WORDS; ++w) {
       for (std::uint64_t bits = stale_[w]; bits != 0; bits &= bits - 1) {
         const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        std::memcpy(&heads_[slot], this->slots_[slot].view().data(), sizeof heads_[slot]);
+        const std::string_view text = this->slots_[slot].view();
+        std::memcpy(&heads_[slot], text.data(), sizeof heads_[slot]);
+        const unsigned shift = slot % 8 * 8;
+        std::uint64_t& tags = tags_[slot / 8];
+        tags = (tags & ~(std::uint64_t{0xFF} << shift)) | tagOf(heads_[slot], text[8]) << shift;
       }
       stale_[w] = 0;
     }
   }
 
-  // The first eight characters of each slot, as the slot read when its stale mark was cleared.
-  mutable std::array<std::uint64_t, SIZE> heads_{};
-  mutable std::array<std::uint64_t, WORDS> stale_ = allStale();
-
-  static constexpr std::array<std::uint64_t, WORDS> allStale() {
-    std::array<std::uint64_t, WORDS> bits{};
+  static constexpr SlotSet allStale() {
+    SlotSet bits{};
     for (std::size_t slot = 0; slot < SIZE; ++slot)
       bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
     return bits;
   }
+
+  // Each slot's first eight characters and tag (eight to a word), as the slot read when its
+  // stale mark was last cleared.
+  mutable std::array<std::uint64_t, SIZE> heads_{};
+  mutable std::array<std::uint64_t, TAG_WORDS> tags_{};
+  mutable SlotSet stale_ = allStale();
 };
 
 }  // namespace zeko
