@@ -190,6 +190,22 @@ TEST_F(RingTablesTest, FindReturnsTheFirstInListOrderAfterTurns) {
     t.PositList[onePosit] = onePositWas;
     t.PositList[otherPosit] = otherPositWas;
   }
+  // Every name heard and many never heard, against reading the entries one by one: names that
+  // share a search tag are told apart.
+  const auto firstReading = [](const auto& table, int count, const std::string& key) {
+    for (int i = 0; i <= count; ++i)
+      if (table[i].callsign() == key.substr(0, 9)) return i;
+    return -1;
+  };
+  t.LatestList[33] = t.LatestList[12];
+  t.PositList[40] = t.PositList[7];
+  for (int n = 0; n <= 2000; ++n) {
+    EXPECT_EQ(findLatest(t, keyOf(n)), firstReading(t.LatestList, t.latestCount, keyOf(n))) << n;
+    EXPECT_EQ(findPosit(t, keyOf(n)), firstReading(t.PositList, t.positCount, keyOf(n))) << n;
+  }
+  t.LatestList[33].assign({keyOf(33 + 37), "141200 NEW"});
+  t.PositList[40].assign({keyOf(40 + 23), "141200 @******/0000.00N/00000.00W/000/000"});
+
   EXPECT_EQ(findLatest(t, keyOf(LATEST_CAPACITY + 37)), LATEST_CAPACITY);
   EXPECT_EQ(findLatest(t, keyOf(38)), 1);
   EXPECT_EQ(findLatest(t, keyOf(37)), -1);  // dropped
