@@ -80,16 +80,39 @@ bool isLetter(char c, char letter) {
   return c == letter || c == letter - 'A' + 'a';
 }
 
+// The hundredths in a coordinate text of digits, a point and two digits ("3830.12" holds
+// 383012), or -1 for any other text.
+std::int64_t plainHundredths(std::string_view text) {
+  const std::size_t point = text.size() - 3;
+  if (text.size() < 4 || text[point] != '.') return -1;
+  std::int64_t value = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == point) continue;
+    const char c = text[i];
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Whether two coordinate texts, read as numbers, differ by more than `limit`. Texts of plain
+// hundredths are compared as whole hundredths: their readings lie far closer to them than the
+// limit (a threshold and a millionth) lies to any whole number of hundredths.
+bool differMoreThan(const std::string& now, const std::string& before, double limit) {
+  const std::int64_t a = plainHundredths(now);
+  const std::int64_t b = plainHundredths(before);
+  if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
+  return std::fabs(readNumber(now) - readNumber(before)) > limit;
+}
+
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
 // hundredths of a minute, so a change of exactly the threshold stays inside it.
 bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
   // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
   if (now.view().substr(25, 17) == before.view().substr(25, 17)) return false;
   const double limit = threshold + 1e-6;
-  return std::fabs(readNumber(now.latitudeNumberText()) - readNumber(before.latitudeNumberText())) >
-             limit ||
-         std::fabs(readNumber(now.longitudeNumberText()) -
-                   readNumber(before.longitudeNumberText())) > limit;
+  return differMoreThan(now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
+         differMoreThan(now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
 // The stored record is replaced; a station that moved gains a track point.
