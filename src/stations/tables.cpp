@@ -141,7 +141,7 @@ void addLatest(State& s, std::string_view key) {
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
   t.LatestList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
-  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, index) = 0;
+  t.HeardCounts.clearRow(index);
   t.latestIndex = index;
 }
 
@@ -227,7 +227,7 @@ void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
   t.latestCount = t.latestIndex;
   t.positMarked[t.positIndex] = 0;
   t.LatestList[t.latestIndex] = beaconLine;
-  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestIndex) = 0;
+  t.HeardCounts.clearRow(t.latestIndex);
 }
 
 void setBeaconText(State& s, std::string_view text) {

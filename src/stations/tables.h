@@ -44,6 +44,7 @@ class HeardCountTable {
   }
   // Rows 2..80 become 1..79 and the old row 1 becomes row 80, as it was.
   void turn() { start_ = nextTurn(start_, LATEST_CAPACITY); }
+  // Row `row` all zero.
   void clearRow(int row) { std::fill_n(cells_.begin() + index(0, row), HOUR_COLUMNS, 0); }
 
  private:
