@@ -109,10 +109,11 @@ class RingTable {
   std::size_t start_ = 0;
 };
 
-// A ring of station records searched by callsign on every line heard. It keeps the first eight
-// characters of every record packed together, so a search reads one small array instead of
-// every record. Any entry handed out for writing has its characters read again before the next
-// search; a reference to an entry is therefore never kept across a search and written after it.
+// A ring of station records searched by callsign on every line heard. It keeps a one-byte tag
+// made from each record's columns 1-9 and, for every tag, the set of slots that bear it, so a
+// search looks at the few slots of its tag instead of every record. Any entry handed out for
+// writing has its tag made again before the next search; a reference to an entry is therefore
+// never kept across a search and written after it.
 template <typename Record, std::size_t SIZE, std::size_t RING>
 class StationRing : public RingTable<Record, SIZE, RING> {
   using Base = RingTable<Record, SIZE, RING>;
@@ -140,7 +141,7 @@ class StationRing : public RingTable<Record, SIZE, RING> {
     std::uint64_t head;
     std::memcpy(&head, call9.data(), sizeof head);
     const char ninth = call9[8];
-    const SlotSet candidates = slotsTagged(tagOf(head, ninth));
+    const SlotSet& candidates = slotsByTag_[tagOf(head, ninth)];
     // The first slot from..to-1 that holds the callsign, or SIZE.
     const auto firstHolding = [&](std::size_t from, std::size_t to) {
       for (std::size_t slot = nextSlot(candidates, from); slot < to;
@@ -166,30 +167,11 @@ class StationRing : public RingTable<Record, SIZE, RING> {
 
  private:
   static constexpr std::size_t WORDS = (SIZE + 63) / 64;
-  static constexpr std::size_t TAG_WORDS = (SIZE + 7) / 8;
-  static constexpr std::uint64_t ONES = 0x0101010101010101ULL;
-  static constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
   using SlotSet = std::array<std::uint64_t, WORDS>;
 
-  // One byte made from all nine characters: slots whose byte differs cannot hold the callsign.
+  // One byte made from all nine characters: slots whose tag differs cannot hold the callsign.
   static std::uint64_t tagOf(std::uint64_t head, char ninth) {
     return ((head ^ static_cast<unsigned char>(ninth)) * 0x9E3779B97F4A7C15ULL) >> 56;
-  }
-
-  // The slots whose tag is `tag`, and a few more (the tags are compared eight at once; a slot
-  // just above one that matches may be taken too, so every candidate is checked).
-  SlotSet slotsTagged(std::uint64_t tag) const {
-    const std::uint64_t wanted = ONES * tag;
-    SlotSet slots{};
-#pragma GCC unroll 16
-    for (std::size_t w = 0; w < TAG_WORDS; ++w) {
-      const std::uint64_t differ = tags_[w] ^ wanted;
-      // The top bit of each byte that is zero in `differ` (and perhaps of a byte above it).
-      const std::uint64_t same = (differ - ONES) & ~differ & HIGH_BITS;
-      // Those top bits gathered into one bit per slot.
-      slots[w / 8] |= (((same >> 7) * 0x0102040810204080ULL) >> 56) << (w % 8 * 8);
-    }
-    return slots;
   }
 
   // The lowest slot at or after `from` in the set, or one beyond every slot.
@@ -208,26 +190,33 @@ class StationRing : public RingTable<Record, SIZE, RING> {
         const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         const std::string_view text = this->slots_[slot].view();
         std::memcpy(&heads_[slot], text.data(), sizeof heads_[slot]);
-        const unsigned shift = slot % 8 * 8;
-        std::uint64_t& tags = tags_[slot / 8];
-        tags = (tags & ~(std::uint64_t{0xFF} << shift)) | tagOf(heads_[slot], text[8]) << shift;
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        slotsByTag_[tags_[slot]][w] &= ~bit;
+        tags_[slot] = static_cast<std::uint8_t>(tagOf(heads_[slot], text[8]));
+        slotsByTag_[tags_[slot]][w] |= bit;
       }
       stale_[w] = 0;
     }
   }
 
-  static constexpr SlotSet allStale() {
+  static constexpr SlotSet allSlots() {
     SlotSet bits{};
     for (std::size_t slot = 0; slot < SIZE; ++slot)
       bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
     return bits;
   }
+  static constexpr std::array<SlotSet, 256> allTaggedZero() {
+    std::array<SlotSet, 256> sets{};
+    sets[0] = allSlots();
+    return sets;
+  }
 
-  // Each slot's first eight characters and tag (eight to a word), as the slot read when its
-  // stale mark was last cleared.
+  // Each slot's first eight characters and tag, and the slots of each tag, as the slots read
+  // when their stale marks were last cleared.
   mutable std::array<std::uint64_t, SIZE> heads_{};
-  mutable std::array<std::uint64_t, TAG_WORDS> tags_{};
-  mutable SlotSet stale_ = allStale();
+  mutable std::array<std::uint8_t, SIZE> tags_{};
+  mutable std::array<SlotSet, 256> slotsByTag_ = allTaggedZero();
+  mutable SlotSet stale_ = allSlots();
 };
 
 }  // namespace zeko
