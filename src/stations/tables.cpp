@@ -98,7 +98,7 @@ std::int64_t plainHundredths(std::string_view text) {
 // Whether two coordinate texts, read as numbers, differ by more than `limit`. Texts of plain
 // hundredths are compared as whole hundredths: their readings lie far closer to them than the
 // limit (a threshold and a millionth) lies to any whole number of hundredths.
-bool differMoreThan(const std::string& now, const std::string& before, double limit) {
+bool differMoreThan(std::string_view now, std::string_view before, double limit) {
   const std::int64_t a = plainHundredths(now);
   const std::int64_t b = plainHundredths(before);
   if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
