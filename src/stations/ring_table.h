@@ -85,10 +85,8 @@ class RingTable {
   using iterator = ListWalker<RingTable, T>;
   using const_iterator = ListWalker<const RingTable, const T>;
 
-  static constexpr std::size_t RING_ENTRIES = RING;
-
-  T& operator[](std::size_t index) { return slots_[ringSlot(index, start_, RING)]; }
-  const T& operator[](std::size_t index) const { return slots_[ringSlot(index, start_, RING)]; }
+  T& operator[](std::size_t index) { return slots_[slotOf(index)]; }
+  const T& operator[](std::size_t index) const { return slots_[slotOf(index)]; }
   static constexpr std::size_t size() { return SIZE; }
 
   iterator begin() { return {this, 0}; }
@@ -101,8 +99,8 @@ class RingTable {
 
  protected:
   std::size_t slotOf(std::size_t index) const { return ringSlot(index, start_, RING); }
-  // The slots entries 1..RING are held in, in list order: `first` up to the last slot, then
-  // from slot 1 on.
+  // The slot entry 1 is held in: entries 1..RING fill the slots from it up to slot RING, then
+  // go on from slot 1.
   std::size_t firstRingSlot() const { return start_ + 1; }
 
   std::array<T, SIZE> slots_{};
