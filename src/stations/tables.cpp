@@ -27,29 +27,47 @@ int followRemoval(int index, int removed) {
 }
 
 // Entry `index` (1..latestCount) leaves LatestList; the later entries move down one with their
-// heard-count rows, and the entry being worked on stays on its station.
+// heard-count rows, and the entry being worked on stays on its station. Entry 1 of a full table
+// leaves by turning the ring.
 void removeLatestEntry(Tables& t, int index) {
-  std::copy(t.LatestList.begin() + index + 1, t.LatestList.begin() + t.latestCount + 1,
-            t.LatestList.begin() + index);
+  if (index == 1 && t.latestCount == LATEST_CAPACITY) {
+    t.LatestList.turn();
+    t.HeardCounts.turn();
+    t.HeardCounts.clearRow(t.latestCount);
+  } else {
+    std::copy(t.LatestList.begin() + index + 1, t.LatestList.begin() + t.latestCount + 1,
+              t.LatestList.begin() + index);
+    t.HeardCounts.removeRow(index, t.latestCount);
+  }
   t.LatestList[t.latestCount].clear();
-  t.HeardCounts.removeRow(index, t.latestCount);
   --t.latestCount;
   t.latestIndex = followRemoval(t.latestIndex, index);
 }
 
 // Entry `index` (1..positCount) leaves PositList; the later entries move down one with their
 // mark and uplink timing, and the entry being worked on, the alarm and the tracking stay on
-// their stations.
+// their stations. The uplink timing of the last entry stays where it was. Entry 1 of a full
+// table leaves by turning the ring.
 void removePositEntry(Tables& t, int index) {
-  std::copy(t.PositList.begin() + index + 1, t.PositList.begin() + t.positCount + 1,
-            t.PositList.begin() + index);
-  for (int i = index; i < t.positCount; ++i) {
-    t.positMarked[i] = t.positMarked[i + 1];
-    t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
-    t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
+  const int last = t.positCount;
+  if (index == 1 && last == POSIT_CAPACITY) {
+    t.PositList.turn();
+    t.positMarked.turn();
+    t.uplinkNextDue.turn();
+    t.uplinkPeriod.turn();
+    t.uplinkNextDue[last] = t.uplinkNextDue[last - 1];
+    t.uplinkPeriod[last] = t.uplinkPeriod[last - 1];
+  } else {
+    std::copy(t.PositList.begin() + index + 1, t.PositList.begin() + last + 1,
+              t.PositList.begin() + index);
+    for (int i = index; i < last; ++i) {
+      t.positMarked[i] = t.positMarked[i + 1];
+      t.uplinkNextDue[i] = t.uplinkNextDue[i + 1];
+      t.uplinkPeriod[i] = t.uplinkPeriod[i + 1];
+    }
   }
-  t.PositList[t.positCount].clear();
-  t.positMarked[t.positCount] = 0;
+  t.PositList[last].clear();
+  t.positMarked[last] = 0;
   --t.positCount;
   t.positIndex = followRemoval(t.positIndex, index);
   t.alarmIndex = followRemoval(t.alarmIndex, index);
@@ -62,16 +80,39 @@ bool isLetter(char c, char letter) {
   return c == letter || c == letter - 'A' + 'a';
 }
 
+// The hundredths in a coordinate text of digits, a point and two digits ("3830.12" holds
+// 383012), or -1 for any other text.
+std::int64_t plainHundredths(std::string_view text) {
+  const std::size_t point = text.size() - 3;
+  if (text.size() < 4 || text[point] != '.') return -1;
+  std::int64_t value = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == point) continue;
+    const char c = text[i];
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Whether two coordinate texts, read as numbers, differ by more than `limit`. Texts of plain
+// hundredths are compared as whole hundredths: their readings lie far closer to them than the
+// limit (a threshold and a millionth) lies to any whole number of hundredths.
+bool differMoreThan(std::string_view now, std::string_view before, double limit) {
+  const std::int64_t a = plainHundredths(now);
+  const std::int64_t b = plainHundredths(before);
+  if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
+  return std::fabs(readNumber(now) - readNumber(before)) > limit;
+}
+
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
 // hundredths of a minute, so a change of exactly the threshold stays inside it.
 bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
   // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
   if (now.view().substr(25, 17) == before.view().substr(25, 17)) return false;
   const double limit = threshold + 1e-6;
-  return std::fabs(readNumber(now.latitudeNumberText()) - readNumber(before.latitudeNumberText())) >
-             limit ||
-         std::fabs(readNumber(now.longitudeNumberText()) -
-                   readNumber(before.longitudeNumberText())) > limit;
+  return differMoreThan(now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
+         differMoreThan(now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
 // The stored record is replaced; a station that moved gains a track point.
@@ -87,25 +128,12 @@ bool positIndexInUse(const Tables& t) {
 
 }  // namespace
 
-namespace {
-
-// The first entry 0..count whose columns 1-9 equal the key's first nine characters, or -1.
-template <typename Table>
-int findEntry(const Table& table, int count, std::string_view key) {
-  const std::string_view wanted = key.substr(0, 9);
-  for (int i = 0; i <= count; ++i)
-    if (table[static_cast<std::size_t>(i)].hasCallsign(wanted)) return i;
-  return -1;
-}
-
-}  // namespace
-
 int findLatest(const Tables& t, std::string_view key) {
-  return findEntry(t.LatestList, t.latestCount, key);
+  return t.LatestList.find(key.substr(0, 9), t.latestCount);
 }
 
 int findPosit(const Tables& t, std::string_view key) {
-  return findEntry(t.PositList, t.positCount, key);
+  return t.PositList.find(key.substr(0, 9), t.positCount);
 }
 
 void addLatest(State& s, std::string_view key) {
@@ -113,7 +141,7 @@ void addLatest(State& s, std::string_view key) {
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
   t.LatestList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
-  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, index) = 0;
+  t.HeardCounts.clearRow(index);
   t.latestIndex = index;
 }
 
@@ -199,7 +227,7 @@ void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
   t.latestCount = t.latestIndex;
   t.positMarked[t.positIndex] = 0;
   t.LatestList[t.latestIndex] = beaconLine;
-  for (int h = 0; h < HOUR_COLUMNS; ++h) t.HeardCounts.at(h, t.latestIndex) = 0;
+  t.HeardCounts.clearRow(t.latestIndex);
 }
 
 void setBeaconText(State& s, std::string_view text) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "stations/records.h"
+#include "stations/ring_table.h"
 
 namespace zeko {
 
@@ -29,23 +30,30 @@ constexpr double DUPE_THRESHOLD = 0.04;
 constexpr double DUPE_THRESHOLD_OFF = 0.005;
 
 // Packets heard: hour column 0..25 by station row 0..80, the hour varying fastest. Row 0 holds
-// the hour of day each column stands for; row r counts LatestList entry r.
+// the hour of day each column stands for; row r counts LatestList entry r. Rows 1..80 turn with
+// the LatestList entries (see RingTable).
 class HeardCountTable {
  public:
   std::int16_t& at(int hour, int row) { return cells_[index(hour, row)]; }
   std::int16_t at(int hour, int row) const { return cells_[index(hour, row)]; }
   // Rows row+1..lastRow move up one; lastRow becomes all zero.
   void removeRow(int row, int lastRow) {
-    std::copy(cells_.begin() + index(0, row + 1), cells_.begin() + index(0, lastRow + 1),
-              cells_.begin() + index(0, row));
-    std::fill_n(cells_.begin() + index(0, lastRow), HOUR_COLUMNS, 0);
+    for (int r = row; r < lastRow; ++r)
+      std::copy_n(cells_.begin() + index(0, r + 1), HOUR_COLUMNS, cells_.begin() + index(0, r));
+    clearRow(lastRow);
   }
+  // Rows 2..80 become 1..79 and the old row 1 becomes row 80, as it was.
+  void turn() { start_ = nextTurn(start_, LATEST_CAPACITY); }
+  // Row `row` all zero.
+  void clearRow(int row) { std::fill_n(cells_.begin() + index(0, row), HOUR_COLUMNS, 0); }
 
  private:
-  static std::size_t index(int hour, int row) {
-    return static_cast<std::size_t>(row) * HOUR_COLUMNS + static_cast<std::size_t>(hour);
+  std::size_t index(int hour, int row) const {
+    return ringSlot(static_cast<std::size_t>(row), start_, LATEST_CAPACITY) * HOUR_COLUMNS +
+           static_cast<std::size_t>(hour);
   }
   std::array<std::int16_t, HOUR_COLUMNS * STATION_ROWS> cells_{};
+  std::size_t start_ = 0;
 };
 
 // The fields of one unpacked record; the map, the information box and the editor read them.
@@ -69,12 +77,14 @@ struct StationFields {
 };
 
 struct Tables {
-  std::array<BeaconRecord, LATEST_CAPACITY + 2> LatestList;  // 0..81
+  // Entries 1..80 (1..60) turn when the oldest is dropped; 81 (61) is the slot just beyond a
+  // full table. The arrays of an entry turn with it.
+  StationRing<BeaconRecord, LATEST_CAPACITY + 2, LATEST_CAPACITY> LatestList;  // 0..81
   int latestCount = 0;
-  std::array<StationRecord, POSIT_CAPACITY + 2> PositList;  // 0..61
-  std::array<double, POSIT_CAPACITY + 2> positMarked{};     // -1 marked (#Mark), 0 not
-  std::array<double, POSIT_CAPACITY + 1> uplinkNextDue{};   // 0..60
-  std::array<double, POSIT_CAPACITY + 1> uplinkPeriod{};    // 0..60
+  StationRing<StationRecord, POSIT_CAPACITY + 2, POSIT_CAPACITY> PositList;  // 0..61
+  RingTable<double, POSIT_CAPACITY + 2, POSIT_CAPACITY> positMarked;    // -1 marked (#Mark), 0 not
+  RingTable<double, POSIT_CAPACITY + 1, POSIT_CAPACITY> uplinkNextDue;  // 0..60
+  RingTable<double, POSIT_CAPACITY + 1, POSIT_CAPACITY> uplinkPeriod;   // 0..60
   int positCount = 0;
   std::array<BeaconRecord, ALL_BEACON_CAPACITY + 1> AllBeaconList;  // 0..99
   int allCount = 0;

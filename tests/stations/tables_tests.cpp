@@ -250,6 +250,11 @@ TEST_F(TablesTest, MovementFilter) {
       {"3859.99N/07615.25W", "3900.00N/07615.25W", 0, true},   // a new degree is a big change
       {"3830.12N/07615.25W", "3830.12S/07615.25E", 0, false},  // hemispheres are not compared
       {"0000.00N/00000.00W", "3830.12N/07615.25W", 0, true},   // the first report of an entry
+      // Texts of other forms are read as numbers: a leading blank, a short minutes text.
+      {" 830.12N/07615.25W", "0830.17N/07615.25W", 0, true},
+      {"3830.1 N/07615.25W", "3830.14N/07615.25W", 0, false},
+      {"3830.1 N/07615.25W", "3830.15N/07615.25W", 0, true},
+      {"3830.12N/07615.25W", "3830.12N/0761 .25W", 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " -> " + c.heard);

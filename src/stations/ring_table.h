@@ -1,0 +1,220 @@
+// The storage of a station table whose oldest entry is dropped when it is full. Entries are
+// reached by their place in the list, as the lists show them; entries 1..RING sit on a ring, so
+// dropping entry 1 of a full table turns the ring by one place instead of moving every later
+// entry. Entry 0 (the own station) and the entries after RING (the slot just beyond a full
+// table) never turn.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <type_traits>
+
+namespace zeko {
+
+// Where entry `index` is held, for a ring of `ring` entries (1..ring) turned `start` places.
+constexpr std::size_t ringSlot(std::size_t index, std::size_t start, std::size_t ring) {
+  if (index - 1 >= ring) return index;  // entry 0 (the subtraction wraps) or beyond the ring
+  const std::size_t slot = index + start;
+  return slot > ring ? slot - ring : slot;
+}
+
+// The next turn of a ring of `ring` entries turned `start` places.
+constexpr std::size_t nextTurn(std::size_t start, std::size_t ring) {
+  return start + 1 == ring ? 0 : start + 1;
+}
+
+// Walks the entries of a table in list order.
+template <typename Table, typename Value>
+class ListWalker {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = std::remove_const_t<Value>;
+  using difference_type = std::ptrdiff_t;
+  using pointer = Value*;
+  using reference = Value&;
+
+  ListWalker() = default;
+  ListWalker(Table* table, std::ptrdiff_t index) : table_(table), index_(index) {}
+  // A walker that writes passes for one that only reads.
+  template <typename OtherTable, typename OtherValue>
+  requires(std::is_const_v<Value> && !std::is_const_v<OtherValue>)
+      ListWalker(const ListWalker<OtherTable, OtherValue>& other)
+      : table_(other.table_), index_(other.index_) {}
+
+  reference operator*() const { return (*table_)[static_cast<std::size_t>(index_)]; }
+  pointer operator->() const { return &**this; }
+  reference operator[](difference_type n) const { return *(*this + n); }
+  ListWalker& operator++() { return ++index_, *this; }
+  ListWalker operator++(int) { return {table_, index_++}; }
+  ListWalker& operator--() { return --index_, *this; }
+  ListWalker operator--(int) { return {table_, index_--}; }
+  ListWalker& operator+=(difference_type n) { return index_ += n, *this; }
+  ListWalker& operator-=(difference_type n) { return index_ -= n, *this; }
+  friend ListWalker operator+(ListWalker w, difference_type n) { return w += n; }
+  friend ListWalker operator+(difference_type n, ListWalker w) { return w += n; }
+  friend ListWalker operator-(ListWalker w, difference_type n) { return w -= n; }
+  friend difference_type operator-(const ListWalker& a, const ListWalker& b) {
+    return a.index_ - b.index_;
+  }
+  friend bool operator==(const ListWalker& a, const ListWalker& b) { return a.index_ == b.index_; }
+  friend auto operator<=>(const ListWalker& a, const ListWalker& b) {
+    return a.index_ <=> b.index_;
+  }
+
+ private:
+  template <typename, typename>
+  friend class ListWalker;
+  Table* table_ = nullptr;
+  std::ptrdiff_t index_ = 0;
+};
+
+template <typename T, std::size_t SIZE, std::size_t RING>
+class RingTable {
+  static_assert(RING >= 1 && RING < SIZE);
+
+ public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using iterator = ListWalker<RingTable, T>;
+  using const_iterator = ListWalker<const RingTable, const T>;
+
+  T& operator[](std::size_t index) { return slots_[slotOf(index)]; }
+  const T& operator[](std::size_t index) const { return slots_[slotOf(index)]; }
+  static constexpr std::size_t size() { return SIZE; }
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+
+  // Entries 2..RING become 1..RING-1 and the old entry 1 becomes entry RING, as it was.
+  void turn() { start_ = nextTurn(start_, RING); }
+
+ protected:
+  std::size_t slotOf(std::size_t index) const { return ringSlot(index, start_, RING); }
+  // The slot entry 1 is held in: entries 1..RING fill the slots from it up to slot RING, then
+  // go on from slot 1.
+  std::size_t firstRingSlot() const { return start_ + 1; }
+
+  std::array<T, SIZE> slots_{};
+  std::size_t start_ = 0;
+};
+
+// A ring of station records searched by callsign on every line heard. It keeps a one-byte tag
+// made from each record's columns 1-9 and, for every tag, the set of slots that bear it, so a
+// search looks at the few slots of its tag instead of every record. Any entry handed out for
+// writing has its tag made again before the next search; a reference to an entry is therefore
+// never kept across a search and written after it.
+template <typename Record, std::size_t SIZE, std::size_t RING>
+class StationRing : public RingTable<Record, SIZE, RING> {
+  using Base = RingTable<Record, SIZE, RING>;
+
+ public:
+  using iterator = ListWalker<StationRing, Record>;
+  using const_iterator = ListWalker<const StationRing, const Record>;
+
+  using Base::operator[];
+  Record& operator[](std::size_t index) {
+    const std::size_t slot = this->slotOf(index);
+    stale_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    return this->slots_[slot];
+  }
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, static_cast<std::ptrdiff_t>(SIZE)}; }
+
+  // The first entry 0..count whose columns 1-9 read `call9` (a callsign padded to 9), or -1.
+  int find(std::string_view call9, int count) const {
+    if (call9.size() != 9 || count < 0) return -1;
+    refreshKeys();
+    std::uint64_t head;
+    std::memcpy(&head, call9.data(), sizeof head);
+    const char ninth = call9[8];
+    const SlotSet& candidates = slotsByTag_[tagOf(head, ninth)];
+    // The first slot from..to-1 that holds the callsign, or SIZE.
+    const auto firstHolding = [&](std::size_t from, std::size_t to) {
+      for (std::size_t slot = nextSlot(candidates, from); slot < to;
+           slot = nextSlot(candidates, slot + 1))
+        if (heads_[slot] == head && this->slots_[slot].view()[8] == ninth) return slot;
+      return SIZE;
+    };
+    if (firstHolding(0, 1) == 0) return 0;
+    const std::size_t inRing = std::min(static_cast<std::size_t>(count), RING);
+    // Entries 1..inRing: first the run up to the last ring slot, then the run from slot 1.
+    const std::size_t first = this->firstRingSlot();
+    const std::size_t firstRunEnd = std::min(first + inRing, RING + 1);
+    if (const std::size_t slot = firstHolding(first, firstRunEnd); slot < SIZE)
+      return static_cast<int>(slot - first + 1);
+    const std::size_t secondRunEnd = 1 + inRing - (firstRunEnd - first);
+    if (const std::size_t slot = firstHolding(1, secondRunEnd); slot < SIZE)
+      return static_cast<int>(RING - first + 1 + slot);
+    if (const std::size_t slot = firstHolding(RING + 1, static_cast<std::size_t>(count) + 1);
+        slot < SIZE)
+      return static_cast<int>(slot);
+    return -1;
+  }
+
+ private:
+  static constexpr std::size_t WORDS = (SIZE + 63) / 64;
+  using SlotSet = std::array<std::uint64_t, WORDS>;
+
+  // One byte made from all nine characters: slots whose tag differs cannot hold the callsign.
+  static std::uint64_t tagOf(std::uint64_t head, char ninth) {
+    return ((head ^ static_cast<unsigned char>(ninth)) * 0x9E3779B97F4A7C15ULL) >> 56;
+  }
+
+  // The lowest slot at or after `from` in the set, or one beyond every slot.
+  static std::size_t nextSlot(const SlotSet& slots, std::size_t from) {
+    for (std::size_t w = from / 64; w < WORDS; ++w) {
+      std::uint64_t bits = slots[w];
+      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+      if (bits != 0) return w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+    return WORDS * 64;
+  }
+
+  void refreshKeys() const {
+    for (std::size_t w = 0; w < WORDS; ++w) {
+      for (std::uint64_t bits = stale_[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        const std::string_view text = this->slots_[slot].view();
+        std::memcpy(&heads_[slot], text.data(), sizeof heads_[slot]);
+        const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+        slotsByTag_[tags_[slot]][w] &= ~bit;
+        tags_[slot] = static_cast<std::uint8_t>(tagOf(heads_[slot], text[8]));
+        slotsByTag_[tags_[slot]][w] |= bit;
+      }
+      stale_[w] = 0;
+    }
+  }
+
+  static constexpr SlotSet allSlots() {
+    SlotSet bits{};
+    for (std::size_t slot = 0; slot < SIZE; ++slot)
+      bits[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    return bits;
+  }
+  static constexpr std::array<SlotSet, 256> allTaggedZero() {
+    std::array<SlotSet, 256> sets{};
+    sets[0] = allSlots();
+    return sets;
+  }
+
+  // Each slot's first eight characters and tag, and the slots of each tag, as the slots read
+  // when their stale marks were last cleared.
+  mutable std::array<std::uint64_t, SIZE> heads_{};
+  mutable std::array<std::uint8_t, SIZE> tags_{};
+  mutable std::array<SlotSet, 256> slotsByTag_ = allTaggedZero();
+  mutable SlotSet stale_ = allSlots();
+};
+
+}  // namespace zeko
