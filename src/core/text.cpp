@@ -42,12 +42,6 @@ int instr(std::string_view text, std::string_view what, int start) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-void setMid(std::string& text, int start, std::string_view with) {
-  if (start < 1) return;
-  const auto from = static_cast<std::size_t>(start - 1);
-  for (std::size_t i = 0; i < with.size() && from + i < text.size(); ++i) text[from + i] = with[i];
-}
-
 std::string padTo(std::string_view text, int width) {
   std::string out(text.substr(0, std::min(text.size(), static_cast<std::size_t>(width))));
   out.resize(static_cast<std::size_t>(width), ' ');

@@ -2,6 +2,7 @@
 // records, the number text of the whole program, and the forgiving number reader.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,46 @@ std::string right(std::string_view text, int length);
 // is found at `start` when start lies within the text.
 int instr(std::string_view text, std::string_view what, int start = 1);
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
-void setMid(std::string& text, int start, std::string_view with);
+template <typename Text>
+void setMid(Text& text, int start, std::string_view with) {
+  if (start < 1) return;
+  const auto from = static_cast<std::size_t>(start - 1);
+  for (std::size_t i = 0; i < with.size() && from + i < text.size(); ++i) text[from + i] = with[i];
+}
+
+// Text of at most N characters held in place, for the short texts built on every line heard
+// (a coordinate pair, a course and speed): no heap. What does not fit is cut off, as a record
+// column cuts it.
+template <std::size_t N>
+class ShortText {
+ public:
+  ShortText() = default;
+  ShortText(std::string_view text) { append(text); }
+  ShortText(const char* text) { append(text); }
+
+  ShortText& append(std::string_view text) {
+    const std::size_t n = text.size() < N - size_ ? text.size() : N - size_;
+    text.copy(chars_ + size_, n);
+    size_ += n;
+    return *this;
+  }
+  std::string_view view() const { return std::string_view(chars_, size_); }
+  operator std::string_view() const { return view(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char operator[](std::size_t i) const { return chars_[i]; }
+  char& operator[](std::size_t i) { return chars_[i]; }
+
+  friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
+  template <typename Stream>
+  friend decltype(auto) operator<<(Stream& out, const ShortText& text) {
+    return out << text.view();
+  }
+
+ private:
+  char chars_[N] = {};
+  std::size_t size_ = 0;
+};
 
 // Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);

@@ -95,7 +95,7 @@ void completeReport(State& s) {
   // receive time becomes now.
   if (lastCharacters(stored, in.reportCommentLength) ==
       lastCharacters(in.reportComment, in.reportCommentLength))
-    setBeaconText(s, latestEntry(s).beaconText());
+    setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
 // "@", "z" or "*", the report time, "/", and the position core.

@@ -68,6 +68,7 @@ class FixedText {
   void setReceivedText(std::string_view ddhhmm) { setColumns(11, ddhhmm); }
   // From the column given to the end of the record.
   std::string textFrom(int column) const { return mid(view(), column); }
+  std::string_view viewFrom(int column) const { return midView(view(), column); }
 
   bool operator==(const FixedText&) const = default;
 
@@ -155,6 +156,7 @@ class BeaconRecord : public FixedText<128> {
 
   // Columns 18-128: the information field of the last accepted beacon, or "NEW".
   std::string beaconText() const { return textFrom(TEXT_COLUMN); }
+  std::string_view beaconTextView() const { return viewFrom(TEXT_COLUMN); }
 };
 
 }  // namespace zeko
