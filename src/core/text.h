@@ -70,6 +70,12 @@ std::string spaces(int count);
 // significant digits, no leading zero before the point, a leading blank or minus; no exponent
 // for ordinary values ("  .75" is " .75", 12.5 is " 12.5", -3 is "-3").
 std::string numText(double value);
+// numText held in place, for the texts built on every line heard.
+constexpr std::size_t NUMBER_TEXT_MAX = 16;
+using NumberText = ShortText<NUMBER_TEXT_MAX>;
+NumberText numberText(double value);
+// A number text without the leading blank of a positive value.
+std::string_view withoutLeadingBlank(std::string_view number);
 // A number as the screen and files print it: numText and a trailing blank.
 std::string numPrint(double value);
 // numText without the leading blank of a positive value.
