@@ -12,14 +12,6 @@ std::string mid(std::string_view text, int start, int length) {
   return std::string(midView(text, start, length));
 }
 
-std::string_view midView(std::string_view text, int start, int length) {
-  if (start < 1) start = 1;
-  const auto from = static_cast<std::size_t>(start - 1);
-  if (from >= text.size() || length == 0) return {};
-  if (length < 0) return text.substr(from);
-  return text.substr(from, static_cast<std::size_t>(length));
-}
-
 std::string left(std::string_view text, int length) {
   if (length <= 0) return {};
   return std::string(text.substr(0, static_cast<std::size_t>(length)));
@@ -37,7 +29,7 @@ int instr(std::string_view text, std::string_view what, int start) {
   const auto from = static_cast<std::size_t>(start - 1);
   if (from > text.size()) return 0;
   if (what.empty()) return from < text.size() ? start : 0;
-  const auto at = text.find(what, from);
+  const auto at = what.size() == 1 ? text.find(what[0], from) : text.find(what, from);
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 

@@ -14,7 +14,12 @@ namespace zeko {
 // length, to the end. A start past the end gives the empty text.
 std::string mid(std::string_view text, int start, int length = -1);
 // The same characters without copying them, for the paths taken on every line heard.
-std::string_view midView(std::string_view text, int start, int length = -1);
+inline std::string_view midView(std::string_view text, int start, int length = -1) {
+  const auto from = static_cast<std::size_t>(start < 1 ? 0 : start - 1);
+  if (from >= text.size() || length == 0) return {};
+  if (length < 0) return text.substr(from);
+  return text.substr(from, static_cast<std::size_t>(length));
+}
 std::string left(std::string_view text, int length);
 std::string right(std::string_view text, int length);
 // 1-based position of `what` in `text` searching from `start`; 0 when absent. An empty `what`
