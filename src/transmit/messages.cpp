@@ -55,9 +55,11 @@ void frameOutgoing(State& s, int colour) {
 void routingWarning(State& s, std::string_view sender) {
   Speaker& speaker = s.platform.speaker;
   speaker.tone(ACK_TONE_HZ, ACK_TONE_TICKS);
+  // The sender is a callsign padded to 9: the warning fills row 24.
   printAt(s, 24, 1,
-          "Your ACKS to " + std::string(sender) +
-              "may not be routed correctly.  Check your outgoing VIA path");
+          ShortText<128>("Your ACKS to ")
+              .append(sender)
+              .append("may not be routed correctly.  Check your outgoing VIA path"));
   s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 12);
   speaker.tone(ACK_TONE_HZ, ACK_TONE_TICKS);
 }
