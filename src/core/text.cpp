@@ -215,16 +215,19 @@ double readNumber(std::string_view text) {
   std::int64_t whole = 0;
   int count = 0;
   int decimals = 0;
-  const auto takeDigits = [&](bool afterPoint) {
-    for (; end < size && text[end] >= '0' && text[end] <= '9'; ++end) {
-      if (++count <= PLAIN_DIGITS_MAX) whole = whole * 10 + (text[end] - '0');
-      if (afterPoint) ++decimals;
+  const auto takeDigits = [&] {
+    for (; end < size; ++end) {
+      const unsigned digit = static_cast<unsigned char>(text[end]) - unsigned{'0'};
+      if (digit > 9) break;
+      if (++count <= PLAIN_DIGITS_MAX) whole = whole * 10 + digit;
     }
   };
-  takeDigits(false);
+  takeDigits();
   if (end < size && text[end] == '.') {
     ++end;
-    takeDigits(true);
+    const int before = count;
+    takeDigits();
+    decimals = count - before;
   }
   if (count == 0) return 0;
   bool exponent = false;
