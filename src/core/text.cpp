@@ -5,20 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace zeko {
 
 std::string mid(std::string_view text, int start, int length) {
   return std::string(midView(text, start, length));
-}
-
-std::string_view midView(std::string_view text, int start, int length) {
-  if (start < 1) start = 1;
-  const auto from = static_cast<std::size_t>(start - 1);
-  if (from >= text.size() || length == 0) return {};
-  if (length < 0) return text.substr(from);
-  return text.substr(from, static_cast<std::size_t>(length));
 }
 
 std::string left(std::string_view text, int length) {
@@ -38,14 +29,8 @@ int instr(std::string_view text, std::string_view what, int start) {
   const auto from = static_cast<std::size_t>(start - 1);
   if (from > text.size()) return 0;
   if (what.empty()) return from < text.size() ? start : 0;
-  const auto at = text.find(what, from);
+  const auto at = what.size() == 1 ? text.find(what[0], from) : text.find(what, from);
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
-void setMid(std::string& text, int start, std::string_view with) {
-  if (start < 1) return;
-  const auto from = static_cast<std::size_t>(start - 1);
-  for (std::size_t i = 0; i < with.size() && from + i < text.size(); ++i) text[from + i] = with[i];
 }
 
 std::string padTo(std::string_view text, int width) {
@@ -60,130 +45,147 @@ std::string spaces(int count) {
 
 namespace {
 
-// Digits and decimal exponent of the shortest form (at most 7 digits) that reads back as the
-// same single-precision value.
-void shortestDigits(float value, std::string& digits, int& exponent) {
+// The significant digits of a number text (trailing zeros dropped) and the decimal exponent of
+// the first one.
+struct Digits {
+  char digit[9];
+  int count = 0;
+  int exponent = 0;
+};
+
+// The digits of a scientific text d.ddde[+-]xx.
+Digits digitsOf(std::string_view text) {
+  Digits d;
+  const auto e = text.find('e');
+  for (char c : text.substr(0, e))
+    if (c >= '0' && c <= '9' && d.count < 9) d.digit[d.count++] = c;
+  d.exponent = static_cast<int>(readNumber(text.substr(e + 1)));
+  while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+// The digits of the shortest form (at most 7 digits) that reads back as the same positive
+// single-precision value.
+Digits shortestDigits(float value) {
   char buffer[32];
   // No precision below the digit count of the shortest form that reads back can read back, so
   // the search starts there.
   const auto shortest =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string_view shortestText(buffer, static_cast<std::size_t>(shortest.ptr - buffer));
   int significant = 0;
-  for (const char* c = buffer; c < shortest.ptr && *c != 'e'; ++c)
-    if (*c >= '0' && *c <= '9') ++significant;
+  for (char c : shortestText.substr(0, shortestText.find('e')))
+    if (c >= '0' && c <= '9') ++significant;
+  char rounded[32];
   std::string_view text;
   for (int precision = std::clamp(significant, 1, 7); precision <= 7; ++precision) {
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+    const auto written = std::to_chars(rounded, rounded + sizeof rounded, value,
                                        std::chars_format::scientific, precision - 1);
-    text = std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    text = std::string_view(rounded, static_cast<std::size_t>(written.ptr - rounded));
+    // Almost always the form rounded to the shortest's digit count is the shortest itself,
+    // which reads back without being read.
+    if (text == shortestText) break;
     float back = 0;
     std::from_chars(text.data(), text.data() + text.size(), back);
     if (back == value) break;
   }
-  // text is d.ddde[+-]xx
-  const auto e = text.find('e');
-  for (char c : text.substr(0, e))
-    if (c >= '0' && c <= '9') digits += c;
-  exponent = static_cast<int>(readNumber(text.substr(e + 1)));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return digitsOf(text);
+}
+
+// A whole number below 10 million is its own shortest form: no other form of at most seven
+// digits lies within half a unit of it.
+bool smallWholeNumber(float value) {
+  return value < 1e7F && value == std::floor(value);
+}
+
+Digits wholeNumberDigits(float value) {
+  Digits d;
+  char reversed[8];
+  int n = 0;
+  for (auto whole = static_cast<std::uint32_t>(value); whole > 0 || n == 0; whole /= 10)
+    reversed[n++] = static_cast<char>('0' + whole % 10);
+  d.exponent = n - 1;
+  while (n > 0) d.digit[d.count++] = reversed[--n];
+  while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+// The number text written to `out` (room for 16 characters); its length.
+std::size_t numberChars(double number, char (&out)[NUMBER_TEXT_MAX]) {
+  const float value = static_cast<float>(number);
+  if (value == 0.0f || std::isnan(value)) return std::string_view(" 0").copy(out, 2);
+  std::size_t n = 0;
+  out[n++] = value < 0 ? '-' : ' ';
+  if (std::isinf(value)) return n + std::string_view("INF").copy(out + n, 3);
+  const float magnitude = std::fabs(value);
+  const Digits d =
+      smallWholeNumber(magnitude) ? wholeNumberDigits(magnitude) : shortestDigits(magnitude);
+  const auto put = [&](char c, int times = 1) {
+    for (int i = 0; i < times; ++i) out[n++] = c;
+  };
+  const auto putDigits = [&](int from, int to) {
+    for (int i = from; i < to; ++i) out[n++] = d.digit[i];
+  };
+  if (d.exponent >= 7 || d.exponent < -7) {
+    putDigits(0, 1);
+    if (d.count > 1) {
+      put('.');
+      putDigits(1, d.count);
+    }
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    put('E');
+    put(d.exponent < 0 ? '-' : '+');
+    put(static_cast<char>('0' + e / 10));
+    put(static_cast<char>('0' + e % 10));
+  } else if (d.exponent < 0) {
+    put('.');
+    put('0', -d.exponent - 1);
+    putDigits(0, d.count);
+  } else if (d.count <= d.exponent + 1) {
+    putDigits(0, d.count);
+    put('0', d.exponent + 1 - d.count);
+  } else {
+    putDigits(0, d.exponent + 1);
+    put('.');
+    putDigits(d.exponent + 1, d.count);
+  }
+  return n;
 }
 
 }  // namespace
 
-std::string numText(double number) {
-  const float value = static_cast<float>(number);
-  if (value == 0.0f || std::isnan(value)) return " 0";
-  std::string sign = value < 0 ? "-" : " ";
-  if (std::isinf(value)) return sign + "INF";
-  std::string digits;
-  int exponent = 0;
-  shortestDigits(std::fabs(value), digits, exponent);
-  const int count = static_cast<int>(digits.size());
-  std::string body;
-  if (exponent >= 7 || exponent < -7) {
-    body = digits.substr(0, 1);
-    if (count > 1) body += "." + digits.substr(1);
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    body += std::string(exponent < 0 ? "E-" : "E+") + (magnitude < 10 ? "0" : "") +
-            std::to_string(magnitude);
-  } else if (exponent < 0) {
-    body = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else if (count <= exponent + 1) {
-    body = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
-  } else {
-    body = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-           digits.substr(static_cast<std::size_t>(exponent + 1));
-  }
-  return sign + body;
+NumberText numberText(double value) {
+  char text[NUMBER_TEXT_MAX];
+  return NumberText(std::string_view(text, numberChars(value, text)));
+}
+
+std::string_view withoutLeadingBlank(std::string_view number) {
+  return !number.empty() && number[0] == ' ' ? number.substr(1) : number;
+}
+
+std::string numText(double value) {
+  return std::string(numberText(value).view());
 }
 
 std::string numPrint(double value) {
-  return numText(value) + " ";
+  return std::string(numberText(value).view()) + " ";
 }
 
 std::string numTextTrim(double value) {
-  std::string text = numText(value);
-  return text[0] == ' ' ? text.substr(1) : text;
+  return std::string(withoutLeadingBlank(numberText(value)));
 }
 
 namespace {
 
-// The value of a plain decimal ("-12.5", "3905.92") of at most 15 digits, without an exponent:
-// its digits as a whole number divided by a power of ten, both exact in a double, so the one
-// rounding of the division gives the nearest double, as the full reader does. Anything else
-// is left to the full reader.
-std::optional<double> plainDecimal(std::string_view number) {
-  static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t k = 0;
-  const bool negative = k < number.size() && number[k] == '-';
-  if (negative) ++k;
-  std::int64_t digits = 0;
-  int count = 0;
-  int decimals = -1;
-  for (; k < number.size(); ++k) {
-    const char c = number[k];
-    if (c == '.') {
-      if (decimals >= 0) return std::nullopt;
-      decimals = 0;
-      continue;
-    }
-    if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
-    digits = digits * 10 + (c - '0');
-    if (decimals >= 0) ++decimals;
-  }
-  const double value = static_cast<double>(digits) / POWERS[std::max(decimals, 0)];
-  return negative ? -value : value;
-}
+constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// A plain decimal of at most this many digits is exact as a whole number in a double.
+constexpr int PLAIN_DIGITS_MAX = 15;
 
-}  // namespace
-
-double readNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  std::size_t end = i;
-  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  bool anyDigit = false;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end, anyDigit = true;
-  if (end < text.size() && text[end] == '.') {
-    ++end;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end, anyDigit = true;
-  }
-  if (!anyDigit) return 0;
-  if (end < text.size() &&
-      (text[end] == 'E' || text[end] == 'e' || text[end] == 'D' || text[end] == 'd')) {
-    std::size_t e = end + 1;
-    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
-    if (e < text.size() && text[e] >= '0' && text[e] <= '9') {
-      while (e < text.size() && text[e] >= '0' && text[e] <= '9') ++e;
-      end = e;
-    }
-  }
-  if (text[i] == '+') ++i;
-  if (const auto quick = plainDecimal(text.substr(i, end - i))) return *quick;
-  // The number's characters, with D for E and without a plus sign, copied to the stack (or, for
-  // an absurdly long one, to a string).
-  const std::string_view digits = text.substr(i, end - i);
+// The full reader, for a number with an exponent or too many digits: the number's characters,
+// with D for E and without a plus sign, copied to the stack (or, for an absurdly long one, to
+// a string).
+double readLongNumber(std::string_view digits) {
   char stack[64];
   std::string heap;
   char* number = stack;
@@ -196,6 +198,55 @@ double readNumber(std::string_view text) {
   double value = 0;
   std::from_chars(number, number + digits.size(), value);
   return value;
+}
+
+}  // namespace
+
+double readNumber(std::string_view text) {
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  while (i < size && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::size_t end = i;
+  const bool negative = end < size && text[end] == '-';
+  if (end < size && (text[end] == '+' || text[end] == '-')) ++end;
+  // A plain decimal ("-12.5", "3905.92") is read as its digits, a whole number, divided by a
+  // power of ten: both exact in a double, so the one rounding of the division gives the
+  // nearest double, as the full reader does.
+  std::int64_t whole = 0;
+  int count = 0;
+  int decimals = 0;
+  const auto takeDigits = [&] {
+    for (; end < size; ++end) {
+      const unsigned digit = static_cast<unsigned char>(text[end]) - unsigned{'0'};
+      if (digit > 9) break;
+      if (++count <= PLAIN_DIGITS_MAX) whole = whole * 10 + digit;
+    }
+  };
+  takeDigits();
+  if (end < size && text[end] == '.') {
+    ++end;
+    const int before = count;
+    takeDigits();
+    decimals = count - before;
+  }
+  if (count == 0) return 0;
+  bool exponent = false;
+  if (end < size &&
+      (text[end] == 'E' || text[end] == 'e' || text[end] == 'D' || text[end] == 'd')) {
+    std::size_t e = end + 1;
+    if (e < size && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < size && text[e] >= '0' && text[e] <= '9') {
+      while (e < size && text[e] >= '0' && text[e] <= '9') ++e;
+      end = e;
+      exponent = true;
+    }
+  }
+  if (!exponent && count <= PLAIN_DIGITS_MAX) {
+    const double value = static_cast<double>(whole) / POWERS_OF_TEN[decimals];
+    return negative ? -value : value;
+  }
+  if (text[i] == '+') ++i;
+  return readLongNumber(text.substr(i, end - i));
 }
 
 double intPart(double value) {

@@ -2,6 +2,7 @@
 // records, the number text of the whole program, and the forgiving number reader.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,14 +14,58 @@ namespace zeko {
 // length, to the end. A start past the end gives the empty text.
 std::string mid(std::string_view text, int start, int length = -1);
 // The same characters without copying them, for the paths taken on every line heard.
-std::string_view midView(std::string_view text, int start, int length = -1);
+inline std::string_view midView(std::string_view text, int start, int length = -1) {
+  const auto from = static_cast<std::size_t>(start < 1 ? 0 : start - 1);
+  if (from >= text.size() || length == 0) return {};
+  if (length < 0) return text.substr(from);
+  return text.substr(from, static_cast<std::size_t>(length));
+}
 std::string left(std::string_view text, int length);
 std::string right(std::string_view text, int length);
 // 1-based position of `what` in `text` searching from `start`; 0 when absent. An empty `what`
 // is found at `start` when start lies within the text.
 int instr(std::string_view text, std::string_view what, int start = 1);
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
-void setMid(std::string& text, int start, std::string_view with);
+template <typename Text>
+void setMid(Text& text, int start, std::string_view with) {
+  if (start < 1) return;
+  const auto from = static_cast<std::size_t>(start - 1);
+  for (std::size_t i = 0; i < with.size() && from + i < text.size(); ++i) text[from + i] = with[i];
+}
+
+// Text of at most N characters held in place, for the short texts built on every line heard
+// (a coordinate pair, a course and speed): no heap. What does not fit is cut off, as a record
+// column cuts it.
+template <std::size_t N>
+class ShortText {
+ public:
+  ShortText() = default;
+  ShortText(std::string_view text) { append(text); }
+  ShortText(const char* text) { append(text); }
+
+  ShortText& append(std::string_view text) {
+    const std::size_t n = text.size() < N - size_ ? text.size() : N - size_;
+    text.copy(chars_ + size_, n);
+    size_ += n;
+    return *this;
+  }
+  std::string_view view() const { return std::string_view(chars_, size_); }
+  operator std::string_view() const { return view(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char operator[](std::size_t i) const { return chars_[i]; }
+  char& operator[](std::size_t i) { return chars_[i]; }
+
+  friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
+  template <typename Stream>
+  friend decltype(auto) operator<<(Stream& out, const ShortText& text) {
+    return out << text.view();
+  }
+
+ private:
+  char chars_[N] = {};
+  std::size_t size_ = 0;
+};
 
 // Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);
@@ -30,6 +75,12 @@ std::string spaces(int count);
 // significant digits, no leading zero before the point, a leading blank or minus; no exponent
 // for ordinary values ("  .75" is " .75", 12.5 is " 12.5", -3 is "-3").
 std::string numText(double value);
+// numText held in place, for the texts built on every line heard.
+constexpr std::size_t NUMBER_TEXT_MAX = 16;
+using NumberText = ShortText<NUMBER_TEXT_MAX>;
+NumberText numberText(double value);
+// A number text without the leading blank of a positive value.
+std::string_view withoutLeadingBlank(std::string_view number);
 // A number as the screen and files print it: numText and a trailing blank.
 std::string numPrint(double value);
 // numText without the leading blank of a positive value.

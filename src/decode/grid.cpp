@@ -2,6 +2,8 @@
 // body.
 #include "decode/grid.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace zeko {
@@ -23,8 +25,11 @@ int codeAt(std::string_view text, int position) {
 
 GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9) {
   const auto code = [&](int offset) { return codeAt(line, headerEnd + offset); };
-  const std::string call = padTo(srcCall9, 9);
-  const int c1 = codeAt(call, 1), c2 = codeAt(call, 2), c3 = codeAt(call, 3), c9 = codeAt(call, 9);
+  // Past the end of a short callsign its padding blanks count.
+  const auto callCode = [&](int position) {
+    return position <= static_cast<int>(srcCall9.size()) ? codeAt(srcCall9, position) : ' ';
+  };
+  const int c1 = callCode(1), c2 = callCode(2), c3 = callCode(3), c9 = callCode(9);
 
   // Field letters 20 by 10 degrees, square digits 2 by 1 degree, from 180 W and 90 S.
   double lon = 1480 - 20 * code(2);
@@ -54,7 +59,7 @@ GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_vi
   }
 
   const LatLonText text = formatLatLon(lat, lon);
-  grid.latLonText = "/" + text.latitude + "/" + text.longitude;
+  grid.latLonText.append("/").append(text.latitude).append("/").append(text.longitude);
   // The decimals the locator cannot vouch for are blanked in both coordinates.
   if (blankCount > 0) {
     setMid(grid.latLonText, blankFrom, spaces(blankCount));
@@ -66,13 +71,14 @@ GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_vi
 bool restoreGgaName(std::string& line, int headerEnd) {
   const int k1 = instr(line, ",", headerEnd + 12);
   if (k1 == 0 || k1 > headerEnd + 17) return false;
-  const std::string northSouth = mid(line, k1, 3);
+  const std::string_view northSouth = midView(line, k1, 3);
   if (northSouth != ",N," && northSouth != ",S,") return false;
   const int k2 = instr(line, ",", k1 + 8);
   if (k2 == 0 || k2 > headerEnd + 30) return false;
-  const std::string westEast = mid(line, k2, 3);
+  const std::string_view westEast = midView(line, k2, 3);
   if (westEast != ",W," && westEast != ",E,") return false;
-  line = left(line, headerEnd) + "$GPGGA," + mid(line, headerEnd + 1);
+  // The header (all of a shorter line), the name, then the rest.
+  line.insert(std::min(line.size(), static_cast<std::size_t>(std::max(headerEnd, 0))), "$GPGGA,");
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text.h"
 #include "stations/records.h"
 
 namespace zeko {
@@ -14,8 +15,8 @@ namespace zeko {
 // decimals blanked), the note that starts the comment (its first character is the symbol), and
 // the view range in miles below which the map no longer shows the station.
 struct GridPosition {
-  std::string latLonText;
-  std::string note;
+  ShortText<19> latLonText;
+  std::string_view note;
   int hideBelowRange = 0;
 };
 

@@ -95,19 +95,20 @@ void completeReport(State& s) {
   // receive time becomes now.
   if (lastCharacters(stored, in.reportCommentLength) ==
       lastCharacters(in.reportComment, in.reportCommentLength))
-    setBeaconText(s, latestEntry(s).beaconText());
+    setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
 // "@", "z" or "*", the report time, "/", and the position core.
 void decodeTimeStamped(State& s) {
   IntakeState& in = s.intake;
   if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return;
-  if (mid(in.tncLine, in.headerEnd + 8, 1) != "/" || mid(in.tncLine, in.headerEnd + 17, 1) != "/")
+  if (midView(in.tncLine, in.headerEnd + 8, 1) != "/" ||
+      midView(in.tncLine, in.headerEnd + 17, 1) != "/")
     return;
   buildRecord(s, {in.infoText});
-  in.enteredPrefix = left(in.infoText, 7) + "/";
+  in.enteredPrefix.assign(midView(in.infoText, 1, 7)).append("/");
   // Course and speed present: the comment follows them.
-  in.commentOffset = mid(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
+  in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
   completeReport(s);
 }
 
@@ -117,7 +118,7 @@ void decodeFixedPosition(State& s) {
   const int bang = instr(in.tncLine, "!", 7);
   // Without a "!" there is no report, whatever stands where its "." and "/" would be.
   if (bang == 0) return;
-  if (mid(in.tncLine, bang + 9, 1) != "/" || mid(in.tncLine, bang + 5, 1) != ".") return;
+  if (midView(in.tncLine, bang + 9, 1) != "/" || midView(in.tncLine, bang + 5, 1) != ".") return;
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
@@ -130,8 +131,8 @@ void decodeFixedPosition(State& s) {
 void decodeGridSquare(State& s) {
   IntakeState& in = s.intake;
   if (in.infoType != "[") return;
-  const bool sixCharacters = mid(in.tncLine, in.headerEnd + 8, 1) == "]";
-  const bool fourCharacters = mid(in.tncLine, in.headerEnd + 6, 1) == "]";
+  const bool sixCharacters = midView(in.tncLine, in.headerEnd + 8, 1) == "]";
+  const bool fourCharacters = midView(in.tncLine, in.headerEnd + 6, 1) == "]";
   if (!sixCharacters && !fourCharacters) return;
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
@@ -166,7 +167,7 @@ void decodeReports(State& s) {
 void rewriteObject(State& s) {
   IntakeState& in = s.intake;
   const int sourceLength = static_cast<int>(in.srcCall.size());
-  in.srcKey = mid(in.tncLine, in.headerEnd + 1, 9) + " ";
+  in.srcKey.assign(midView(in.tncLine, in.headerEnd + 1, 9)).append(" ");
   // From the ">" after the real source up to and including the header's ":".
   const std::string_view path =
       midView(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));

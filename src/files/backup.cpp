@@ -179,9 +179,9 @@ std::string backupFileText(const State& s) {
                      padTo(numPrint(t.allCount), PRINT_ZONE_WIDTH) + numPrint(t.hourColumn) + CRLF;
   text += numPrint(s.map.mapCentreLat) + numPrint(s.map.mapCentreLon) + numPrint(s.map.viewRange) +
           CRLF;
-  text += recordLines(t.LatestList, 1, t.latestCount);
-  text += recordLines(t.PositList, 1, t.positCount);
-  text += recordLines(t.AllBeaconList, 1, t.allCount);
+  appendRecordLines(text, t.LatestList, 1, t.latestCount);
+  appendRecordLines(text, t.PositList, 1, t.positCount);
+  appendRecordLines(text, t.AllBeaconList, 1, t.allCount);
   for (int h = 1; h <= t.hourColumn; ++h)
     for (int r = 0; r <= t.latestCount; ++r) text += numPrint(t.HeardCounts.at(h, r));
   return text;

@@ -8,8 +8,8 @@ namespace zeko {
 void writeBeaconLog(State& s) {
   Tables& t = s.tables;
   if (t.allCount == 0) return;
-  writeLogFile(s, "BEACON-LOG", "BL" + s.frame.dayTimeStamp + ".LOG",
-               recordLines(t.AllBeaconList, 1, t.allCount));
+  writeLogFile(s, "BEACON-LOG", "BL" + s.frame.dayTimeStamp + ".LOG", t.AllBeaconList, 1,
+               t.allCount);
   // With logging off the older entries are lost all the same: the list must make room.
   keepNewestBeacons(s);
   s.platform.speaker.beep();

@@ -5,9 +5,12 @@
 
 namespace zeko {
 
-void writeLogFile(State& s, std::string_view label, const std::string& name,
-                  const std::string& text) {
-  if (!isOn(s.settings.fileSavingOn) && !isOn(s.files.saveNow)) return;
+bool logFileDue(const State& s) {
+  return isOn(s.settings.fileSavingOn) || isOn(s.files.saveNow);
+}
+
+void writeLogText(State& s, std::string_view label, const std::string& name,
+                  std::string_view text) {
   s.platform.screen.print(" | " + std::string(label) + "=" + name);
   s.files.saveNow = OFF;
   underTrap(s, name, [&] { s.platform.files.write(name, text); });

@@ -11,24 +11,35 @@ namespace zeko {
 
 constexpr const char* CRLF = "\r\n";
 
-// Entries first..last of a table of fixed-width records as file lines.
+// Entries first..last of a table of fixed-width records as file lines, after `text`.
 template <typename Table>
-std::string recordLines(const Table& table, int first, int last) {
-  std::string text;
+void appendRecordLines(std::string& text, const Table& table, int first, int last) {
   if (last >= first)
-    text.reserve(static_cast<std::size_t>(last - first + 1) *
-                 (Table::value_type::RECORD_WIDTH + 2));
+    text.reserve(text.size() + static_cast<std::size_t>(last - first + 1) *
+                                   (Table::value_type::RECORD_WIDTH + 2));
   for (int i = first; i <= last; ++i) {
     const std::string_view line = table[static_cast<std::size_t>(i)].view();
     text.append(line.substr(0, line.find_last_not_of(' ') + 1)).append(CRLF);
   }
-  return text;
 }
 
-// The write the track history and the beacon log share: while logging is on, or once after a
-// named save, " | " + label + "=" + name at the text cursor and the file replaced whole (a
+// Whether the dated logs are written now: while logging is on, or once after a named save.
+bool logFileDue(const State& s);
+// " | " + label + "=" + name at the text cursor and the file replaced whole by `text` (a
 // failure reported by the error trap). Clears saveNow.
-void writeLogFile(State& s, std::string_view label, const std::string& name,
-                  const std::string& text);
+void writeLogText(State& s, std::string_view label, const std::string& name, std::string_view text);
+
+// The write the track history and the beacon log share: when a log is due, entries
+// first..last of `table` written as the file `name`. The text is built only then, in a buffer
+// kept for the next log.
+template <typename Table>
+void writeLogFile(State& s, std::string_view label, const std::string& name, const Table& table,
+                  int first, int last) {
+  if (!logFileDue(s)) return;
+  std::string& text = s.files.logText;
+  text.clear();
+  appendRecordLines(text, table, first, last);
+  writeLogText(s, label, name, text);
+}
 
 }  // namespace zeko

@@ -12,6 +12,8 @@ struct FilesState {
   // Set by a named save: the next track-history and beacon-log writes happen even with
   // logging (ctrl-G) off; each write clears it.
   int saveNow = 0;
+  // The text of the last dated log written, kept so that the next one reuses its room.
+  std::string logText;
 };
 
 }  // namespace zeko

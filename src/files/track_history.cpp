@@ -115,8 +115,8 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
 void writeTrackHistory(State& s) {
   Tables& t = s.tables;
   if (t.trackCount == 0) return;
-  writeLogFile(s, "TRACK-HISTORY", "TK" + s.frame.dayTimeStamp + ".HST",
-               recordLines(t.TrackMemory, 1, t.trackCount));
+  writeLogFile(s, "TRACK-HISTORY", "TK" + s.frame.dayTimeStamp + ".HST", t.TrackMemory, 1,
+               t.trackCount);
   // With logging off the old points are lost all the same: the memory must make room.
   restartTrackMemory(s);
   s.platform.speaker.beep();

@@ -30,8 +30,8 @@ constexpr int BURST_MIN_BYTES = 40;
 constexpr int DRAIN_ABOVE_BYTES = 500;
 constexpr int DRAIN_PIECE_BYTES = 250;
 
-std::string field(State& s, int width) {
-  return mid(s.sensors.sentence, s.sensors.fieldPos, width);
+std::string_view field(State& s, int width) {
+  return midView(s.sensors.sentence, s.sensors.fieldPos, width);
 }
 
 // Moves the cursor past the next comma at or after it.
@@ -52,7 +52,8 @@ void nextField(State& s) {
 }
 
 // "z", the UTC day of month and hhmm of the sentence's time field.
-std::string timeText(State& s) {
+using TimeText = ShortText<7>;
+TimeText timeText(State& s) {
   nextField(s);
   std::string day = left(s.frame.dayTimeStamp, 2);
   const double hours = readNumber(field(s, 2));
@@ -62,29 +63,40 @@ std::string timeText(State& s) {
     day = right("0" + std::to_string(next == 32 ? 1 : next), 2);
   }
   if (s.sensors.parseError) return TIME_ERROR;
-  return "z" + day + field(s, 4);
+  return TimeText("z").append(day).append(field(s, 4));
 }
 
 // "/" DDMM.mm N "/" DDDMM.mm W: the further digits are cut, not rounded.
-std::string latLonText(State& s) {
+using PositionText = ShortText<19>;
+PositionText latLonText(State& s) {
+  PositionText text("/");
   nextField(s);
-  std::string text = "/" + field(s, 7);
+  text.append(field(s, 7));
   nextField(s);
-  text += field(s, 1) + "/";
+  text.append(field(s, 1)).append("/");
   nextField(s);
-  text += field(s, 8);
+  text.append(field(s, 8));
   nextField(s);
-  text += field(s, 1);
-  return s.sensors.parseError ? POSITION_ERROR : text;
+  text.append(field(s, 1));
+  return s.sensors.parseError ? PositionText(POSITION_ERROR) : text;
+}
+
+// Course "/" speed, or the marker of a sentence that lacked them.
+using CourseSpeedText = ShortText<7>;
+CourseSpeedText courseSpeedText(State& s, std::string_view course, std::string_view speed,
+                                std::string_view error) {
+  if (s.sensors.parseError) return CourseSpeedText(error);
+  return CourseSpeedText(course).append("/").append(speed);
 }
 
 // The symbol the station gets from the last digit of its callsign, or the one it chose with a
 // beacon text beginning "{x}". Only an aircraft ("'") keeps its altitude.
 char fixSymbol(State& s, std::string_view srcKey) {
   const Tables& t = s.tables;
-  const std::string call = rtrim(left(srcKey, 9));
+  const std::string_view call9 = srcKey.substr(0, 9);
+  const std::size_t last = call9.find_last_not_of(' ');
   char symbol = 'o';
-  switch (call.empty() ? ' ' : call.back()) {
+  switch (last == std::string_view::npos ? ' ' : call9[last]) {
     case '7':
       symbol = '\'';
       break;
@@ -99,10 +111,10 @@ char fixSymbol(State& s, std::string_view srcKey) {
   }
   // The own station's fixes read its own beacon text; another station's the entry its packet
   // selected.
-  const bool own = t.PositList[0].hasCallsign(left(srcKey, 9));
+  const bool own = t.PositList[0].hasCallsign(call9);
   const int entry = own ? 0 : t.latestIndex;
   if ((!own && entry <= 0) || entry > t.latestCount) return symbol;
-  const std::string& text = t.LatestList[entry].text();
+  const std::string_view text = t.LatestList[entry].view();
   if (text[17] == '{' && text[19] == '}') symbol = text[18];
   return symbol;
 }
@@ -113,20 +125,28 @@ void findOrAddPosit(State& s, std::string_view srcKey) {
   if (s.tables.positIndex == -1) addPosit(s, srcKey);
 }
 
-std::string recordStart(State& s, std::string_view srcKey) {
-  return std::string(srcKey) + s.frame.dayTimeStamp + " ";
+// A fix's record: the key, the receive time and the report. `altitude` is the GGA altitude
+// field, empty when there is none; only an aircraft's record keeps it, as "'" altitude
+// " Altitude" before the comment.
+StationRecord fixRecord(State& s, std::string_view srcKey, std::string_view time,
+                        std::string_view position, char symbol, std::string_view courseSpeed,
+                        std::string_view altitude, std::string_view comment) {
+  const bool kept = symbol == '\'' && !altitude.empty();
+  StationRecord record;
+  record.assign({srcKey, s.frame.dayTimeStamp, " ", time, position, std::string_view(&symbol, 1),
+                 courseSpeed, kept ? "'" : "", kept ? altitude : "", kept ? " Altitude" : "",
+                 comment});
+  return record;
 }
 
 // The fix held back for a VTG sentence.
-void holdPendingFix(State& s, std::string_view srcKey, const std::string& time,
-                    const std::string& position, const std::string& courseSpeed,
-                    const std::string& altitude, const std::string& comment) {
+void holdPendingFix(State& s, std::string_view srcKey, std::string_view time,
+                    std::string_view position, std::string_view courseSpeed,
+                    std::string_view altitude, std::string_view comment) {
   findOrAddPosit(s, srcKey);
   const char symbol = fixSymbol(s, srcKey);
-  const std::string kept = symbol == '\'' ? altitude : "";
-  s.sensors.nmeaOwnRecord = StationRecord(recordStart(s, srcKey) + time + position + symbol +
-                                          courseSpeed + kept + comment)
-                                .text();
+  s.sensors.nmeaOwnRecord.assign(
+      fixRecord(s, srcKey, time, position, symbol, courseSpeed, altitude, comment).view());
   s.frame.nmeaFixPendingSince = s.timer();
   s.sensors.nmeaOwnIndex = s.tables.positIndex;
 }
@@ -138,22 +158,21 @@ bool fixPending(State& s) {
 void decodeGga(State& s, std::string_view srcKey) {
   SensorState& n = s.sensors;
   if (fixPending(s)) commitPendingFix(s);
-  const std::string time = timeText(s);
-  const std::string position = latLonText(s);
+  const TimeText time = timeText(s);
+  const PositionText position = latLonText(s);
   if (n.parseError) return;
-  std::string comment = "/Last gps fix";
+  std::string_view comment = "/Last gps fix";
   // The fix-quality field follows the E/W field.
-  if (mid(n.sentence, n.fieldPos + 2, 1) == "1") comment = "/GGA FIX";
+  if (midView(n.sentence, n.fieldPos + 2, 1) == "1") comment = "/GGA FIX";
   // Over quality and satellite count to the dilution field.
   n.fieldPos += 7;
-  std::string altitude;
+  std::string_view altitude;
   if (n.fieldPos <= static_cast<int>(n.sentence.size())) {
     nextField(s);
     const int start = n.fieldPos;
     nextField(s);
-    const std::string value = n.fieldPos > start ? mid(n.sentence, start, n.fieldPos - start - 1)
-                                                 : mid(n.sentence, start);
-    if (!value.empty()) altitude = "'" + value + " Altitude";
+    altitude = n.fieldPos > start ? midView(n.sentence, start, n.fieldPos - start - 1)
+                                  : midView(n.sentence, start);
   } else {
     // The short GGA report of some TNCs ends after the position.
     comment = "/PACCOMM GGA report";
@@ -164,10 +183,10 @@ void decodeGga(State& s, std::string_view srcKey) {
 void decodeGll(State& s, std::string_view srcKey) {
   SensorState& n = s.sensors;
   if (fixPending(s)) commitPendingFix(s);
-  std::string comment = "/Last NMEA fix";
-  const std::string position = latLonText(s);
+  std::string_view comment = "/Last NMEA fix";
+  const PositionText position = latLonText(s);
   if (n.parseError) return;
-  if (mid(n.sentence, n.sentenceBase + 2, 2) == "LC") {
+  if (midView(n.sentence, n.sentenceBase + 2, 2) == "LC") {
     comment = "/Last LORAN fix";
     s.intake.statusTag = "LOR:";
   }
@@ -175,23 +194,21 @@ void decodeGll(State& s, std::string_view srcKey) {
 }
 
 void decodeRmc(State& s, std::string_view srcKey) {
-  SensorState& n = s.sensors;
-  const std::string time = timeText(s);
+  const TimeText time = timeText(s);
   nextField(s);  // the status field
-  const std::string position = latLonText(s);
+  const PositionText position = latLonText(s);
   nextField(s);
-  const std::string speed = field(s, 3);
+  const std::string_view speed = field(s, 3);
   nextField(s);
-  const std::string course = field(s, 3);
-  const std::string courseSpeed = n.parseError ? "BAD/DAT" : course + "/" + speed;
+  const std::string_view course = field(s, 3);
+  const CourseSpeedText courseSpeed = courseSpeedText(s, course, speed, "BAD/DAT");
   findOrAddPosit(s, srcKey);
   const char symbol = fixSymbol(s, srcKey);
-  s.intake.newPositRecord =
-      StationRecord(recordStart(s, srcKey) + time + position + symbol + courseSpeed + "/RMC Fix")
-          .text();
+  const StationRecord record =
+      fixRecord(s, srcKey, time, position, symbol, courseSpeed, "", "/RMC Fix");
+  s.intake.newPositRecord.assign(record.view());
   s.frame.nmeaFixPendingSince = 0;
-  if (storePosition(s, StationRecord(s.intake.newPositRecord)))
-    showMovedStation(s, s.tables.positIndex);
+  if (storePosition(s, record)) showMovedStation(s, s.tables.positIndex);
 }
 
 void startSentence(State& s, std::string_view sentence, int sentenceBase) {
@@ -210,12 +227,12 @@ void completePendingFix(State& s, std::string_view srcKey) {
       index != n.nmeaOwnIndex)
     return;
   nextField(s);
-  const std::string course = field(s, 3);
+  const std::string_view course = field(s, 3);
   for (int i = 0; i < 4; ++i) nextField(s);
-  const std::string courseSpeed = n.parseError ? "VTG/ERR" : course + "/" + field(s, 3);
+  const CourseSpeedText courseSpeed = courseSpeedText(s, course, field(s, 3), "VTG/ERR");
   StationRecord record(n.nmeaOwnRecord);
   record.setFromCourse(courseSpeed);
-  n.nmeaOwnRecord = record.text();
+  n.nmeaOwnRecord.assign(record.view());
   commitPendingFix(s);
 }
 
@@ -226,7 +243,7 @@ void decodeSentence(State& s, std::string_view sentence, int sentenceBase,
   SensorState& n = s.sensors;
   startSentence(s, sentence, sentenceBase);
   // The type stands after the two-letter talker, whichever receiver sent it ("$GNRMC").
-  const std::string type = mid(sentence, sentenceBase + 4, 3);
+  const std::string_view type = midView(sentence, sentenceBase + 4, 3);
   if (type == "GGA") {
     decodeGga(s, srcKey);
     n.gotFix = true;

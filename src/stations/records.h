@@ -63,11 +63,13 @@ class FixedText {
   }
   // Columns 1-10: the callsign and the blank after it, the key the tables are searched with.
   std::string key() const { return mid(view(), 1, 10); }
-  // Columns 11-16, RECVED: DDHHMM of the local clock when the record was stored.
-  std::string receivedText() const { return mid(view(), 11, 6); }
+  // Columns 11-16, RECVED: DDHHMM of the local clock when the record was stored (a view of
+  // the record: the lists sort by it).
+  std::string_view receivedText() const { return midView(view(), 11, 6); }
   void setReceivedText(std::string_view ddhhmm) { setColumns(11, ddhhmm); }
   // From the column given to the end of the record.
   std::string textFrom(int column) const { return mid(view(), column); }
+  std::string_view viewFrom(int column) const { return midView(view(), column); }
 
   bool operator==(const FixedText&) const = default;
 
@@ -100,26 +102,27 @@ class StationRecord : public FixedText<80> {
   char marker() const { return at(18); }
   void setMarker(char marker) { setColumns(18, std::string(1, marker)); }
   // Columns 18-24: the marker and ENTERED.
-  std::string enteredField() const { return mid(view(), 18, 7); }
+  std::string_view enteredField() const { return midView(view(), 18, 7); }
   // Columns 19-24, ENTERED: DDHHMM carried in the report, "******" when it carries none.
-  std::string enteredText() const { return mid(view(), 19, 6); }
+  std::string_view enteredText() const { return midView(view(), 19, 6); }
   // Columns 18-80: the report as the station sends it.
   std::string reportText() const { return textFrom(18); }
 
-  // Columns 26-33: DDMM.mm and N or S.
+  // Columns 26-33: DDMM.mm and N or S. The parts that are read as numbers are views of the
+  // record, as every report heard is read.
   std::string latitudeText() const { return mid(view(), 26, 8); }
-  std::string latitudeDegreesText() const { return mid(view(), 26, 2); }
-  std::string latitudeMinutesText() const { return mid(view(), 28, 5); }
+  std::string_view latitudeDegreesText() const { return midView(view(), 26, 2); }
+  std::string_view latitudeMinutesText() const { return midView(view(), 28, 5); }
   // Columns 26-32, the latitude read as one number DDMM.mm (the movement filter compares it).
-  std::string latitudeNumberText() const { return mid(view(), 26, 7); }
+  std::string_view latitudeNumberText() const { return midView(view(), 26, 7); }
   char latitudeHemisphere() const { return at(33); }
 
   // Columns 35-43: DDDMM.mm and W or E.
   std::string longitudeText() const { return mid(view(), 35, 9); }
-  std::string longitudeDegreesText() const { return mid(view(), 35, 3); }
-  std::string longitudeMinutesText() const { return mid(view(), 38, 5); }
+  std::string_view longitudeDegreesText() const { return midView(view(), 35, 3); }
+  std::string_view longitudeMinutesText() const { return midView(view(), 38, 5); }
   // Columns 35-42, the longitude read as one number DDDMM.mm.
-  std::string longitudeNumberText() const { return mid(view(), 35, 8); }
+  std::string_view longitudeNumberText() const { return midView(view(), 35, 8); }
   char longitudeHemisphere() const { return at(43); }
 
   // Column 44.
@@ -128,7 +131,7 @@ class StationRecord : public FixedText<80> {
   std::string courseText() const { return mid(view(), 45, 3); }
   std::string speedText() const { return mid(view(), 49, 3); }
   // Columns 45-48: "WIDE" (any case) on a wide-area digipeater's record.
-  std::string wideText() const { return mid(view(), 45, 4); }
+  std::string_view wideText() const { return midView(view(), 45, 4); }
   void setWideText(std::string_view text) { setColumns(45, text); }
   // A sensor's report over the columns from the symbol on (weather, a bearing), and a text
   // over those from the course on; the columns after it keep what they held.
@@ -155,6 +158,7 @@ class BeaconRecord : public FixedText<128> {
 
   // Columns 18-128: the information field of the last accepted beacon, or "NEW".
   std::string beaconText() const { return textFrom(TEXT_COLUMN); }
+  std::string_view beaconTextView() const { return viewFrom(TEXT_COLUMN); }
 };
 
 }  // namespace zeko

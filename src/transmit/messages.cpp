@@ -55,9 +55,11 @@ void frameOutgoing(State& s, int colour) {
 void routingWarning(State& s, std::string_view sender) {
   Speaker& speaker = s.platform.speaker;
   speaker.tone(ACK_TONE_HZ, ACK_TONE_TICKS);
+  // The sender is a callsign padded to 9: the warning fills row 24.
   printAt(s, 24, 1,
-          "Your ACKS to " + std::string(sender) +
-              "may not be routed correctly.  Check your outgoing VIA path");
+          ShortText<128>("Your ACKS to ")
+              .append(sender)
+              .append("may not be routed correctly.  Check your outgoing VIA path"));
   s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 12);
   speaker.tone(ACK_TONE_HZ, ACK_TONE_TICKS);
 }
@@ -65,17 +67,22 @@ void routingWarning(State& s, std::string_view sender) {
 // The newest incoming message logged in the running beacon list: the sender, a blank and the
 // stored text from its ":" (column 11, which is how the Morse announcement knows a message
 // line) without its last three characters, the number and whatever preceded it.
-void logIncoming(State& s, std::string_view sender, const std::string& stored) {
-  const std::string text = mid(stored, 10);
-  const int kept = std::max(0, static_cast<int>(text.size()) - 3);
-  appendAllBeacon(s, BeaconRecord(std::string(sender) + " " + left(text, kept)));
+void logIncoming(State& s, std::string_view sender, std::string_view stored) {
+  const std::string_view text = midView(stored, 10);
+  const auto kept = text.size() > 3 ? text.size() - 3 : 0;
+  BeaconRecord logged;
+  logged.assign({sender, " ", text.substr(0, kept)});
+  appendAllBeacon(s, logged);
   announceInMorse(s);
 }
 
-// The last incoming message that reads `key`, or -1.
-int findDuplicate(const TransmitState& tx, const std::string& key) {
+// The last incoming message that reads the sender followed by `text`, or -1.
+int findDuplicate(const TransmitState& tx, std::string_view sender, std::string_view text) {
   for (int i = tx.inMsgCount; i >= 1; --i) {
-    if (tx.InMsgList[i] == key) return i;
+    const std::string_view stored = tx.InMsgList[i];
+    if (stored.size() == sender.size() + text.size() && stored.starts_with(sender) &&
+        stored.ends_with(text))
+      return i;
   }
   return -1;
 }
@@ -124,27 +131,32 @@ void receiveMessage(State& s, std::string_view line, int headerEnd, std::string_
   }
   if (kind == "?ZE") queryReply(s, MESSAGE_QUERY_FACTOR);
 
-  const std::string key = std::string(sender) + mid(line, c + 10, MSG_TEXT_MAX);
+  // A message is kept as the sender and its text from the ":".
+  const std::string_view text = midView(line, c + 10, MSG_TEXT_MAX);
   const std::size_t n = line.size();
   const std::string replyNumber =
       n >= 2 && line[n - 2] == '{' ? std::string(1, line[n - 1]) : std::string();
   std::string reply = ":ack" + replyNumber;
-  const int dupe = findDuplicate(tx, key);
+  const int dupe = findDuplicate(tx, sender, text);
   if (dupe < 0) {
     if (tx.inMsgCount + 1 > MSG_LINES_MAX - tx.outMsgCount) {
       reply = ":rej" + replyNumber;
     } else {
       ++tx.inMsgCount;
-      tx.InMsgList[tx.inMsgCount] = key;
+      std::string& stored = tx.InMsgList[tx.inMsgCount];
+      stored.assign(sender).append(text);
       tx.inMsgDupes[tx.inMsgCount] = 0;
       s.frame.msgWindowShown = OFF;
       showMessageWindow(s);
-      logIncoming(s, sender, key);
+      logIncoming(s, sender, stored);
     }
     s.platform.speaker.tone(NEW_MSG_TONE_HZ, NEW_MSG_TONE_TICKS);
   } else {
     const int copies = ++tx.inMsgDupes[dupe];
-    s.intake.statusTag = "DUPE[" + numText(copies) + "] " + left(line, DUPE_TAG_LINE);
+    s.intake.statusTag.assign("DUPE[")
+        .append(numberText(copies).view())
+        .append("] ")
+        .append(midView(line, 1, DUPE_TAG_LINE));
     if (copies > DUPE_WARN_AT) routingWarning(s, sender);
   }
   // Straight back, without the schedule or the sending notice; every copy is answered.

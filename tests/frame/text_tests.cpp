@@ -1,6 +1,10 @@
 // The text and number helpers: positions, padding and the number text of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "core/text.h"
 
 namespace zeko {
@@ -56,6 +60,29 @@ TEST(Text, ReadNumberIsForgiving) {
       {"1E3", 1000}, {"+7", 7},         {" 9600,N", 9600}, {"3.", 3}, {"1E", 1},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << c.text;
+}
+
+// Up to 15 digits are read as a whole number; longer ones, and exponents, by the full reader.
+// Either way the value is the nearest double, exactly as the full reader gives it.
+TEST(Text, ReadNumberOfAnyLengthIsTheNearestDouble) {
+  for (const char* text :
+       {"3905.92", "-07630.49", "123456789012345", "1234567890123456789", "-99999999999999999999.5",
+        ".000000000000000012345", "0.1", "4.35D2", "+2.5e-3"}) {
+    std::string standard = text;
+    std::replace(standard.begin(), standard.end(), 'D', 'E');
+    EXPECT_EQ(readNumber(text), std::strtod(standard.c_str(), nullptr)) << text;
+  }
+}
+
+TEST(Text, ShortTextKeepsWhatFitsAndCutsTheRest) {
+  ShortText<5> text("AB");
+  text.append("CDEFG").append("H");
+  EXPECT_EQ(text, "ABCDE");
+  EXPECT_EQ(text.size(), 5u);
+  setMid(text, 4, "xyz");
+  EXPECT_EQ(text, "ABCxy");
+  EXPECT_EQ(mid(text, 2, 2), "BC");
+  EXPECT_TRUE(ShortText<3>().empty());
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ void RecordingSpeaker::tone(double frequencyHz, double ticks) {
   if (static_cast<int>(ends_.size()) >= TONE_QUEUE_CAPACITY) return;
   const std::int64_t start = std::max(now, lastEnd_);
   const std::int64_t day = start / MICROSECONDS_PER_DAY;
-  if (tones_.size() >= TONE_LOG_CAPACITY) tones_.pop_front();
   tones_.push_back(
       {day, static_cast<double>(start - day * MICROSECONDS_PER_DAY) / 1e6, frequencyHz, ticks});
   lastEnd_ = start + std::llround(ticks / TICKS_PER_SECOND * 1e6);
