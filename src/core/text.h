@@ -42,11 +42,25 @@ class ShortText {
   ShortText() = default;
   ShortText(std::string_view text) { append(text); }
   ShortText(const char* text) { append(text); }
+  ShortText& operator=(std::string_view text) { return assign(text); }
+  ShortText& operator=(const char* text) { return assign(text); }
+
+  ShortText& assign(std::string_view text) {
+    size_ = 0;
+    return append(text);
+  }
 
   ShortText& append(std::string_view text) {
     const std::size_t n = text.size() < N - size_ ? text.size() : N - size_;
     text.copy(chars_ + size_, n);
     size_ += n;
+    return *this;
+  }
+  // Blank-padded or cut to `width` (at most N).
+  ShortText& padTo(std::size_t width) {
+    if (width > N) width = N;
+    for (std::size_t i = size_; i < width; ++i) chars_[i] = ' ';
+    size_ = width;
     return *this;
   }
   std::string_view view() const { return std::string_view(chars_, size_); }

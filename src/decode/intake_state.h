@@ -2,59 +2,17 @@
 // header fields and status tag, and the record the decoders build from it.
 #pragma once
 
-#include <algorithm>
-#include <cstring>
 #include <string>
-#include <string_view>
+
+#include "core/text.h"
 
 namespace zeko {
 
-// A short text held in place (a header field of the line heard, its status tag): setting it for
-// every line heard copies a few bytes and builds nothing. It reads as a std::string_view.
-template <std::size_t N>
-class InlineText {
- public:
-  static constexpr std::size_t CAPACITY = N;
-
-  InlineText() = default;
-  InlineText(std::string_view text) { assign(text); }
-  InlineText& operator=(std::string_view text) { return assign(text); }
-  // Every text the intake sets fits; a longer one would keep its first CAPACITY characters.
-  InlineText& assign(std::string_view text) {
-    size_ = std::min(text.size(), CAPACITY);
-    std::memcpy(text_, text.data(), size_);
-    return *this;
-  }
-  InlineText& append(std::string_view text) {
-    const std::size_t n = std::min(text.size(), CAPACITY - size_);
-    std::memcpy(text_ + size_, text.data(), n);
-    size_ += n;
-    return *this;
-  }
-  // Blank-padded or cut to `width` (at most CAPACITY).
-  InlineText& padTo(std::size_t width) {
-    width = std::min(width, CAPACITY);
-    if (size_ < width) std::memset(text_ + size_, ' ', width - size_);
-    size_ = width;
-    return *this;
-  }
-
-  std::string_view view() const { return {text_, size_}; }
-  operator std::string_view() const { return view(); }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  friend bool operator==(const InlineText& a, std::string_view b) { return a.view() == b; }
-
- private:
-  char text_[N] = {};
-  std::size_t size_ = 0;
-};
-
 // A callsign, its key, a destination prefix, a type character.
-using HeaderField = InlineText<15>;
+using HeaderField = ShortText<15>;
 // Row 25's tag: four characters, or a DUPE notice with its copy count and 70 characters of the
 // line.
-using StatusTag = InlineText<96>;
+using StatusTag = ShortText<96>;
 
 struct IntakeState {
   std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
