@@ -61,13 +61,28 @@ void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double 
   const Settings& set = s.settings;
   const bool dim = isOn(set.featureDim) || isOn(s.map.bordersOn);
   Screen& screen = s.platform.screen;
+  // The place names printed so far become pixels now, so that the lines drawn over them need
+  // not look for text cells one by one.
+  screen.pixels();
   const int n = slot.slotPointCount;
   // Each redraw starts with the pen up, so records before the first marker are not drawn.
   bool penDown = false;
   int colour = set.foregroundColour;
-  ScreenPoint q{slot.points[0].x * kx + ox, slot.points[0].y * ky + oy};
+  // A point and the pixel it falls on, rounded once for both lines that meet there.
+  struct Vertex {
+    ScreenPoint at;
+    int x, y;
+  };
+  const auto vertex = [&](const MapPoint& point) {
+    const ScreenPoint at{point.x * kx + ox, point.y * ky + oy};
+    return Vertex{at, nearest(at.x), nearest(at.y)};
+  };
+  const auto onScreen = [](const ScreenPoint& p) {
+    return std::fabs(p.x) < PIXEL_LIMIT && std::fabs(p.y) < PIXEL_LIMIT;
+  };
+  Vertex q = vertex(slot.points[0]);
   for (int i = 0; i < n; ++i) {
-    const ScreenPoint p = q;
+    const Vertex p = q;
     const MapPoint& next = slot.points[static_cast<std::size_t>(i) + 1];
     if (next.x == 0) {
       ++i;
@@ -77,19 +92,15 @@ void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double 
       if (colour == 11) penDown = isOn(set.featureWater);
       if (colour == 6) penDown = isOn(set.featureBorders);
       if (colour > 8 && dim) colour -= 8;
-      if (i < n) {
-        const MapPoint& first = slot.points[static_cast<std::size_t>(i) + 1];
-        q = {first.x * kx + ox, first.y * ky + oy};
-      }
+      if (i < n) q = vertex(slot.points[static_cast<std::size_t>(i) + 1]);
       continue;
     }
-    q = {next.x * kx + ox, next.y * ky + oy};
+    q = vertex(next);
     if (!penDown) continue;
-    if (std::fabs(p.x) < PIXEL_LIMIT && std::fabs(p.y) < PIXEL_LIMIT &&
-        std::fabs(q.x) < PIXEL_LIMIT && std::fabs(q.y) < PIXEL_LIMIT) {
-      screen.line(nearest(p.x), nearest(p.y), nearest(q.x), nearest(q.y), colour);
+    if (onScreen(p.at) && onScreen(q.at)) {
+      screen.line(p.x, p.y, q.x, q.y, colour);
     } else {
-      drawLine(s, p, q, colour);
+      drawLine(s, p.at, q.at, colour);
     }
   }
 }

@@ -404,39 +404,55 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
   double sweep = b - a;
   if (sweep < 0) sweep += TWO_PI;
   whole = whole || sweep >= TWO_PI;
-  // Angle of an outline point on the monitor, y up, as the unit circle it is drawn from.
-  auto onArc = [&](double ux, double uy) {
-    if (whole) return true;
+  std::uint8_t* px = pixels_.data();
+  if (rx < 0.5) {
+    const std::int64_t ix = pixelOf(x);
+    const std::int64_t iy = pixelOf(y);
+    if (ix >= 0 && ix < WIDTH && iy >= 0 && iy < height_)
+      px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+    return;
+  }
+  // A point of the column pass lies on a whole column and one of the row pass on a whole row,
+  // so only the other coordinate is rounded and checked.
+  auto plotInColumn = [&](std::int64_t ix, double py) {
+    const std::int64_t iy = pixelOf(py);
+    if (iy >= 0 && iy < height_) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+  };
+  auto plotInRow = [&](double pxAt, std::int64_t iy) {
+    const std::int64_t ix = pixelOf(pxAt);
+    if (ix >= 0 && ix < WIDTH) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+  };
+  // Both passes, with `onArc` telling whether an outline point (on the unit circle it is drawn
+  // from, y up as on the monitor) belongs to the figure.
+  auto outline = [&](auto onArc) {
+    const double colFrom = std::max(std::ceil(x - rx), 0.0);
+    const double colTo = std::min(std::floor(x + rx), WIDTH - 1.0);
+    for (double col = colFrom; col <= colTo; ++col) {
+      const double ux = (col - x) / rx;
+      const double uy = std::sqrt(std::max(0.0, 1 - ux * ux));
+      const auto ix = static_cast<std::int64_t>(col);
+      if (onArc(ux, uy)) plotInColumn(ix, y - uy * ry);
+      if (onArc(ux, -uy)) plotInColumn(ix, y + uy * ry);
+    }
+    const double rowFrom = std::max(std::ceil(y - ry), 0.0);
+    const double rowTo = std::min(std::floor(y + ry), height_ - 1.0);
+    for (double row = rowFrom; row <= rowTo; ++row) {
+      const double uy = (y - row) / ry;
+      const double ux = std::sqrt(std::max(0.0, 1 - uy * uy));
+      const auto iy = static_cast<std::int64_t>(row);
+      if (onArc(ux, uy)) plotInRow(x + ux * rx, iy);
+      if (onArc(-ux, uy)) plotInRow(x - ux * rx, iy);
+    }
+  };
+  if (whole) {
+    outline([](double, double) { return true; });
+    return;
+  }
+  outline([&](double ux, double uy) {
     double t = std::atan2(uy, ux) - a;
     t -= TWO_PI * std::floor(t / TWO_PI);
     return t <= sweep + 1e-9 || t >= TWO_PI - 1e-9;
-  };
-  auto plot = [&](double px, double py) {
-    const std::int64_t ix = pixelOf(px);
-    const std::int64_t iy = pixelOf(py);
-    if (ix < 0 || ix >= WIDTH || iy < 0 || iy >= height_) return;
-    pixels_[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
-  };
-  if (rx < 0.5) {
-    plot(x, y);
-    return;
-  }
-  const double colFrom = std::max(std::ceil(x - rx), 0.0);
-  const double colTo = std::min(std::floor(x + rx), WIDTH - 1.0);
-  for (double px = colFrom; px <= colTo; ++px) {
-    const double ux = (px - x) / rx;
-    const double uy = std::sqrt(std::max(0.0, 1 - ux * ux));
-    if (onArc(ux, uy)) plot(px, y - uy * ry);
-    if (onArc(ux, -uy)) plot(px, y + uy * ry);
-  }
-  const double rowFrom = std::max(std::ceil(y - ry), 0.0);
-  const double rowTo = std::min(std::floor(y + ry), height_ - 1.0);
-  for (double py = rowFrom; py <= rowTo; ++py) {
-    const double uy = (y - py) / ry;
-    const double ux = std::sqrt(std::max(0.0, 1 - uy * uy));
-    if (onArc(ux, uy)) plot(x + ux * rx, py);
-    if (onArc(-ux, uy)) plot(x - ux * rx, py);
-  }
+  });
 }
 
 // Scan-line fill with an explicit list of seeds: each seed grows into the longest run of its
