@@ -31,6 +31,14 @@ std::int64_t pixelOf(double v) {
   return static_cast<double>(whole) > half ? whole - 1 : whole;
 }
 
+// Whether the pixel a coordinate falls on, floor(v + 0.5), lies in 0 .. limit - 1, and which.
+bool pixelWithin(double v, int limit, std::int64_t& pixel) {
+  const double half = v + 0.5;
+  if (!(half >= 0 && half < limit)) return false;
+  pixel = static_cast<std::int64_t>(half);
+  return true;
+}
+
 // Bits `first` to first + count - 1 of a row's pending cells.
 unsigned __int128 cellRun(int first, int count) {
   return ((static_cast<unsigned __int128>(1) << count) - 1) << first;
@@ -38,6 +46,8 @@ unsigned __int128 cellRun(int first, int count) {
 
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
 constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
+// Below this extent a line's slope in 32.32 fixed point places every pixel exactly.
+constexpr std::int64_t FIXED_EXTENT = std::int64_t{1} << 15;
 
 // a / b rounded up, for b > 0.
 template <typename Wide>
@@ -313,7 +323,43 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
     if (first > last) return;
   }
 
-  // Walk from the first visible step; the remainder carries Bresenham's error term.
+  const std::int64_t majorStride = xMajor ? 1 : WIDTH;
+  const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
+  std::uint8_t* px = pixels_.data();
+  if (style == SOLID && m == 0 && xMajor) {
+    const std::int64_t at = minorStart * WIDTH + majorStart + first;
+    std::memset(px + at, c, static_cast<std::size_t>(last - first + 1));
+    return;
+  }
+  if (n < FIXED_EXTENT) {
+    // The minor offset of step i is the whole part of i * m / n + 1/2, with m / n rounded up in
+    // 32.32 fixed point: below this extent the error stays under 1 / (2 * n), the least a
+    // fraction (2 * i * m + n) / (2 * n) can lie below the next whole number. No branch per
+    // pixel, whatever the slope.
+    const std::uint64_t slope =
+        n > 0 ? ((static_cast<std::uint64_t>(m) << 32) + static_cast<std::uint64_t>(n) - 1) /
+                    static_cast<std::uint64_t>(n)
+              : 0;
+    std::uint64_t offset = static_cast<std::uint64_t>(first) * slope + (std::uint64_t{1} << 31);
+    std::int64_t at = xMajor ? minorStart * WIDTH + majorStart + first
+                             : (majorStart + first) * WIDTH + minorStart;
+    const auto walk = [&](auto lit) {
+      for (std::int64_t i = first; i <= last; ++i, at += majorStride, offset += slope) {
+        if (lit(i)) px[at + static_cast<std::int64_t>(offset >> 32) * minorStride] = c;
+      }
+    };
+    if (style == SOLID) {
+      walk([](std::int64_t) { return true; });
+    } else {
+      walk([&](std::int64_t i) {
+        const std::int64_t bit = reversed ? n - i : i;
+        return ((style >> (15 - (bit & 15))) & 1) != 0;
+      });
+    }
+    return;
+  }
+
+  // A longer line walks from the first visible step with Bresenham's error term.
   const std::int64_t twoN = 2 * n;
   const std::int64_t twoM = 2 * m;
   std::int64_t k = 0;
@@ -329,12 +375,9 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
       rest = static_cast<std::int64_t>(start % twoN);
     }
   }
-  const std::int64_t majorStride = xMajor ? 1 : WIDTH;
-  const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
   const std::int64_t majorAt = majorStart + first;
   const std::int64_t minorAt = minorStart + minorStep * k;
   std::int64_t at = xMajor ? minorAt * WIDTH + majorAt : majorAt * WIDTH + minorAt;
-  std::uint8_t* px = pixels_.data();
   const auto step = [&] {
     at += majorStride;
     rest += twoM;
@@ -343,10 +386,6 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
       at += minorStride;
     }
   };
-  if (style == SOLID && m == 0 && xMajor) {
-    std::memset(px + at, c, static_cast<std::size_t>(last - first + 1));
-    return;
-  }
   if (style == SOLID) {
     for (std::int64_t i = first; i <= last; ++i) {
       px[at] = c;
@@ -415,12 +454,12 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
   // A point of the column pass lies on a whole column and one of the row pass on a whole row,
   // so only the other coordinate is rounded and checked.
   auto plotInColumn = [&](std::int64_t ix, double py) {
-    const std::int64_t iy = pixelOf(py);
-    if (iy >= 0 && iy < height_) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+    std::int64_t iy;
+    if (pixelWithin(py, height_, iy)) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
   };
   auto plotInRow = [&](double pxAt, std::int64_t iy) {
-    const std::int64_t ix = pixelOf(pxAt);
-    if (ix >= 0 && ix < WIDTH) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+    std::int64_t ix;
+    if (pixelWithin(pxAt, WIDTH, ix)) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
   };
   // Both passes, with `onArc` telling whether an outline point (on the unit circle it is drawn
   // from, y up as on the monitor) belongs to the figure.
