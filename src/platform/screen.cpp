@@ -332,14 +332,15 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
     return;
   }
   if (n < FIXED_EXTENT) {
-    // The minor offset of step i is the whole part of i * m / n + 1/2, with m / n rounded up in
-    // 32.32 fixed point: below this extent the error stays under 1 / (2 * n), the least a
-    // fraction (2 * i * m + n) / (2 * n) can lie below the next whole number. No branch per
-    // pixel, whatever the slope.
-    const std::uint64_t slope =
-        n > 0 ? ((static_cast<std::uint64_t>(m) << 32) + static_cast<std::uint64_t>(n) - 1) /
-                    static_cast<std::uint64_t>(n)
-              : 0;
+    // The minor offset of step i is the whole part of i * m / n + 1/2, with m / n rounded up to
+    // 32.32 fixed point: below this extent the error stays under 1 / (2 * n), less than a
+    // fraction (2 * i * m + n) / (2 * n) can lie below the next whole number, so every pixel is
+    // Bresenham's, with no branch per pixel whatever the slope. The rounded-up slope,
+    // (m * 2^32 + n - 1) / n, is divided in double: the quotient is below 2^33 and either whole
+    // or at least 1 / n from a whole number, far more than a double's rounding can move it.
+    const auto scaled = static_cast<double>((static_cast<std::uint64_t>(m) << 32) +
+                                            static_cast<std::uint64_t>(n) - 1);
+    const auto slope = n > 0 ? static_cast<std::uint64_t>(scaled / static_cast<double>(n)) : 0;
     std::uint64_t offset = static_cast<std::uint64_t>(first) * slope + (std::uint64_t{1} << 31);
     std::int64_t at = xMajor ? minorStart * WIDTH + majorStart + first
                              : (majorStart + first) * WIDTH + minorStart;
