@@ -4,6 +4,7 @@
 #include "map/view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -65,25 +66,29 @@ void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double 
   // not look for text cells one by one.
   screen.pixels();
   const int n = slot.slotPointCount;
+  const auto project = [&](const MapPoint& point) {
+    return ScreenPoint{point.x * kx + ox, point.y * ky + oy};
+  };
+  // The pixel of every record, worked out before any line is drawn (so that no point waits for
+  // the line before it) and once for both lines that meet there; `near` when the point lies
+  // within PIXEL_LIMIT, where the line needs no cutting.
+  struct Pixel {
+    int x, y;
+    bool near;
+  };
+  std::array<Pixel, MAX_MAP_POINTS + 1> pixels;
+  for (int i = 0; i <= n; ++i) {
+    const ScreenPoint at = project(slot.points[static_cast<std::size_t>(i)]);
+    pixels[static_cast<std::size_t>(i)] = {
+        nearest(at.x), nearest(at.y),
+        std::fabs(at.x) < PIXEL_LIMIT && std::fabs(at.y) < PIXEL_LIMIT};
+  }
   // Each redraw starts with the pen up, so records before the first marker are not drawn.
   bool penDown = false;
   int colour = set.foregroundColour;
-  // A point and the pixel it falls on, rounded once for both lines that meet there.
-  struct Vertex {
-    ScreenPoint at;
-    int x, y;
-  };
-  const auto vertex = [&](const MapPoint& point) {
-    const ScreenPoint at{point.x * kx + ox, point.y * ky + oy};
-    return Vertex{at, nearest(at.x), nearest(at.y)};
-  };
-  const auto onScreen = [](const ScreenPoint& p) {
-    return std::fabs(p.x) < PIXEL_LIMIT && std::fabs(p.y) < PIXEL_LIMIT;
-  };
-  Vertex q = vertex(slot.points[0]);
   for (int i = 0; i < n; ++i) {
-    const Vertex p = q;
-    const MapPoint& next = slot.points[static_cast<std::size_t>(i) + 1];
+    const std::size_t from = static_cast<std::size_t>(i);
+    const MapPoint& next = slot.points[from + 1];
     if (next.x == 0) {
       ++i;
       colour = next.y;
@@ -92,15 +97,15 @@ void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double 
       if (colour == 11) penDown = isOn(set.featureWater);
       if (colour == 6) penDown = isOn(set.featureBorders);
       if (colour > 8 && dim) colour -= 8;
-      if (i < n) q = vertex(slot.points[static_cast<std::size_t>(i) + 1]);
       continue;
     }
-    q = vertex(next);
     if (!penDown) continue;
-    if (onScreen(p.at) && onScreen(q.at)) {
+    const Pixel& p = pixels[from];
+    const Pixel& q = pixels[from + 1];
+    if (p.near && q.near) {
       screen.line(p.x, p.y, q.x, q.y, colour);
     } else {
-      drawLine(s, p.at, q.at, colour);
+      drawLine(s, project(slot.points[from]), project(next), colour);
     }
   }
 }
