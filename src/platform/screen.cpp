@@ -47,7 +47,14 @@ unsigned __int128 cellRun(int first, int count) {
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
 constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
 // Below this extent a line's slope in 32.32 fixed point places every pixel exactly.
-constexpr std::int64_t FIXED_EXTENT = std::int64_t{1} << 15;
+constexpr std::int64_t FIXED_EXTENT = 1024;
+// 2^32 / n rounded up, for each extent n below FIXED_EXTENT.
+constexpr auto RECIPROCALS = [] {
+  std::array<std::uint64_t, FIXED_EXTENT> reciprocals{};
+  for (std::uint64_t n = 1; n < FIXED_EXTENT; ++n)
+    reciprocals[n] = ((std::uint64_t{1} << 32) + n - 1) / n;
+  return reciprocals;
+}();
 
 // a / b rounded up, for b > 0.
 template <typename Wide>
@@ -332,15 +339,13 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
     return;
   }
   if (n < FIXED_EXTENT) {
-    // The minor offset of step i is the whole part of i * m / n + 1/2, with m / n rounded up to
-    // 32.32 fixed point: below this extent the error stays under 1 / (2 * n), less than a
-    // fraction (2 * i * m + n) / (2 * n) can lie below the next whole number, so every pixel is
-    // Bresenham's, with no branch per pixel whatever the slope. The rounded-up slope,
-    // (m * 2^32 + n - 1) / n, is divided in double: the quotient is below 2^33 and either whole
-    // or at least 1 / n from a whole number, far more than a double's rounding can move it.
-    const auto scaled = static_cast<double>((static_cast<std::uint64_t>(m) << 32) +
-                                            static_cast<std::uint64_t>(n) - 1);
-    const auto slope = n > 0 ? static_cast<std::uint64_t>(scaled / static_cast<double>(n)) : 0;
+    // The minor offset of step i is the whole part of i * m / n + 1/2, with m / n taken as m
+    // times 1 / n rounded up to 32.32 fixed point: below this extent the error stays under
+    // n^2 / 2^32 < 1 / (2 * n), less than a fraction (2 * i * m + n) / (2 * n) can lie below the
+    // next whole number, so every pixel is Bresenham's, with no branch per pixel whatever the
+    // slope (checked for every extent, slope and step).
+    const std::uint64_t slope =
+        static_cast<std::uint64_t>(m) * RECIPROCALS[static_cast<std::size_t>(n)];
     std::uint64_t offset = static_cast<std::uint64_t>(first) * slope + (std::uint64_t{1} << 31);
     std::int64_t at = xMajor ? minorStart * WIDTH + majorStart + first
                              : (majorStart + first) * WIDTH + minorStart;
