@@ -457,37 +457,34 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
       px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
     return;
   }
-  // A point of the column pass lies on a whole column and one of the row pass on a whole row,
-  // so only the other coordinate is rounded and checked.
-  auto plotInColumn = [&](std::int64_t ix, double py) {
-    std::int64_t iy;
-    if (pixelWithin(py, height_, iy)) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+  // One pass over the whole pixels t of one axis within the radius, u = (t - centre) / radius
+  // (rows count upwards, as on the monitor: u = (centre - t) / radius): the outline crosses the
+  // other axis at across - v * acrossRadius and across + v * acrossRadius, v = sqrt(1 - u^2).
+  // Only that crossing is rounded and checked; `light` takes t, the crossing, u and -v or v.
+  auto pass = [&](double centre, double radius, int limit, bool upwards, double across,
+                  double acrossRadius, int acrossLimit, auto light) {
+    const double from = std::max(std::ceil(centre - radius), 0.0);
+    const double to = std::min(std::floor(centre + radius), limit - 1.0);
+    for (double t = from; t <= to; ++t) {
+      const double u = upwards ? (centre - t) / radius : (t - centre) / radius;
+      const double v = std::sqrt(std::max(0.0, 1 - u * u));
+      const auto at = static_cast<std::int64_t>(t);
+      std::int64_t hit;
+      if (pixelWithin(across - v * acrossRadius, acrossLimit, hit)) light(at, hit, u, -v);
+      if (pixelWithin(across + v * acrossRadius, acrossLimit, hit)) light(at, hit, u, v);
+    }
   };
-  auto plotInRow = [&](double pxAt, std::int64_t iy) {
-    std::int64_t ix;
-    if (pixelWithin(pxAt, WIDTH, ix)) px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
-  };
-  // Both passes, with `onArc` telling whether an outline point (on the unit circle it is drawn
-  // from, y up as on the monitor) belongs to the figure.
+  // Both passes, with `onArc` telling whether a point of the unit circle (y up) belongs to the
+  // figure: a column's upper crossing is (u, v), a row's left one (-v, u).
   auto outline = [&](auto onArc) {
-    const double colFrom = std::max(std::ceil(x - rx), 0.0);
-    const double colTo = std::min(std::floor(x + rx), WIDTH - 1.0);
-    for (double col = colFrom; col <= colTo; ++col) {
-      const double ux = (col - x) / rx;
-      const double uy = std::sqrt(std::max(0.0, 1 - ux * ux));
-      const auto ix = static_cast<std::int64_t>(col);
-      if (onArc(ux, uy)) plotInColumn(ix, y - uy * ry);
-      if (onArc(ux, -uy)) plotInColumn(ix, y + uy * ry);
-    }
-    const double rowFrom = std::max(std::ceil(y - ry), 0.0);
-    const double rowTo = std::min(std::floor(y + ry), height_ - 1.0);
-    for (double row = rowFrom; row <= rowTo; ++row) {
-      const double uy = (y - row) / ry;
-      const double ux = std::sqrt(std::max(0.0, 1 - uy * uy));
-      const auto iy = static_cast<std::int64_t>(row);
-      if (onArc(ux, uy)) plotInRow(x + ux * rx, iy);
-      if (onArc(-ux, uy)) plotInRow(x - ux * rx, iy);
-    }
+    pass(x, rx, WIDTH, false, y, ry, height_,
+         [&](std::int64_t col, std::int64_t row, double u, double side) {
+           if (onArc(u, -side)) px[static_cast<std::size_t>(row) * WIDTH + col] = c;
+         });
+    pass(y, ry, height_, true, x, rx, WIDTH,
+         [&](std::int64_t row, std::int64_t col, double u, double side) {
+           if (onArc(side, u)) px[static_cast<std::size_t>(row) * WIDTH + col] = c;
+         });
   };
   if (whole) {
     outline([](double, double) { return true; });
