@@ -54,12 +54,6 @@ class AnswerCursor {
 
 }  // namespace
 
-int nearest(double v) {
-  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
-  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
-  return static_cast<int>(std::floor(v + 0.5));
-}
-
 void pollPlatform(State& s) {
   s.platform.pump.poll();
 }

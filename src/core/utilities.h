@@ -35,8 +35,15 @@ void delaySeconds(State& s, double seconds);
 void printAt(State& s, int row, int column, std::string_view text);
 // Far enough off screen for any drawing, near enough for an int.
 constexpr double PIXEL_LIMIT = 1e9;
-// The nearest whole number (a pixel, a text row or column), kept within +-PIXEL_LIMIT.
-int nearest(double v);
+// The nearest whole number (a pixel, a text row or column), kept within +-PIXEL_LIMIT: floor(v +
+// 0.5), which within the limit the conversion to int gives exactly (drawing calls it per point).
+inline int nearest(double v) {
+  if (!(v > -PIXEL_LIMIT)) return static_cast<int>(-PIXEL_LIMIT);
+  if (!(v < PIXEL_LIMIT)) return static_cast<int>(PIXEL_LIMIT);
+  const double half = v + 0.5;
+  const int whole = static_cast<int>(half);
+  return static_cast<double>(whole) > half ? whole - 1 : whole;
+}
 
 // The screen after quitting was declined, a file was loaded or a terminal was left.
 void resumeScreen(State& s);

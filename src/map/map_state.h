@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "stations/tables.h"
+
 namespace zeko {
 
 constexpr int MAX_CATALOGUE_INDEX = 99;
@@ -70,6 +72,18 @@ struct GeoPoint {
   double lon = 0;
 };
 
+// A PositList entry as it was last plotted: the record and mark it was read from, its fields and
+// the hours of its two time stamps. The fields are a function of the record and the mark alone,
+// so they stand for as long as both read the same; whatever wrote the entry, a change shows.
+struct PlottedEntry {
+  bool read = false;
+  StationRecord record;
+  double marked = 0;
+  StationFields fields;
+  double receivedHours = 0;  // RECVED
+  double enteredHours = 0;   // ENTERED, before any zulu offset
+};
+
 struct MapState {
   // The view.
   double mapCentreLat = 0;
@@ -103,6 +117,7 @@ struct MapState {
   // Station plotting.
   std::string justSymbol;
   std::uint16_t courseLineStyle = 0xFFFF;  // the style of the last course line drawn
+  std::array<PlottedEntry, POSIT_CAPACITY + 2> plotted{};
 
   // Overlays.
   int bordersOn = 0;

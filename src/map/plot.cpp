@@ -3,6 +3,7 @@
 #include "map/plot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/text.h"
@@ -25,14 +26,47 @@ constexpr double DF_SOLID_FIGURE = 8;
 // The right edge that a callsign label stops short of.
 constexpr double LABEL_EDGE = 616;
 
+// Hours since the start of the month of a DDHHMM stamp.
+double stampHours(std::string_view ddhhmm) {
+  return readNumber(midView(ddhhmm, 1, 2)) * 24 + readNumber(midView(ddhhmm, 3, 2)) +
+         readNumber(midView(ddhhmm, 5, 2)) / 60;
+}
+
+// The hours of a marker and DDHHMM, before any zulu offset.
+double markedStampHours(std::string_view stamp) {
+  return stampHours(midView(stamp, 2, 6));
+}
+
+// The hours from `then` to `now`, both as stampHours counts them: a day of the month after
+// today is last month's, a stamp up to 0.1 hours ahead counts as that old, 48 at most.
+double hoursBetween(double then, double now) {
+  double age = now - then;
+  if (age < -0.1) age += MONTH_HOURS;
+  if (age > -0.1 && age < 0) age = std::fabs(age);
+  return std::min(age, MAX_AGE_HOURS);
+}
+
+double zuluStampHours(const State& s, std::string_view stamp, double hours) {
+  if (stamp.starts_with('z') || stamp.starts_with('Z')) hours += s.map.zuluOffsetHours;
+  return hours;
+}
+
+// A station's fields with the hours of its time stamps, read with them.
+struct PlotInput {
+  const StationFields& r;
+  double receivedHours;
+  double enteredHours;
+};
+
 // What kind of report and how old, each later rule overriding the earlier ones.
-int stationColour(const State& s, const StationFields& r) {
+int stationColour(const PlotInput& in, double now) {
+  const StationFields& r = in.r;
   int colour = 12;
   if (r.recMarker == '@' || r.recMarker == '!' || r.recMarker == 'z') colour = 15;
   if (r.recMarker == '*') colour = 13;
   if (r.recSymbol == '_') colour = 9;
   if (isOn(r.recIsWide)) colour = 10;
-  if (reportAgeHours(s, "@" + r.recReceived) > STALE_HOURS) colour = 7;
+  if (hoursBetween(in.receivedHours, now) > STALE_HOURS) colour = 7;
   if (r.recMarker == '+') colour = 14;
   return colour;
 }
@@ -77,35 +111,18 @@ void drawCallLabel(State& s, const StationFields& r, ScreenPoint at) {
     return;
   Screen& screen = s.platform.screen;
   screen.locate(nearest(at.y / rowPixels), nearest(at.x / 8 + 3));
-  if (!labelHidden(s, r.recSymbol))
-    screen.print(left(rtrim(r.recCall), nearest((LABEL_EDGE - at.x) / 8)));
+  if (labelHidden(s, r.recSymbol)) return;
+  screen.print(left(rtrim(r.recCall), nearest((LABEL_EDGE - at.x) / 8)));
+  // The label becomes pixels at once, so that the strokes of the stations after it need not
+  // look for text cells one by one.
+  screen.pixels();
 }
 
-double stampHours(std::string_view ddhhmm) {
-  return readNumber(midView(ddhhmm, 1, 2)) * 24 + readNumber(midView(ddhhmm, 3, 2)) +
-         readNumber(midView(ddhhmm, 5, 2)) / 60;
-}
-
-}  // namespace
-
-void plotAllStations(State& s) {
-  for (int i = s.tables.positCount; i >= 0; --i) plotStation(s, i);
-}
-
-void plotStation(State& s, int index) {
-  plotStationFields(s, unpackStationRecord(s.tables, index));
-}
-
-void showMovedStation(State& s, int index) {
-  if (s.frame.currentScreen != "MAP") return;
-  if (index == s.tables.trackedIndex) followTrackedStation(s, index);
-  plotStation(s, index);
-}
-
-void plotStationFields(State& s, const StationFields& r) {
+void plotInput(State& s, const PlotInput& in, double now) {
+  const StationFields& r = in.r;
   if (r.stationLat == 0 && r.stationLon == 0) return;
-  int colour = stationColour(s, r);
-  const double age = reportAgeHours(s, r.recEntered);
+  int colour = stationColour(in, now);
+  const double age = hoursBetween(zuluStampHours(s, r.recEntered, in.enteredHours), now);
   if (!passesFilter(s, r)) return;
 
   GeoPoint place{r.stationLat, r.stationLon};
@@ -127,6 +144,52 @@ void plotStationFields(State& s, const StationFields& r) {
   drawCallLabel(s, r, at);
 }
 
+// PositList entry `index` read again only when its record or mark changed since it was last
+// plotted.
+void plotEntry(State& s, int index, double now) {
+  if (index < 0 || index > POSIT_CAPACITY + 1) return;
+  const std::size_t i = static_cast<std::size_t>(index);
+  const StationRecord& record = s.tables.PositList[i];
+  const double marked = s.tables.positMarked[i];
+  PlottedEntry& entry = s.map.plotted[i];
+  if (!entry.read ||
+      std::bit_cast<std::uint64_t>(entry.marked) != std::bit_cast<std::uint64_t>(marked) ||
+      !(entry.record == record)) {
+    entry.fields = unpackStationRecord(s.tables, index);
+    entry.record = record;
+    entry.marked = marked;
+    entry.receivedHours = stampHours(entry.fields.recReceived);
+    entry.enteredHours = markedStampHours(entry.fields.recEntered);
+    entry.read = true;
+  }
+  plotInput(s, {entry.fields, entry.receivedHours, entry.enteredHours}, now);
+}
+
+double nowHours(const State& s) {
+  return stampHours(s.frame.dayTimeStamp);
+}
+
+}  // namespace
+
+void plotAllStations(State& s) {
+  const double now = nowHours(s);
+  for (int i = s.tables.positCount; i >= 0; --i) plotEntry(s, i, now);
+}
+
+void plotStation(State& s, int index) {
+  plotEntry(s, index, nowHours(s));
+}
+
+void showMovedStation(State& s, int index) {
+  if (s.frame.currentScreen != "MAP") return;
+  if (index == s.tables.trackedIndex) followTrackedStation(s, index);
+  plotStation(s, index);
+}
+
+void plotStationFields(State& s, const StationFields& r) {
+  plotInput(s, {r, stampHours(r.recReceived), markedStampHours(r.recEntered)}, nowHours(s));
+}
+
 GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int colour,
                         std::uint16_t style) {
   const double d = std::min(distance, 4 * s.map.viewRange);
@@ -143,13 +206,7 @@ GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int c
 }
 
 double reportAgeHours(const State& s, std::string_view stamp) {
-  const double now = stampHours(s.frame.dayTimeStamp);
-  double then = stampHours(midView(stamp, 2, 6));
-  if (stamp.starts_with('z') || stamp.starts_with('Z')) then += s.map.zuluOffsetHours;
-  double age = now - then;
-  if (age < -0.1) age += MONTH_HOURS;
-  if (age > -0.1 && age < 0) age = std::fabs(age);
-  return std::min(age, MAX_AGE_HOURS);
+  return hoursBetween(zuluStampHours(s, stamp, markedStampHours(stamp)), nowHours(s));
 }
 
 void showJustBanner(State& s) {

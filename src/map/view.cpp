@@ -4,6 +4,7 @@
 #include "map/view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -61,14 +62,33 @@ void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double 
   const Settings& set = s.settings;
   const bool dim = isOn(set.featureDim) || isOn(s.map.bordersOn);
   Screen& screen = s.platform.screen;
+  // The place names printed so far become pixels now, so that the lines drawn over them need
+  // not look for text cells one by one.
+  screen.pixels();
   const int n = slot.slotPointCount;
+  const auto project = [&](const MapPoint& point) {
+    return ScreenPoint{point.x * kx + ox, point.y * ky + oy};
+  };
+  // The pixel of every record, worked out before any line is drawn (so that no point waits for
+  // the line before it) and once for both lines that meet there; `near` when the point lies
+  // within PIXEL_LIMIT, where the line needs no cutting.
+  struct Pixel {
+    int x, y;
+    bool near;
+  };
+  std::array<Pixel, MAX_MAP_POINTS + 1> pixels;
+  for (int i = 0; i <= n; ++i) {
+    const ScreenPoint at = project(slot.points[static_cast<std::size_t>(i)]);
+    pixels[static_cast<std::size_t>(i)] = {
+        nearest(at.x), nearest(at.y),
+        std::fabs(at.x) < PIXEL_LIMIT && std::fabs(at.y) < PIXEL_LIMIT};
+  }
   // Each redraw starts with the pen up, so records before the first marker are not drawn.
   bool penDown = false;
   int colour = set.foregroundColour;
-  ScreenPoint q{slot.points[0].x * kx + ox, slot.points[0].y * ky + oy};
   for (int i = 0; i < n; ++i) {
-    const ScreenPoint p = q;
-    const MapPoint& next = slot.points[static_cast<std::size_t>(i) + 1];
+    const std::size_t from = static_cast<std::size_t>(i);
+    const MapPoint& next = slot.points[from + 1];
     if (next.x == 0) {
       ++i;
       colour = next.y;
@@ -77,19 +97,15 @@ void drawMapVectors(State& s, const MapSlot& slot, double kx, double ky, double 
       if (colour == 11) penDown = isOn(set.featureWater);
       if (colour == 6) penDown = isOn(set.featureBorders);
       if (colour > 8 && dim) colour -= 8;
-      if (i < n) {
-        const MapPoint& first = slot.points[static_cast<std::size_t>(i) + 1];
-        q = {first.x * kx + ox, first.y * ky + oy};
-      }
       continue;
     }
-    q = {next.x * kx + ox, next.y * ky + oy};
     if (!penDown) continue;
-    if (std::fabs(p.x) < PIXEL_LIMIT && std::fabs(p.y) < PIXEL_LIMIT &&
-        std::fabs(q.x) < PIXEL_LIMIT && std::fabs(q.y) < PIXEL_LIMIT) {
-      screen.line(nearest(p.x), nearest(p.y), nearest(q.x), nearest(q.y), colour);
+    const Pixel& p = pixels[from];
+    const Pixel& q = pixels[from + 1];
+    if (p.near && q.near) {
+      screen.line(p.x, p.y, q.x, q.y, colour);
     } else {
-      drawLine(s, p, q, colour);
+      drawLine(s, project(slot.points[from]), project(next), colour);
     }
   }
 }

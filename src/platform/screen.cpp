@@ -31,6 +31,14 @@ std::int64_t pixelOf(double v) {
   return static_cast<double>(whole) > half ? whole - 1 : whole;
 }
 
+// Whether the pixel a coordinate falls on, floor(v + 0.5), lies in 0 .. limit - 1, and which.
+bool pixelWithin(double v, int limit, std::int64_t& pixel) {
+  const double half = v + 0.5;
+  if (!(half >= 0 && half < limit)) return false;
+  pixel = static_cast<std::int64_t>(half);
+  return true;
+}
+
 // Bits `first` to first + count - 1 of a row's pending cells.
 unsigned __int128 cellRun(int first, int count) {
   return ((static_cast<unsigned __int128>(1) << count) - 1) << first;
@@ -71,6 +79,15 @@ void eachCell(unsigned __int128 cells, const Draw& draw) {
 
 // Below this extent the clipping arithmetic of a line fits in 64 bits.
 constexpr std::int64_t SMALL_EXTENT = std::int64_t{1} << 30;
+// Below this extent a line's slope in 32.32 fixed point places every pixel exactly.
+constexpr std::int64_t FIXED_EXTENT = 1024;
+// 2^32 / n rounded up, for each extent n below FIXED_EXTENT.
+constexpr auto RECIPROCALS = [] {
+  std::array<std::uint64_t, FIXED_EXTENT> reciprocals{};
+  for (std::uint64_t n = 1; n < FIXED_EXTENT; ++n)
+    reciprocals[n] = ((std::uint64_t{1} << 32) + n - 1) / n;
+  return reciprocals;
+}();
 
 // a / b rounded up, for b > 0.
 template <typename Wide>
@@ -405,7 +422,42 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
     if (first > last) return;
   }
 
-  // Walk from the first visible step; the remainder carries Bresenham's error term.
+  const std::int64_t majorStride = xMajor ? 1 : WIDTH;
+  const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
+  std::uint8_t* px = pixels_.data();
+  if (style == SOLID && m == 0 && xMajor) {
+    const std::int64_t at = minorStart * WIDTH + majorStart + first;
+    std::memset(px + at, c, static_cast<std::size_t>(last - first + 1));
+    return;
+  }
+  if (n < FIXED_EXTENT) {
+    // The minor offset of step i is the whole part of i * m / n + 1/2, with m / n taken as m
+    // times 1 / n rounded up to 32.32 fixed point: below this extent the error stays under
+    // n^2 / 2^32 < 1 / (2 * n), less than a fraction (2 * i * m + n) / (2 * n) can lie below the
+    // next whole number, so every pixel is Bresenham's, with no branch per pixel whatever the
+    // slope (checked for every extent, slope and step).
+    const std::uint64_t slope =
+        static_cast<std::uint64_t>(m) * RECIPROCALS[static_cast<std::size_t>(n)];
+    std::uint64_t offset = static_cast<std::uint64_t>(first) * slope + (std::uint64_t{1} << 31);
+    std::int64_t at = xMajor ? minorStart * WIDTH + majorStart + first
+                             : (majorStart + first) * WIDTH + minorStart;
+    const auto walk = [&](auto lit) {
+      for (std::int64_t i = first; i <= last; ++i, at += majorStride, offset += slope) {
+        if (lit(i)) px[at + static_cast<std::int64_t>(offset >> 32) * minorStride] = c;
+      }
+    };
+    if (style == SOLID) {
+      walk([](std::int64_t) { return true; });
+    } else {
+      walk([&](std::int64_t i) {
+        const std::int64_t bit = reversed ? n - i : i;
+        return ((style >> (15 - (bit & 15))) & 1) != 0;
+      });
+    }
+    return;
+  }
+
+  // A longer line walks from the first visible step with Bresenham's error term.
   const std::int64_t twoN = 2 * n;
   const std::int64_t twoM = 2 * m;
   std::int64_t k = 0;
@@ -421,12 +473,9 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
       rest = static_cast<std::int64_t>(start % twoN);
     }
   }
-  const std::int64_t majorStride = xMajor ? 1 : WIDTH;
-  const std::int64_t minorStride = xMajor ? minorStep * WIDTH : minorStep;
   const std::int64_t majorAt = majorStart + first;
   const std::int64_t minorAt = minorStart + minorStep * k;
   std::int64_t at = xMajor ? minorAt * WIDTH + majorAt : majorAt * WIDTH + minorAt;
-  std::uint8_t* px = pixels_.data();
   const auto step = [&] {
     at += majorStride;
     rest += twoM;
@@ -435,10 +484,6 @@ void Screen::line(int x1, int y1, int x2, int y2, int colour, std::uint16_t styl
       at += minorStride;
     }
   };
-  if (style == SOLID && m == 0 && xMajor) {
-    std::memset(px + at, c, static_cast<std::size_t>(last - first + 1));
-    return;
-  }
   if (style == SOLID) {
     for (std::int64_t i = first; i <= last; ++i) {
       px[at] = c;
@@ -496,39 +541,52 @@ void Screen::ellipse(double x, double y, double radius, int colour, bool whole, 
   double sweep = b - a;
   if (sweep < 0) sweep += TWO_PI;
   whole = whole || sweep >= TWO_PI;
-  // Angle of an outline point on the monitor, y up, as the unit circle it is drawn from.
-  auto onArc = [&](double ux, double uy) {
-    if (whole) return true;
+  std::uint8_t* px = pixels_.data();
+  if (rx < 0.5) {
+    const std::int64_t ix = pixelOf(x);
+    const std::int64_t iy = pixelOf(y);
+    if (ix >= 0 && ix < WIDTH && iy >= 0 && iy < height_)
+      px[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
+    return;
+  }
+  // One pass over the whole pixels t of one axis within the radius, u = (t - centre) / radius
+  // (rows count upwards, as on the monitor: u = (centre - t) / radius): the outline crosses the
+  // other axis at across - v * acrossRadius and across + v * acrossRadius, v = sqrt(1 - u^2).
+  // Only that crossing is rounded and checked; `light` takes t, the crossing, u and -v or v.
+  auto pass = [&](double centre, double radius, int limit, bool upwards, double across,
+                  double acrossRadius, int acrossLimit, auto light) {
+    const double from = std::max(std::ceil(centre - radius), 0.0);
+    const double to = std::min(std::floor(centre + radius), limit - 1.0);
+    for (double t = from; t <= to; ++t) {
+      const double u = upwards ? (centre - t) / radius : (t - centre) / radius;
+      const double v = std::sqrt(std::max(0.0, 1 - u * u));
+      const auto at = static_cast<std::int64_t>(t);
+      std::int64_t hit;
+      if (pixelWithin(across - v * acrossRadius, acrossLimit, hit)) light(at, hit, u, -v);
+      if (pixelWithin(across + v * acrossRadius, acrossLimit, hit)) light(at, hit, u, v);
+    }
+  };
+  // Both passes, with `onArc` telling whether a point of the unit circle (y up) belongs to the
+  // figure: a column's upper crossing is (u, v), a row's left one (-v, u).
+  auto outline = [&](auto onArc) {
+    pass(x, rx, WIDTH, false, y, ry, height_,
+         [&](std::int64_t col, std::int64_t row, double u, double side) {
+           if (onArc(u, -side)) px[static_cast<std::size_t>(row) * WIDTH + col] = c;
+         });
+    pass(y, ry, height_, true, x, rx, WIDTH,
+         [&](std::int64_t row, std::int64_t col, double u, double side) {
+           if (onArc(side, u)) px[static_cast<std::size_t>(row) * WIDTH + col] = c;
+         });
+  };
+  if (whole) {
+    outline([](double, double) { return true; });
+    return;
+  }
+  outline([&](double ux, double uy) {
     double t = std::atan2(uy, ux) - a;
     t -= TWO_PI * std::floor(t / TWO_PI);
     return t <= sweep + 1e-9 || t >= TWO_PI - 1e-9;
-  };
-  auto plot = [&](double px, double py) {
-    const std::int64_t ix = pixelOf(px);
-    const std::int64_t iy = pixelOf(py);
-    if (ix < 0 || ix >= WIDTH || iy < 0 || iy >= height_) return;
-    pixels_[static_cast<std::size_t>(iy) * WIDTH + ix] = c;
-  };
-  if (rx < 0.5) {
-    plot(x, y);
-    return;
-  }
-  const double colFrom = std::max(std::ceil(x - rx), 0.0);
-  const double colTo = std::min(std::floor(x + rx), WIDTH - 1.0);
-  for (double px = colFrom; px <= colTo; ++px) {
-    const double ux = (px - x) / rx;
-    const double uy = std::sqrt(std::max(0.0, 1 - ux * ux));
-    if (onArc(ux, uy)) plot(px, y - uy * ry);
-    if (onArc(ux, -uy)) plot(px, y + uy * ry);
-  }
-  const double rowFrom = std::max(std::ceil(y - ry), 0.0);
-  const double rowTo = std::min(std::floor(y + ry), height_ - 1.0);
-  for (double py = rowFrom; py <= rowTo; ++py) {
-    const double uy = (y - py) / ry;
-    const double ux = std::sqrt(std::max(0.0, 1 - uy * uy));
-    if (onArc(ux, uy)) plot(x + ux * rx, py);
-    if (onArc(-ux, uy)) plot(x - ux * rx, py);
-  }
+  });
 }
 
 // Scan-line fill with an explicit list of seeds: each seed grows into the longest run of its

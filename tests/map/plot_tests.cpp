@@ -214,6 +214,41 @@ TEST_F(Plot, TheOwnStationIsDrawnLastOnTop) {
   EXPECT_EQ(pixelNear(LAT, LON, 4, 4), 14);
 }
 
+// A redraw reads an entry again only when it changed; whatever wrote the entry in between, the
+// station is drawn as the entry reads now.
+TEST_F(Plot, AnEntryChangedSinceTheLastPlotIsDrawnAsItNowReads) {
+  const double east = LON - 0.2;
+  struct Case {
+    const char* what;
+    StationRecord now;
+    double marked;
+    int atCentre, atEast;  // colour 4 pixels below and right of each place
+  };
+  const Case cases[] = {
+      {"unchanged", stationRecord("W3ABC", LAT, LON, '['), 0, 15, 0},
+      {"moved", stationRecord("W3ABC", LAT, east, '['), 0, 0, 15},
+      {"another report kind", stationRecord("W3ABC", LAT, LON, '[', 0, 0, "*141200"), 0, 13, 0},
+      {"received long ago", stationRecord("W3ABC", LAT, LON, '[', 0, 0, "@141200", "140900"), 0, 7,
+       0},
+      {"only marked shown, not marked", stationRecord("W3ABC", LAT, LON, '['), 0, 0, 0},
+      {"only marked shown, marked", stationRecord("W3ABC", LAT, LON, '['), ON, 15, 0},
+  };
+  for (const Case& c : cases) {
+    t.s.settings.showAllStations = ON;
+    t.s.tables.positMarked[1] = 0;
+    t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON, '[');
+    t.s.tables.positCount = 1;
+    plotStation(t.s, 1);
+    t.screen.cls();
+    t.s.settings.showAllStations = std::string(c.what).starts_with("only marked") ? OFF : ON;
+    t.s.tables.PositList[1] = c.now;
+    t.s.tables.positMarked[1] = c.marked;
+    plotStation(t.s, 1);
+    EXPECT_EQ(pixelNear(LAT, LON, 4, 4), c.atCentre) << c.what;
+    EXPECT_EQ(pixelNear(LAT, east, 4, 4), c.atEast) << c.what;
+  }
+}
+
 TEST_F(Plot, AMovedStationIsDrawnOnTheMapScreenOnlyAndATrackedOneKeepsTheMapAhead) {
   t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON, '[');
   t.s.tables.positCount = 1;
