@@ -226,7 +226,7 @@ void connectAlarm(State& s) {
 void dropLeadingControls(std::string& line) {
   std::size_t first = 0;
   while (first < line.size() && static_cast<unsigned char>(line[first]) < 32) ++first;
-  line.erase(0, first);
+  if (first > 0) line.erase(0, first);
 }
 
 // The whole buffer as the line, possibly empty, possibly without its end.
