@@ -236,18 +236,20 @@ void takeBufferAsLine(IntakeState& in) {
   dropLeadingControls(in.tncLine);
 }
 
-// The line read, shown, examined and tagged on row 25; the line when it is the TNC's connect
-// notice, else empty.
-std::string takeLine(State& s) {
+// The line read, shown, examined and tagged on row 25; `connectNotice` becomes the line when it
+// is the TNC's connect notice, else empty.
+void takeLine(State& s, std::string& connectNotice) {
   IntakeState& in = s.intake;
   if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
   dropPrompt(in.tncLine);
   // The notice is taken from the line as the TNC printed it, before an object report is
   // rewritten under its own name, so no packet heard on the air can pass for it.
-  std::string connectNotice = startsWith(in.tncLine, CONNECT_NOTICE) ? in.tncLine : "";
+  if (startsWith(in.tncLine, CONNECT_NOTICE))
+    connectNotice = in.tncLine;
+  else
+    connectNotice.clear();
   examineLine(s);
   if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 1, in.statusTag);
-  return connectNotice;
 }
 
 }  // namespace
@@ -292,7 +294,8 @@ int tncBytesWaiting(State& s) {
     if (e.number() == ERR_DEVICE_IO && !s.intake.tncBuffer.empty()) {
       s.intake.statusTag = "Hrd:";
       takeBufferAsLine(s.intake);
-      takeLine(s);
+      std::string connectNotice;
+      takeLine(s, connectNotice);
     }
     throw;
   }
@@ -306,7 +309,7 @@ void readPackets(State& s) {
   while (tncBytesWaiting(s) > 0 || in.tncBuffer.find('\r') != std::string::npos) {
     in.statusTag = "Hrd:";
     readTncLine(s, LINE_TIMEOUT_SECONDS);
-    connectNotice = takeLine(s);
+    takeLine(s, connectNotice);
     pollWhileBusy(s);
   }
   if (!connectNotice.empty()) {
