@@ -4,7 +4,9 @@
 #include "stations/tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/state.h"
 #include "files/beacon_log.h"
@@ -105,14 +107,69 @@ bool differMoreThan(std::string_view now, std::string_view before, double limit)
   return std::fabs(readNumber(now) - readNumber(before)) > limit;
 }
 
+// Eight characters at once, the first in the lowest byte.
+std::uint64_t eightCharacters(std::string_view text, std::size_t from) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + from, sizeof word);
+  return word;
+}
+
+// Whether each of the eight characters is a digit.
+bool eightDigits(std::uint64_t word) {
+  constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ULL;
+  return ((word & HIGH) | (((word + 0x0606060606060606ULL) & HIGH) >> 4)) == 0x3333333333333333ULL;
+}
+
+// The number eight digits read, the first the highest.
+std::int64_t eightDigitValue(std::uint64_t word) {
+  word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+  word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+  return static_cast<std::int64_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+}
+
+// plainHundredths of a record's latitude (columns 26-32, "DDMM.mm") and longitude (35-42,
+// "DDDMM.mm") texts, read eight columns at a time: the point is dropped and the digits before it
+// moved up behind leading zeros, so the eight characters left are all digits exactly when the
+// text is plain hundredths.
+std::int64_t latitudeHundredths(std::string_view record) {
+  if constexpr (std::endian::native != std::endian::little)
+    return plainHundredths(record.substr(25, 7));
+  const std::uint64_t word = eightCharacters(record, 25);
+  if (((word >> 32) & 0xFF) != '.') return -1;
+  const std::uint64_t digits =
+      0x3030 | ((word & 0xFFFFFFFFULL) << 16) | ((word & 0x00FFFF0000000000ULL) << 8);
+  return eightDigits(digits) ? eightDigitValue(digits) : -1;
+}
+
+std::int64_t longitudeHundredths(std::string_view record) {
+  if constexpr (std::endian::native != std::endian::little)
+    return plainHundredths(record.substr(34, 8));
+  const std::uint64_t word = eightCharacters(record, 34);
+  if (((word >> 40) & 0xFF) != '.') return -1;
+  const std::uint64_t digits =
+      0x30 | ((word & 0xFFFFFFFFFFULL) << 8) | (word & 0xFFFF000000000000ULL);
+  return eightDigits(digits) ? eightDigitValue(digits) : -1;
+}
+
+// differMoreThan for texts already read as hundredths (-1 where a text is not plain).
+bool hundredthsDifferMoreThan(std::int64_t a, std::int64_t b, std::string_view now,
+                              std::string_view before, double limit) {
+  if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
+  return differMoreThan(now, before, limit);
+}
+
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
 // hundredths of a minute, so a change of exactly the threshold stays inside it.
 bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
+  const std::string_view nowText = now.view();
+  const std::string_view beforeText = before.view();
   // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
-  if (now.view().substr(25, 17) == before.view().substr(25, 17)) return false;
+  if (std::memcmp(nowText.data() + 25, beforeText.data() + 25, 17) == 0) return false;
   const double limit = threshold + 1e-6;
-  return differMoreThan(now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
-         differMoreThan(now.longitudeNumberText(), before.longitudeNumberText(), limit);
+  return hundredthsDifferMoreThan(latitudeHundredths(nowText), latitudeHundredths(beforeText),
+                                  now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
+         hundredthsDifferMoreThan(longitudeHundredths(nowText), longitudeHundredths(beforeText),
+                                  now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
 // The stored record is replaced; a station that moved gains a track point.
