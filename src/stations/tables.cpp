@@ -20,6 +20,15 @@ namespace {
 // Columns 18-51 of a new position entry: no report time, no position, no course or speed.
 constexpr const char* NEW_POSIT_TEXT = "@******/0000.00N/00000.00W/000/000";
 constexpr const char* NEW_BEACON_TEXT = "NEW";
+constexpr std::string_view KEY_BLANKS = "          ";
+
+// Columns 1-10 of a new entry: the key cut or padded to 10, as two parts of an assign.
+std::string_view keyPart(std::string_view key) {
+  return key.substr(0, KEY_BLANKS.size());
+}
+std::string_view keyPadding(std::string_view key) {
+  return KEY_BLANKS.substr(std::min(key.size(), KEY_BLANKS.size()));
+}
 
 // A selection of an entry after entry `removed` left its table: it follows its station down,
 // or becomes none when its station is the one removed.
@@ -197,7 +206,8 @@ void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
-  t.LatestList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
+  t.LatestList[index].assign(
+      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
   t.HeardCounts.clearRow(index);
   t.latestIndex = index;
 }
@@ -206,7 +216,8 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
+  t.PositList[index].assign(
+      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
   t.positMarked[index] = 0;
