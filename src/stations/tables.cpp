@@ -136,28 +136,31 @@ std::int64_t eightDigitValue(std::uint64_t word) {
   return static_cast<std::int64_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
 }
 
-// plainHundredths of a record's latitude (columns 26-32, "DDMM.mm") and longitude (35-42,
-// "DDDMM.mm") texts, read eight columns at a time: the point is dropped and the digits before it
-// moved up behind leading zeros, so the eight characters left are all digits exactly when the
-// text is plain hundredths.
-std::int64_t latitudeHundredths(std::string_view record) {
+// plainHundredths of the WIDTH columns of a record from column FROM + 1 ("DDMM.mm" or
+// "DDDMM.mm"), read eight columns at a time: the point is dropped and the digits before it moved
+// up behind leading zeros, so the eight characters left are all digits exactly when the text is
+// plain hundredths.
+template <std::size_t FROM, std::size_t WIDTH>
+std::int64_t fixedHundredths(std::string_view record) {
+  static_assert(WIDTH >= 4 && WIDTH <= 8);
   if constexpr (std::endian::native != std::endian::little)
-    return plainHundredths(record.substr(25, 7));
-  const std::uint64_t word = eightCharacters(record, 25);
-  if (((word >> 32) & 0xFF) != '.') return -1;
+    return plainHundredths(record.substr(FROM, WIDTH));
+  constexpr std::size_t BEFORE_POINT = WIDTH - 3;
+  constexpr std::size_t ZEROS = 8 - (BEFORE_POINT + 2);
+  const std::uint64_t word = eightCharacters(record, FROM);
+  if (((word >> (8 * BEFORE_POINT)) & 0xFF) != '.') return -1;
   const std::uint64_t digits =
-      0x3030 | ((word & 0xFFFFFFFFULL) << 16) | ((word & 0x00FFFF0000000000ULL) << 8);
+      (0x3030303030303030ULL >> (8 * (8 - ZEROS))) |
+      ((word & (~std::uint64_t{0} >> (8 * (8 - BEFORE_POINT)))) << (8 * ZEROS)) |
+      (((word >> (8 * (BEFORE_POINT + 1))) & 0xFFFF) << 48);
   return eightDigits(digits) ? eightDigitValue(digits) : -1;
 }
 
+std::int64_t latitudeHundredths(std::string_view record) {
+  return fixedHundredths<25, 7>(record);
+}
 std::int64_t longitudeHundredths(std::string_view record) {
-  if constexpr (std::endian::native != std::endian::little)
-    return plainHundredths(record.substr(34, 8));
-  const std::uint64_t word = eightCharacters(record, 34);
-  if (((word >> 40) & 0xFF) != '.') return -1;
-  const std::uint64_t digits =
-      0x30 | ((word & 0xFFFFFFFFFFULL) << 8) | (word & 0xFFFF000000000000ULL);
-  return eightDigits(digits) ? eightDigitValue(digits) : -1;
+  return fixedHundredths<34, 8>(record);
 }
 
 // differMoreThan for texts already read as hundredths (-1 where a text is not plain).
