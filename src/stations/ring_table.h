@@ -140,27 +140,18 @@ class StationRing : public RingTable<Record, SIZE, RING> {
     std::memcpy(&head, call9.data(), sizeof head);
     const char ninth = call9[8];
     const SlotSet& candidates = slotsByTag_[tagOf(head, ninth)];
-    // The first slot from..to-1 that holds the callsign, or SIZE.
-    const auto firstHolding = [&](std::size_t from, std::size_t to) {
-      for (std::size_t slot = nextSlot(candidates, from); slot < to;
-           slot = nextSlot(candidates, slot + 1))
-        if (heads_[slot] == head && this->slots_[slot].view()[8] == ninth) return slot;
-      return SIZE;
-    };
-    if (firstHolding(0, 1) == 0) return 0;
-    const std::size_t inRing = std::min(static_cast<std::size_t>(count), RING);
-    // Entries 1..inRing: first the run up to the last ring slot, then the run from slot 1.
-    const std::size_t first = this->firstRingSlot();
-    const std::size_t firstRunEnd = std::min(first + inRing, RING + 1);
-    if (const std::size_t slot = firstHolding(first, firstRunEnd); slot < SIZE)
-      return static_cast<int>(slot - first + 1);
-    const std::size_t secondRunEnd = 1 + inRing - (firstRunEnd - first);
-    if (const std::size_t slot = firstHolding(1, secondRunEnd); slot < SIZE)
-      return static_cast<int>(RING - first + 1 + slot);
-    if (const std::size_t slot = firstHolding(RING + 1, static_cast<std::size_t>(count) + 1);
-        slot < SIZE)
-      return static_cast<int>(slot);
-    return -1;
+    // Of the slots that hold the callsign (seldom more than one), the one first in list order.
+    const std::size_t last = static_cast<std::size_t>(count);
+    std::size_t best = SIZE;
+    for (std::size_t w = 0; w < WORDS; ++w) {
+      for (std::uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        if (heads_[slot] != head || this->slots_[slot].view()[8] != ninth) continue;
+        const std::size_t index = entryOf(slot);
+        if (index <= last && index < best) best = index;
+      }
+    }
+    return best < SIZE ? static_cast<int>(best) : -1;
   }
 
  private:
@@ -172,14 +163,11 @@ class StationRing : public RingTable<Record, SIZE, RING> {
     return ((head ^ static_cast<unsigned char>(ninth)) * 0x9E3779B97F4A7C15ULL) >> 56;
   }
 
-  // The lowest slot at or after `from` in the set, or one beyond every slot.
-  static std::size_t nextSlot(const SlotSet& slots, std::size_t from) {
-    for (std::size_t w = from / 64; w < WORDS; ++w) {
-      std::uint64_t bits = slots[w];
-      if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
-      if (bits != 0) return w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-    }
-    return WORDS * 64;
+  // The entry held in `slot`: the inverse of ringSlot.
+  std::size_t entryOf(std::size_t slot) const {
+    if (slot - 1 >= RING) return slot;  // slot 0 (the subtraction wraps) or beyond the ring
+    const std::size_t first = this->firstRingSlot();
+    return slot >= first ? slot - first + 1 : slot + RING - first + 1;
   }
 
   void refreshKeys() const {

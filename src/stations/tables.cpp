@@ -4,7 +4,9 @@
 #include "stations/tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/state.h"
 #include "files/beacon_log.h"
@@ -18,6 +20,15 @@ namespace {
 // Columns 18-51 of a new position entry: no report time, no position, no course or speed.
 constexpr const char* NEW_POSIT_TEXT = "@******/0000.00N/00000.00W/000/000";
 constexpr const char* NEW_BEACON_TEXT = "NEW";
+constexpr std::string_view KEY_BLANKS = "          ";
+
+// Columns 1-10 of a new entry: the key cut or padded to 10, as two parts of an assign.
+std::string_view keyPart(std::string_view key) {
+  return key.substr(0, KEY_BLANKS.size());
+}
+std::string_view keyPadding(std::string_view key) {
+  return KEY_BLANKS.substr(std::min(key.size(), KEY_BLANKS.size()));
+}
 
 // A selection of an entry after entry `removed` left its table: it follows its station down,
 // or becomes none when its station is the one removed.
@@ -105,14 +116,72 @@ bool differMoreThan(std::string_view now, std::string_view before, double limit)
   return std::fabs(readNumber(now) - readNumber(before)) > limit;
 }
 
+// Eight characters at once, the first in the lowest byte.
+std::uint64_t eightCharacters(std::string_view text, std::size_t from) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + from, sizeof word);
+  return word;
+}
+
+// Whether each of the eight characters is a digit.
+bool eightDigits(std::uint64_t word) {
+  constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ULL;
+  return ((word & HIGH) | (((word + 0x0606060606060606ULL) & HIGH) >> 4)) == 0x3333333333333333ULL;
+}
+
+// The number eight digits read, the first the highest.
+std::int64_t eightDigitValue(std::uint64_t word) {
+  word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+  word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+  return static_cast<std::int64_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+}
+
+// plainHundredths of the WIDTH columns of a record from column FROM + 1 ("DDMM.mm" or
+// "DDDMM.mm"), read eight columns at a time: the point is dropped and the digits before it moved
+// up behind leading zeros, so the eight characters left are all digits exactly when the text is
+// plain hundredths.
+template <std::size_t FROM, std::size_t WIDTH>
+std::int64_t fixedHundredths(std::string_view record) {
+  static_assert(WIDTH >= 4 && WIDTH <= 8);
+  if constexpr (std::endian::native != std::endian::little)
+    return plainHundredths(record.substr(FROM, WIDTH));
+  constexpr std::size_t BEFORE_POINT = WIDTH - 3;
+  constexpr std::size_t ZEROS = 8 - (BEFORE_POINT + 2);
+  const std::uint64_t word = eightCharacters(record, FROM);
+  if (((word >> (8 * BEFORE_POINT)) & 0xFF) != '.') return -1;
+  const std::uint64_t digits =
+      (0x3030303030303030ULL >> (8 * (8 - ZEROS))) |
+      ((word & (~std::uint64_t{0} >> (8 * (8 - BEFORE_POINT)))) << (8 * ZEROS)) |
+      (((word >> (8 * (BEFORE_POINT + 1))) & 0xFFFF) << 48);
+  return eightDigits(digits) ? eightDigitValue(digits) : -1;
+}
+
+std::int64_t latitudeHundredths(std::string_view record) {
+  return fixedHundredths<25, 7>(record);
+}
+std::int64_t longitudeHundredths(std::string_view record) {
+  return fixedHundredths<34, 8>(record);
+}
+
+// differMoreThan for texts already read as hundredths (-1 where a text is not plain).
+bool hundredthsDifferMoreThan(std::int64_t a, std::int64_t b, std::string_view now,
+                              std::string_view before, double limit) {
+  if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
+  return differMoreThan(now, before, limit);
+}
+
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
 // hundredths of a minute, so a change of exactly the threshold stays inside it.
 bool movedBeyond(const StationRecord& now, const StationRecord& before, double threshold) {
+  const std::string_view nowText = now.view();
+  const std::string_view beforeText = before.view();
   // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
-  if (now.view().substr(25, 17) == before.view().substr(25, 17)) return false;
+  if (std::memcmp(nowText.data() + 25, beforeText.data() + 25, 17) == 0) return false;
   const double limit = threshold + 1e-6;
-  return differMoreThan(now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
-         differMoreThan(now.longitudeNumberText(), before.longitudeNumberText(), limit);
+  return hundredthsDifferMoreThan(latitudeHundredths(nowText), latitudeHundredths(beforeText),
+                                  now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
+         hundredthsDifferMoreThan(longitudeHundredths(nowText), longitudeHundredths(beforeText),
+                                  now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
 // The stored record is replaced; a station that moved gains a track point.
@@ -140,7 +209,8 @@ void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
-  t.LatestList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
+  t.LatestList[index].assign(
+      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
   t.HeardCounts.clearRow(index);
   t.latestIndex = index;
 }
@@ -149,7 +219,8 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index].assign({padTo(key, 10), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
+  t.PositList[index].assign(
+      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
   t.positMarked[index] = 0;
