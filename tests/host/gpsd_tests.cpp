@@ -71,6 +71,11 @@ class FakeGpsd {
   std::string start() {
     const std::string log = std::string(ZEKO_SOURCE_DIR) + "/tests/host/gpsd_route.nmea";
     output_ = ::testing::TempDir() + "gpsfake-" + std::to_string(port_) + ".log";
+    // A gpsd stopped just before may still hold the port on a busy machine: the new one is
+    // started only once it has let go, so the old one is never taken for the new one.
+    const auto freed = steady_clock::now() + std::chrono::seconds(20);
+    while (accepting(port_) && steady_clock::now() < freed)
+      std::this_thread::sleep_for(milliseconds(50));
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setpgid(0, 0);
@@ -230,7 +235,7 @@ TEST_F(GpsdTest, AGpsdThatGoesAwayIsReportedOnceAndPickedUpAgain) {
   Received lost = receive(ports, *com2, 1 << 20, 1.5);
   EXPECT_EQ(lost.errors, 1) << "the loss is reported once";
   ASSERT_EQ(gpsd.start(), "");
-  const Received back = receive(ports, *com2, 200, 10);
+  const Received back = receive(ports, *com2, 200, 30);
   EXPECT_GE(back.bytes.size(), 200u);
   EXPECT_NE(back.bytes.find("$GP"), std::string::npos);
 }
