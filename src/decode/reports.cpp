@@ -4,6 +4,7 @@
 #include "decode/reports.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -41,7 +42,13 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   std::size_t n = text.size();
   for (std::uint64_t word; n >= 8; n -= 8) {
     std::memcpy(&word, text.data() + n - 8, sizeof word);
-    if (word != EIGHT_BLANKS) break;
+    // Once the blanks are cleared, the blanks ending the word are the zero bytes at its last
+    // character's end.
+    if (const std::uint64_t other = word ^ EIGHT_BLANKS; other != 0) {
+      const int zeroBits = std::endian::native == std::endian::little ? std::countl_zero(other)
+                                                                      : std::countr_zero(other);
+      return text.substr(0, n - static_cast<std::size_t>(zeroBits / 8));
+    }
   }
   while (n > 0 && text[n - 1] == ' ') --n;
   return text.substr(0, n);
@@ -51,10 +58,20 @@ constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
 
 // newPositRecord = srcKey, the receive time and the parts, cut and padded to the record.
 void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
-  std::string& record = s.intake.newPositRecord;
-  record.assign(s.intake.srcKey).append(s.frame.dayTimeStampSp);
-  for (std::string_view part : parts) record.append(part);
-  record.resize(StationRecord::RECORD_WIDTH, ' ');
+  // Built in place and stored in one copy (no part is a view of the record).
+  constexpr auto WIDTH = static_cast<std::size_t>(StationRecord::RECORD_WIDTH);
+  char built[WIDTH];
+  std::size_t used = 0;
+  const auto put = [&](std::string_view part) {
+    const std::size_t n = std::min(part.size(), WIDTH - used);
+    part.copy(built + used, n);
+    used += n;
+  };
+  put(s.intake.srcKey);
+  put(s.frame.dayTimeStampSp);
+  for (std::string_view part : parts) put(part);
+  std::memset(built + used, ' ', WIDTH - used);
+  s.intake.newPositRecord.assign(built, WIDTH);
 }
 
 const BeaconRecord& latestEntry(State& s) {
