@@ -83,9 +83,8 @@ const BeaconRecord& latestEntry(State& s) {
 void completeReport(State& s) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
-  in.reportComment.assign(in.enteredPrefix)
-      .append(midView(in.tncLine, in.headerEnd + in.commentOffset));
-  in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
+  const int commentStart = in.headerEnd + in.commentOffset;
+  in.reportCommentLength = std::max(0, in.lineLength() - commentStart + 1);
   in.statusTag = "Pos:";
   const int index = findPosit(t, in.srcKey);
   // Only this station writes its own record: a report heard under the own callsign (an
@@ -103,15 +102,23 @@ void completeReport(State& s) {
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
+  // The comment is the entered prefix and the line from its start on; only its last
+  // reportCommentLength characters are compared, which (with the start inside the line) are
+  // the line's own, so nothing is copied.
+  std::string_view commentTail;
   if (endsWith(stored, "NEW")) {
     // A station that has never sent a status text shows its position report as its text.
-    in.reportComment = in.infoText;
+    commentTail = lastCharacters(in.infoText, in.reportCommentLength);
     in.newPositRecord.clear();
+  } else if (commentStart >= 1) {
+    commentTail = midView(in.tncLine, commentStart);
+  } else {
+    in.reportComment.assign(in.enteredPrefix).append(midView(in.tncLine, commentStart));
+    commentTail = lastCharacters(in.reportComment, in.reportCommentLength);
   }
   // A comment that repeats the status text keeps the LATEST line current: its text stays, its
   // receive time becomes now.
-  if (lastCharacters(stored, in.reportCommentLength) ==
-      lastCharacters(in.reportComment, in.reportCommentLength))
+  if (lastCharacters(stored, in.reportCommentLength) == commentTail)
     setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
