@@ -10,6 +10,10 @@
 #include <initializer_list>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/text.h"
 #include "core/utilities.h"
 #include "decode/grid.h"
@@ -40,6 +44,18 @@ std::string_view lastCharacters(std::string_view text, int count) {
 std::string_view withoutTrailingBlanks(std::string_view text) {
   constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
   std::size_t n = text.size();
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor compares them at once.
+  const __m128i blanks = _mm_set1_epi8(' ');
+  for (; n >= 16; n -= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + n - 16));
+    const auto other =
+        static_cast<std::uint32_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks))) & 0xFFFFU;
+    // Bit k stands for character k of the sixteen: the highest one set is the last non-blank.
+    if (other != 0)
+      return text.substr(0, n + 16 - static_cast<std::size_t>(std::countl_zero(other)));
+  }
+#endif
   for (std::uint64_t word; n >= 8; n -= 8) {
     std::memcpy(&word, text.data() + n - 8, sizeof word);
     // Once the blanks are cleared, the blanks ending the word are the zero bytes at its last
