@@ -95,8 +95,9 @@ const BeaconRecord& latestEntry(State& s) {
 }
 
 // The common end of the three position decoders: the record is stored, and the station's
-// LATEST line is filled or kept current.
-void completeReport(State& s) {
+// LATEST line is filled or kept current. The comment starts with the report's entered prefix
+// (marker, report time and "/" of a time-stamped report).
+void completeReport(State& s, std::initializer_list<std::string_view> enteredPrefix = {}) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
   const int commentStart = in.headerEnd + in.commentOffset;
@@ -129,7 +130,9 @@ void completeReport(State& s) {
   } else if (commentStart >= 1) {
     commentTail = midView(in.tncLine, commentStart);
   } else {
-    in.reportComment.assign(in.enteredPrefix).append(midView(in.tncLine, commentStart));
+    in.reportComment.clear();
+    for (std::string_view part : enteredPrefix) in.reportComment.append(part);
+    in.reportComment.append(midView(in.tncLine, commentStart));
     commentTail = lastCharacters(in.reportComment, in.reportCommentLength);
   }
   // A comment that repeats the status text keeps the LATEST line current: its text stays, its
@@ -146,10 +149,9 @@ void decodeTimeStamped(State& s) {
       midView(in.tncLine, in.headerEnd + 17, 1) != "/")
     return;
   buildRecord(s, {in.infoText});
-  in.enteredPrefix.assign(midView(in.infoText, 1, 7)).append("/");
   // Course and speed present: the comment follows them.
   in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
-  completeReport(s);
+  completeReport(s, {midView(in.infoText, 1, 7), "/"});
 }
 
 // Any text, "!", and the position core right after it.
@@ -163,7 +165,6 @@ void decodeFixedPosition(State& s) {
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
   buildRecord(s, {"!******/", midView(in.tncLine, bang + 1)});
-  in.enteredPrefix.clear();
   completeReport(s);
 }
 
@@ -177,7 +178,6 @@ void decodeGridSquare(State& s) {
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
   buildRecord(s, {"!******", grid.latLonText, grid.note});
-  in.enteredPrefix.clear();
   completeReport(s);
 }
 
