@@ -218,7 +218,8 @@ void rewriteObject(State& s) {
       .append(OBJECT_LINE_PADDING, ' ');
   // The comment of an object line longer than a record names who reported it.
   if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
-    setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
+    setMid(line, OBJECT_REPORTER_COLUMN,
+           ShortText<5>("<").append(lastCharacters(in.srcCall, 3)).append(">"));
   in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
   in.tncLine.swap(line);
 }
