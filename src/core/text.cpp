@@ -2,6 +2,8 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -64,6 +66,8 @@ Digits digitsOf(std::string_view text) {
   return d;
 }
 
+constexpr std::uint32_t MANTISSA_BITS = 0x007FFFFF;
+
 // The digits of the shortest form (at most 7 digits) that reads back as the same positive
 // single-precision value.
 Digits shortestDigits(float value) {
@@ -76,6 +80,10 @@ Digits shortestDigits(float value) {
   int significant = 0;
   for (char c : shortestText.substr(0, shortestText.find('e')))
     if (c >= '0' && c <= '9') ++significant;
+  // Away from a power of two the values that read back lie evenly about this one, so a
+  // shortest form of at most seven digits is also the one rounded to that many digits.
+  if (significant <= 7 && (std::bit_cast<std::uint32_t>(value) & MANTISSA_BITS) != 0)
+    return digitsOf(shortestText);
   char rounded[32];
   std::string_view text;
   for (int precision = std::clamp(significant, 1, 7); precision <= 7; ++precision) {
@@ -90,6 +98,24 @@ Digits shortestDigits(float value) {
     if (back == value) break;
   }
   return digitsOf(text);
+}
+
+// The shortest forms worked out last, by value: the same few values (the minutes of a
+// station's locator) come back on every report it sends.
+Digits rememberedShortestDigits(float value) {
+  struct Entry {
+    std::uint32_t bits = 0;  // never a value looked up here: zero takes its own path
+    Digits digits;
+  };
+  constexpr int INDEX_BITS = 10;
+  thread_local std::array<Entry, std::size_t{1} << INDEX_BITS> remembered;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  Entry& entry = remembered[(bits * 2654435761U) >> (32 - INDEX_BITS)];
+  if (entry.bits != bits) {
+    entry.bits = bits;
+    entry.digits = shortestDigits(value);
+  }
+  return entry.digits;
 }
 
 // A whole number below 10 million is its own shortest form: no other form of at most seven
@@ -118,8 +144,8 @@ std::size_t numberChars(double number, char (&out)[NUMBER_TEXT_MAX]) {
   out[n++] = value < 0 ? '-' : ' ';
   if (std::isinf(value)) return n + std::string_view("INF").copy(out + n, 3);
   const float magnitude = std::fabs(value);
-  const Digits d =
-      smallWholeNumber(magnitude) ? wholeNumberDigits(magnitude) : shortestDigits(magnitude);
+  const Digits d = smallWholeNumber(magnitude) ? wholeNumberDigits(magnitude)
+                                               : rememberedShortestDigits(magnitude);
   const auto put = [&](char c, int times = 1) {
     for (int i = 0; i < times; ++i) out[n++] = c;
   };

@@ -4,10 +4,15 @@
 #include "decode/reports.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/text.h"
 #include "core/utilities.h"
@@ -39,9 +44,27 @@ std::string_view lastCharacters(std::string_view text, int count) {
 std::string_view withoutTrailingBlanks(std::string_view text) {
   constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
   std::size_t n = text.size();
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor compares them at once.
+  const __m128i blanks = _mm_set1_epi8(' ');
+  for (; n >= 16; n -= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + n - 16));
+    const auto other =
+        static_cast<std::uint32_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks))) & 0xFFFFU;
+    // Bit k stands for character k of the sixteen: the highest one set is the last non-blank.
+    if (other != 0)
+      return text.substr(0, n + 16 - static_cast<std::size_t>(std::countl_zero(other)));
+  }
+#endif
   for (std::uint64_t word; n >= 8; n -= 8) {
     std::memcpy(&word, text.data() + n - 8, sizeof word);
-    if (word != EIGHT_BLANKS) break;
+    // Once the blanks are cleared, the blanks ending the word are the zero bytes at its last
+    // character's end.
+    if (const std::uint64_t other = word ^ EIGHT_BLANKS; other != 0) {
+      const int zeroBits = std::endian::native == std::endian::little ? std::countl_zero(other)
+                                                                      : std::countr_zero(other);
+      return text.substr(0, n - static_cast<std::size_t>(zeroBits / 8));
+    }
   }
   while (n > 0 && text[n - 1] == ' ') --n;
   return text.substr(0, n);
@@ -51,10 +74,20 @@ constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
 
 // newPositRecord = srcKey, the receive time and the parts, cut and padded to the record.
 void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
-  std::string& record = s.intake.newPositRecord;
-  record.assign(s.intake.srcKey).append(s.frame.dayTimeStampSp);
-  for (std::string_view part : parts) record.append(part);
-  record.resize(StationRecord::RECORD_WIDTH, ' ');
+  // Built in place and stored in one copy (no part is a view of the record).
+  constexpr auto WIDTH = static_cast<std::size_t>(StationRecord::RECORD_WIDTH);
+  char built[WIDTH];
+  std::size_t used = 0;
+  const auto put = [&](std::string_view part) {
+    const std::size_t n = std::min(part.size(), WIDTH - used);
+    part.copy(built + used, n);
+    used += n;
+  };
+  put(s.intake.srcKey);
+  put(s.frame.dayTimeStampSp);
+  for (std::string_view part : parts) put(part);
+  std::memset(built + used, ' ', WIDTH - used);
+  s.intake.newPositRecord.assign(built, WIDTH);
 }
 
 const BeaconRecord& latestEntry(State& s) {
@@ -62,13 +95,13 @@ const BeaconRecord& latestEntry(State& s) {
 }
 
 // The common end of the three position decoders: the record is stored, and the station's
-// LATEST line is filled or kept current.
-void completeReport(State& s) {
+// LATEST line is filled or kept current. The comment starts with the report's entered prefix
+// (marker, report time and "/" of a time-stamped report).
+void completeReport(State& s, std::initializer_list<std::string_view> enteredPrefix = {}) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
-  in.reportComment.assign(in.enteredPrefix)
-      .append(midView(in.tncLine, in.headerEnd + in.commentOffset));
-  in.reportCommentLength = std::max(0, in.lineLength() - in.headerEnd - in.commentOffset + 1);
+  const int commentStart = in.headerEnd + in.commentOffset;
+  in.reportCommentLength = std::max(0, in.lineLength() - commentStart + 1);
   in.statusTag = "Pos:";
   const int index = findPosit(t, in.srcKey);
   // Only this station writes its own record: a report heard under the own callsign (an
@@ -86,15 +119,25 @@ void completeReport(State& s) {
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
+  // The comment is the entered prefix and the line from its start on; only its last
+  // reportCommentLength characters are compared, which (with the start inside the line) are
+  // the line's own, so nothing is copied.
+  std::string_view commentTail;
   if (endsWith(stored, "NEW")) {
     // A station that has never sent a status text shows its position report as its text.
-    in.reportComment = in.infoText;
+    commentTail = lastCharacters(in.infoText, in.reportCommentLength);
     in.newPositRecord.clear();
+  } else if (commentStart >= 1) {
+    commentTail = midView(in.tncLine, commentStart);
+  } else {
+    in.reportComment.clear();
+    for (std::string_view part : enteredPrefix) in.reportComment.append(part);
+    in.reportComment.append(midView(in.tncLine, commentStart));
+    commentTail = lastCharacters(in.reportComment, in.reportCommentLength);
   }
   // A comment that repeats the status text keeps the LATEST line current: its text stays, its
   // receive time becomes now.
-  if (lastCharacters(stored, in.reportCommentLength) ==
-      lastCharacters(in.reportComment, in.reportCommentLength))
+  if (lastCharacters(stored, in.reportCommentLength) == commentTail)
     setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
@@ -106,10 +149,9 @@ void decodeTimeStamped(State& s) {
       midView(in.tncLine, in.headerEnd + 17, 1) != "/")
     return;
   buildRecord(s, {in.infoText});
-  in.enteredPrefix.assign(midView(in.infoText, 1, 7)).append("/");
   // Course and speed present: the comment follows them.
   in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
-  completeReport(s);
+  completeReport(s, {midView(in.infoText, 1, 7), "/"});
 }
 
 // Any text, "!", and the position core right after it.
@@ -123,7 +165,6 @@ void decodeFixedPosition(State& s) {
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
   buildRecord(s, {"!******/", midView(in.tncLine, bang + 1)});
-  in.enteredPrefix.clear();
   completeReport(s);
 }
 
@@ -137,7 +178,6 @@ void decodeGridSquare(State& s) {
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
   buildRecord(s, {"!******", grid.latLonText, grid.note});
-  in.enteredPrefix.clear();
   completeReport(s);
 }
 
@@ -178,7 +218,8 @@ void rewriteObject(State& s) {
       .append(OBJECT_LINE_PADDING, ' ');
   // The comment of an object line longer than a record names who reported it.
   if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
-    setMid(line, OBJECT_REPORTER_COLUMN, "<" + right(in.srcCall, 3) + ">");
+    setMid(line, OBJECT_REPORTER_COLUMN,
+           ShortText<5>("<").append(lastCharacters(in.srcCall, 3)).append(">"));
   in.headerEnd = static_cast<int>(in.srcKey.size() + path.size());
   in.tncLine.swap(line);
 }
