@@ -31,7 +31,6 @@ struct IntakeState {
 
   // The report decoders' work.
   std::string newPositRecord;  // the record being built; empty when no position was stored
-  std::string enteredPrefix;   // marker, report time and "/" of a time-stamped report
   int commentOffset = 0;       // from headerEnd to the first comment character
   std::string reportComment;
   std::string rewrittenLine;  // an object report's line under its own name, before it is taken
