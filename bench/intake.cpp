@@ -15,6 +15,8 @@
 // (data/demo/traffic.txt, 59 stations, tables never full) runs first as a second input.
 //   cmake --build build-rel --target bench_intake && taskset -c 3 build-rel/bench/bench_intake
 // The last line reads: quiet_lines_per_s=N drawn_lines_per_s=N allocations_per_line=N
+// For profiling one capture and one mode: `--no-demo`, `--only quiet|drawn` (no checksum
+// compared then), e.g. under `valgrind --tool=callgrind` with a 60,000-line capture.
 #include "decode/intake.h"
 
 #include <algorithm>
