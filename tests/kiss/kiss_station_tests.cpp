@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The simulated clock would outrun the peer on the other thread: until the peer has played
-// its frames, each poll also lets a little real time pass.
+// its frames, each poll also lets a little real time pass (the run is long enough in simulated
+// time for a slow machine: about two real seconds of polls while the peer is still playing).
 class PacedRunner : public ScriptRunner {
  public:
   PacedRunner(Script script, HeadlessPlatform& platform, std::ostream& out, Program program,
@@ -71,15 +72,22 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
       onAir(frame("BEACON", "K3QZH", {"WIDE*"}, "!3924.84N/07724.66W#WIDE digi on the mountain")),
       onAir(frame("ZEKO", "KB3ZQX", {}, ">Back on the air")),
   };
-  // The station's first packet, the network query of its first passes, shows that it runs:
-  // the peer plays its frames then (what arrives during the start-up is flushed by it), a
-  // moment apart (the station reads a burst only while new bytes keep coming).
+  // The station's first packet, the network query of its first passes, shows that it runs
+  // (what arrives during the start-up is flushed by it). Its own beacon and second query follow
+  // the beacon handshake, whose reads take what the TNC prints meanwhile: the peer plays its
+  // frames once they are out, a moment apart (the station reads a burst only while new bytes
+  // keep coming).
   const std::string query = onAir(frame("ZEKO", "NOCALL", {"RELAY"}, "?ZEKO?"));
-  std::string firstSent;
+  const std::string beacon = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "@141200/ZEKO 3.06 on line."));
+  const std::string ownQuery = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
+  std::string firstSent, thenSent;
   std::thread player([&] {
     peer = modem.acceptWithin(10000);
     if (peer >= 0) {
       firstSent = testing::readFd(peer, query.size());
+      // A slow machine may take more than one read's two seconds.
+      for (int tries = 0; tries < 5 && thenSent.size() < beacon.size() + ownQuery.size(); ++tries)
+        thenSent += testing::readFd(peer, beacon.size() + ownQuery.size() - thenSent.size());
       for (const std::string& packet : heard) {
         testing::writeFd(peer, packet);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -114,7 +122,7 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
                                  "key enter\n"
                                  "run 0.1\n"
                                  "key enter enter enter enter enter\n"
-                                 "run 5\n",
+                                 "run 20\n",
                                  "kiss.zs"),
                      platform, report, program, peerDone);
   EXPECT_EQ(runner.run(), 0) << report.str();
@@ -129,9 +137,7 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   // beacon handshake; until then the TNC sends as NOCALL), then the own beacon and the second
   // query from the station's callsign, and none of the TNC commands.
   EXPECT_EQ(firstSent, query);
-  const std::string beacon = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "@141200/ZEKO 3.06 on line."));
-  const std::string ownQuery = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
-  EXPECT_EQ(testing::readFd(peer, beacon.size() + ownQuery.size()), beacon + ownQuery);
+  EXPECT_EQ(thenSent, beacon + ownQuery);
   fs::remove_all(work);
 }
 
