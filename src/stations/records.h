@@ -38,16 +38,16 @@ class FixedText {
   // The parts one after the other, cut and padded to the width, built in place (a part may be
   // a view of this record's own text).
   void assign(std::initializer_list<std::string_view> parts) {
-    constexpr std::size_t SIZE = WIDTH;
-    char built[SIZE];
-    std::size_t used = 0;
-    for (std::string_view part : parts) {
-      const std::size_t n = std::min(part.size(), SIZE - used);
-      part.copy(built + used, n);
-      used += n;
-    }
-    std::memset(built + used, ' ', SIZE - used);
-    std::memcpy(text_.data(), built, SIZE);
+    char built[WIDTH];
+    fill(built, 0, parts);
+    std::memcpy(text_.data(), built, WIDTH);
+  }
+  // The same for parts none of which is a view of this record: written straight into it.
+  void assignFresh(std::initializer_list<std::string_view> parts) { fill(text_.data(), 0, parts); }
+  // The first `kept` characters left as they stand and the parts written after them (none of
+  // them a view of this record).
+  void keepAndAssign(std::size_t kept, std::initializer_list<std::string_view> parts) {
+    fill(text_.data(), std::min(kept, static_cast<std::size_t>(WIDTH)), parts);
   }
 
   // Columns 1-9: the station or object name, blank-padded.
@@ -83,6 +83,17 @@ class FixedText {
   }
 
  private:
+  // `into` from `used` on: the parts, cut at the width, then blanks.
+  static void fill(char* into, std::size_t used, std::initializer_list<std::string_view> parts) {
+    constexpr std::size_t SIZE = WIDTH;
+    for (std::string_view part : parts) {
+      const std::size_t n = std::min(part.size(), SIZE - used);
+      part.copy(into + used, n);
+      used += n;
+    }
+    std::memset(into + used, ' ', SIZE - used);
+  }
+
   std::array<char, WIDTH> text_;
 };
 

@@ -176,10 +176,12 @@ class StationRing : public RingTable<Record, SIZE, RING> {
         const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         const std::string_view text = this->slots_[slot].view();
         std::memcpy(&heads_[slot], text.data(), sizeof heads_[slot]);
+        const auto tag = static_cast<std::uint8_t>(tagOf(heads_[slot], text[8]));
+        if (tag == tags_[slot]) continue;  // most writes leave the callsign as it was
         const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
         slotsByTag_[tags_[slot]][w] &= ~bit;
-        tags_[slot] = static_cast<std::uint8_t>(tagOf(heads_[slot], text[8]));
-        slotsByTag_[tags_[slot]][w] |= bit;
+        tags_[slot] = tag;
+        slotsByTag_[tag][w] |= bit;
       }
       stale_[w] = 0;
     }

@@ -209,7 +209,7 @@ void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
   const int index = ++t.latestCount;
-  t.LatestList[index].assign(
+  t.LatestList[index].assignFresh(
       {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
   t.HeardCounts.clearRow(index);
   t.latestIndex = index;
@@ -219,7 +219,7 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index].assign(
+  t.PositList[index].assignFresh(
       {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
@@ -305,7 +305,7 @@ void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
   BeaconRecord& entry = t.LatestList[t.latestIndex];
-  entry.assign({entry.view().substr(0, 10), s.frame.dayTimeStamp, " ", text});
+  entry.keepAndAssign(10, {s.frame.dayTimeStamp, " ", text});
 }
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {

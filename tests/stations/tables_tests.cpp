@@ -60,6 +60,30 @@ TEST(StationRecordTest, NamedColumnsReadTheLayout) {
   EXPECT_EQ(BeaconRecord(std::string(200, 'x')).text().size(), 128u);
 }
 
+TEST(StationRecordTest, AssignMayReadTheRecordsOwnText) {
+  const std::string was = padTo("W3ABC-9   141200 old text", 128);
+  struct Case {
+    const char* what;
+    int from, length;  // the part of the record's own text that goes first
+    std::string expect;
+  };
+  const Case cases[] = {
+      {"prefix where it stands", 0, 10, "W3ABC-9   150900 new"},
+      {"moved left", 17, 8, "old text150900 new"},
+      {"short prefix where it stands", 0, 3, "W3A150900 new"},
+      {"whole record, the rest cut", 0, 128, was},
+  };
+  for (const Case& c : cases) {
+    BeaconRecord r(was);
+    r.assign({r.view().substr(c.from, c.length), "150900", " new"});
+    EXPECT_EQ(r.text(), padTo(c.expect, 128)) << c.what;
+  }
+  // A later part that reads characters an earlier part overwrites sees them as they were.
+  BeaconRecord r(was);
+  r.assign({"XY", r.view().substr(0, 5)});
+  EXPECT_EQ(r.text(), padTo("XYW3ABC", 128));
+}
+
 TEST(UnpackTest, FieldRules) {
   struct Case {
     const char* fromColumn18;
