@@ -26,15 +26,6 @@ std::string right(std::string_view text, int length) {
   return std::string(text.substr(text.size() - n));
 }
 
-int instr(std::string_view text, std::string_view what, int start) {
-  if (start < 1) start = 1;
-  const auto from = static_cast<std::size_t>(start - 1);
-  if (from > text.size()) return 0;
-  if (what.empty()) return from < text.size() ? start : 0;
-  const auto at = what.size() == 1 ? text.find(what[0], from) : text.find(what, from);
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
 std::string padTo(std::string_view text, int width) {
   std::string out(text.substr(0, std::min(text.size(), static_cast<std::size_t>(width))));
   out.resize(static_cast<std::size_t>(width), ' ');

@@ -24,7 +24,15 @@ std::string left(std::string_view text, int length);
 std::string right(std::string_view text, int length);
 // 1-based position of `what` in `text` searching from `start`; 0 when absent. An empty `what`
 // is found at `start` when start lies within the text.
-int instr(std::string_view text, std::string_view what, int start = 1);
+// Inline: the intake looks for the header's ">" and ":" in every line heard.
+inline int instr(std::string_view text, std::string_view what, int start = 1) {
+  if (start < 1) start = 1;
+  const auto from = static_cast<std::size_t>(start - 1);
+  if (from > text.size()) return 0;
+  if (what.empty()) return from < text.size() ? start : 0;
+  const auto at = what.size() == 1 ? text.find(what[0], from) : text.find(what, from);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
 template <typename Text>
 void setMid(Text& text, int start, std::string_view with) {

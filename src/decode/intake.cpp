@@ -59,15 +59,6 @@ bool startsWithAnyCase(std::string_view text, std::string_view upperPrefix) {
   return true;
 }
 
-// The 1-based position of the first `c` at or after `start`, or 0: the header's ">" and ":" are
-// looked for in every line heard.
-int findChar(std::string_view text, char c, int start) {
-  const auto from = static_cast<std::size_t>(std::max(start, 1) - 1);
-  if (from > text.size()) return 0;
-  const auto at = text.find(c, from);
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
-
 // Whether the character at 1-based `position` is `c` (false beyond the end of the line): the
 // header tests look at single columns of every line heard.
 bool charIs(std::string_view text, int position, char c) {
@@ -110,7 +101,7 @@ bool takeTncSentence(State& s) {
 // further (no usable source, or the own station heard back through a digipeater).
 bool takeSource(State& s) {
   IntakeState& in = s.intake;
-  const int sourceLength = findChar(in.tncLine, '>', 4) - 1;
+  const int sourceLength = instr(in.tncLine, ">", 4) - 1;
   if (sourceLength < SHORTEST_SOURCE || sourceLength > LONGEST_SOURCE) {
     in.statusTag = "No>:";
     return false;
@@ -138,7 +129,7 @@ bool destinationAccepted(State& s) {
 
 bool headerEndFound(State& s) {
   IntakeState& in = s.intake;
-  in.headerEnd = findChar(in.tncLine, ':', 7);
+  in.headerEnd = instr(in.tncLine, ":", 7);
   if (in.headerEnd > LATEST_HEADER_END || in.headerEnd > in.lineLength() - 3) {
     in.statusTag = "Hdr?";
     return false;
