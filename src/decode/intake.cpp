@@ -48,17 +48,6 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
 
-// Whether the text starts with `upperPrefix` once its letters a-z are upper-cased.
-bool startsWithAnyCase(std::string_view text, std::string_view upperPrefix) {
-  if (text.size() < upperPrefix.size()) return false;
-  for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
-    const char c = text[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperPrefix[i])
-      return false;
-  }
-  return true;
-}
-
 // Whether the character at 1-based `position` is `c` (false beyond the end of the line): the
 // header tests look at single columns of every line heard.
 bool charIs(std::string_view text, int position, char c) {
@@ -150,7 +139,7 @@ void countStation(State& s) {
 // An information field that is plain text: a query, a ping or a status text.
 void takeText(State& s) {
   IntakeState& in = s.intake;
-  if (startsWithAnyCase(in.infoText, "?ZEKO?")) {
+  if (startsWithUpper(in.infoText, "?ZEKO?")) {
     queryReply(s, 1);
   } else if (startsWith(in.infoText, "?WX?")) {
     // Someone asks for weather: the own position report, which carries it, goes out soon.

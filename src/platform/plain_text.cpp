@@ -17,6 +17,16 @@ std::string trim(std::string_view text) {
   return ltrim(rtrim(text));
 }
 
+bool startsWithUpper(std::string_view text, std::string_view upperPrefix) {
+  if (text.size() < upperPrefix.size()) return false;
+  for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperPrefix[i])
+      return false;
+  }
+  return true;
+}
+
 std::string upper(std::string_view text) {
   std::string out(text);
   for (char& c : out)

@@ -12,5 +12,7 @@ std::string rtrim(std::string_view text);
 std::string trim(std::string_view text);
 // Only a to z change: the program's texts are bytes of the old code page.
 std::string upper(std::string_view text);
+// Whether the text starts with `upperPrefix` once its letters a-z are upper-cased.
+bool startsWithUpper(std::string_view text, std::string_view upperPrefix);
 
 }  // namespace zeko

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/plain_text.h"
+
 namespace zeko {
 
 namespace {
@@ -31,16 +33,6 @@ std::string padded9(std::string_view call) {
   return text;
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 DemoCorrespondents::DemoCorrespondents(std::vector<std::string> calls) {
@@ -65,7 +57,7 @@ void DemoCorrespondents::take(const TncSettings& settings, std::string_view info
   Correspondent* to = find(info.substr(0, 9));
   if (to == nullptr) return;
   const std::string_view text = info.substr(10);
-  if (startsWithNoCase(text, "ack") || startsWithNoCase(text, "rej")) {
+  if (startsWithUpper(text, "ACK") || startsWithUpper(text, "REJ")) {
     const std::size_t from = static_cast<std::size_t>(to - correspondents_.data());
     if (outgoing_.pending && outgoing_.from == from &&
         text.substr(3) == std::string(1, outgoing_.number)) {
