@@ -216,6 +216,33 @@ void takeBufferAsLine(IntakeState& in) {
   dropLeadingControls(in.tncLine);
 }
 
+// Where the first line in the buffer ends (its carriage return) at or after `from`; npos when
+// no line is complete. What a line leaves behind is mostly its line feed alone, which is looked
+// at here rather than by a library search.
+inline std::size_t lineEndIn(const std::string& buffer, std::size_t from) {
+  constexpr std::size_t SHORT_REST = 8;
+  if (buffer.size() - from > SHORT_REST) return buffer.find('\r', from);
+  for (std::size_t i = from; i < buffer.size(); ++i)
+    if (buffer[i] == '\r') return i;
+  return std::string::npos;
+}
+
+// The line that ends at `lineEnd` becomes the work line without the control characters in
+// front of it (the line feed after the last line's carriage return); the buffer keeps what
+// follows its carriage return.
+void takeLineEndingAt(IntakeState& in, std::size_t lineEnd) {
+  const std::string& buffer = in.tncBuffer;
+  std::size_t first = 0;
+  while (first < lineEnd && static_cast<unsigned char>(buffer[first]) < 32) ++first;
+  // Appended to the emptied line: unlike an assignment, no check that the two overlap.
+  in.tncLine.clear();
+  in.tncLine.append(buffer.data() + first, lineEnd - first);
+  if (lineEnd + 1 == buffer.size())
+    in.tncBuffer.clear();
+  else
+    in.tncBuffer.erase(0, lineEnd + 1);
+}
+
 // The line read, shown, examined and tagged on row 25; `connectNotice` becomes the line when it
 // is the TNC's connect notice, else empty.
 void takeLine(State& s, std::string& connectNotice) {
@@ -237,21 +264,23 @@ void takeLine(State& s, std::string& connectNotice) {
 void readTncLine(State& s, double timeoutSeconds) {
   IntakeState& in = s.intake;
   const double start = s.timer();
+  double now = start;
+  // The front of the buffer already looked at: it holds no carriage return.
+  std::size_t searched = 0;
   for (;;) {
-    if (std::fabs(s.timer() - start) >= timeoutSeconds) {
+    if (std::fabs(now - start) >= timeoutSeconds) {
       takeBufferAsLine(in);
       return;
     }
-    const auto lineEnd = in.tncBuffer.find('\r');
+    const auto lineEnd = lineEndIn(in.tncBuffer, searched);
     if (lineEnd != std::string::npos) {
-      in.tncLine.assign(in.tncBuffer, 0, lineEnd);
-      in.tncBuffer.erase(0, lineEnd + 1);
-      dropLeadingControls(in.tncLine);
+      takeLineEndingAt(in, lineEnd);
       return;
     }
+    searched = in.tncBuffer.size();
     // A TNC sends no line longer than its receive buffer: a longer run of bytes without an end
     // is taken as a line (a "Long" one), so the buffer stays bounded whatever comes in.
-    if (in.tncBuffer.size() > static_cast<std::size_t>(TNC_BUFFER_BYTES)) {
+    if (searched > static_cast<std::size_t>(TNC_BUFFER_BYTES)) {
       takeBufferAsLine(in);
       return;
     }
@@ -262,6 +291,7 @@ void readTncLine(State& s, double timeoutSeconds) {
     } else {
       pollPlatformUntil(s, start + timeoutSeconds);
     }
+    now = s.timer();
   }
 }
 
@@ -286,9 +316,17 @@ void readPackets(State& s) {
   std::string connectNotice;
   // Several lines often arrive in one read (a network TNC sends them in one packet, and bytes
   // pile up while a prompt is open): the burst goes on while one is complete in the buffer.
-  while (tncBytesWaiting(s) > 0 || in.tncBuffer.find('\r') != std::string::npos) {
-    in.statusTag = "Hrd:";
-    readTncLine(s, LINE_TIMEOUT_SECONDS);
+  for (;;) {
+    if (tncBytesWaiting(s) > 0) {
+      in.statusTag = "Hrd:";
+      readTncLine(s, LINE_TIMEOUT_SECONDS);
+    } else {
+      // A line already complete in the buffer is taken as the read would take it at once.
+      const auto lineEnd = lineEndIn(in.tncBuffer, 0);
+      if (lineEnd == std::string::npos) break;
+      in.statusTag = "Hrd:";
+      takeLineEndingAt(in, lineEnd);
+    }
     takeLine(s, connectNotice);
     pollWhileBusy(s);
   }
