@@ -17,7 +17,7 @@ void ByteQueue::append(std::string_view bytes) {
 
 void ByteQueue::take(std::string& into, std::size_t n) {
   n = std::min(n, size());
-  into.append(bytes_, head_, n);
+  into.append(bytes_.data() + head_, n);
   head_ += n;
   if (head_ == bytes_.size()) clear();
 }
@@ -35,8 +35,12 @@ void ByteQueue::clear() {
 
 MemoryChannel::MemoryChannel(int bufferBytes) : capacity_(std::max(bufferBytes, 0)) {}
 
-int MemoryChannel::bytesWaiting() {
+int MemoryChannel::inBuffer() const {
   return static_cast<int>(std::min(arrived_.size(), static_cast<std::size_t>(capacity_)));
+}
+
+int MemoryChannel::bytesWaiting() {
+  return inBuffer();
 }
 
 std::string MemoryChannel::read(int n) {
@@ -46,7 +50,7 @@ std::string MemoryChannel::read(int n) {
 }
 
 void MemoryChannel::readAppend(std::string& into, int n) {
-  if (n > 0) arrived_.take(into, static_cast<std::size_t>(std::min(n, bytesWaiting())));
+  if (n > 0) arrived_.take(into, static_cast<std::size_t>(std::min(n, inBuffer())));
 }
 
 void MemoryChannel::write(std::string_view text) {

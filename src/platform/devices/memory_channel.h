@@ -50,6 +50,9 @@ class MemoryChannel : public SerialChannel {
   void setCapacity(int bufferBytes);
 
  private:
+  // What the receive buffer holds: the bytes a read takes from.
+  int inBuffer() const;
+
   int capacity_;
   // The first `capacity_` bytes are the receive buffer, the rest wait for room.
   ByteQueue arrived_;
