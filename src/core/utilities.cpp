@@ -62,10 +62,6 @@ void pollPlatformUntil(State& s, double due) {
   s.platform.pump.pollIdle(std::clamp(due - s.timer(), 0.0, 1.0));
 }
 
-void pollWhileBusy(State& s) {
-  s.platform.pump.busy();
-}
-
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
   s.platform.screen.print(text);
@@ -158,8 +154,7 @@ void clearStatusLine(State& s) {
   printAt(s, 25, 1, BLANK_ROW);
 }
 
-void showStatus(State& s, int column, std::string_view text) {
-  if (isOn(s.intake.viewOn) || isOn(s.map.bordersOn) || isOn(s.tables.hooked)) return;
+void printStatus(State& s, int column, std::string_view text) {
   if (column != 1) clearStatusLine(s);
   printAt(s, 25, column, text.substr(0, static_cast<std::size_t>(std::max(0, 80 - column))));
 }

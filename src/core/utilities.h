@@ -24,10 +24,19 @@ std::string waitAnyKey(State& s);
 std::string waitKey(State& s);
 // 80 blanks on row 25.
 void clearStatusLine(State& s);
+// Whether row 25 is free for the status line: not while the packet view, the map borders or a
+// hooked station hold it.
+inline bool statusLineFree(const State& s) {
+  return !isOn(s.intake.viewOn) && !isOn(s.map.bordersOn) && !isOn(s.tables.hooked);
+}
 // The text on row 25 from `column`, cut to 80 - column characters; row 25 is blanked first
-// when the column is not 1. Nothing is written while the packet view, the map borders or a
-// hooked station hold row 25.
-void showStatus(State& s, int column, std::string_view text);
+// when the column is not 1.
+void printStatus(State& s, int column, std::string_view text);
+// printStatus while row 25 is free; nothing is written while it is held. Inline: the intake
+// tags every line heard, and while row 25 is held that costs no call.
+inline void showStatus(State& s, int column, std::string_view text) {
+  if (statusLineFree(s)) printStatus(s, column, text);
+}
 // Waits until the clock has advanced by the seconds given (fractions allowed); a reading that
 // falls below the start (midnight) restarts the wait.
 void delaySeconds(State& s, double seconds);
@@ -51,7 +60,10 @@ void resumeScreen(State& s);
 void pollPlatform(State& s);
 // The same while nothing is due before the clock reads `due` (seconds since midnight).
 void pollPlatformUntil(State& s, double due);
-// The same between the lines of a burst, where nothing waits: the window stays alive.
-void pollWhileBusy(State& s);
+// The same between the lines of a burst, where nothing waits: the window stays alive. Inline:
+// the intake calls it for every line heard.
+inline void pollWhileBusy(State& s) {
+  s.platform.pump.busy();
+}
 
 }  // namespace zeko
