@@ -263,21 +263,23 @@ void takeLine(State& s, std::string& connectNotice) {
 
 void readTncLine(State& s, double timeoutSeconds) {
   IntakeState& in = s.intake;
-  const double start = s.timer();
-  double now = start;
   // The front of the buffer already looked at: it holds no carriage return.
   std::size_t searched = 0;
-  for (;;) {
-    if (std::fabs(now - start) >= timeoutSeconds) {
-      takeBufferAsLine(in);
-      return;
-    }
+  double start = 0;
+  for (bool reading = false;; reading = true) {
+    // A complete line is taken as it stands; the clock is read only while one is awaited.
     const auto lineEnd = lineEndIn(in.tncBuffer, searched);
     if (lineEnd != std::string::npos) {
       takeLineEndingAt(in, lineEnd);
       return;
     }
     searched = in.tncBuffer.size();
+    if (!reading) {
+      start = s.timer();
+    } else if (std::fabs(s.timer() - start) >= timeoutSeconds) {
+      takeBufferAsLine(in);
+      return;
+    }
     // A TNC sends no line longer than its receive buffer: a longer run of bytes without an end
     // is taken as a line (a "Long" one), so the buffer stays bounded whatever comes in.
     if (searched > static_cast<std::size_t>(TNC_BUFFER_BYTES)) {
@@ -291,7 +293,6 @@ void readTncLine(State& s, double timeoutSeconds) {
     } else {
       pollPlatformUntil(s, start + timeoutSeconds);
     }
-    now = s.timer();
   }
 }
 
