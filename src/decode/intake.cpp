@@ -36,6 +36,8 @@ constexpr int LATEST_HEADER_END = 21;
 // and QST.
 constexpr std::array<std::string_view, 8> ACCEPTED_DESTINATIONS = {"BE", "ZE", "MA", "ID",
                                                                    "CQ", "DF", "SK", "QS"};
+static_assert(std::all_of(ACCEPTED_DESTINATIONS.begin(), ACCEPTED_DESTINATIONS.end(),
+                          [](std::string_view prefix) { return prefix.size() == 2; }));
 // The TNC's notice that another station has connected to it.
 constexpr std::string_view CONNECT_NOTICE = "*** CONN";
 constexpr double QUERY_SPREAD_SECONDS = 120;
@@ -110,8 +112,11 @@ bool takeSource(State& s) {
 
 bool destinationAccepted(State& s) {
   if (!isOn(s.settings.beaconsOnly)) return true;
-  for (std::string_view prefix : ACCEPTED_DESTINATIONS)
-    if (s.intake.destPrefix == prefix) return true;
+  // Two characters compared in place, not by a library comparison for each destination.
+  const std::string_view heard = s.intake.destPrefix;
+  if (heard.size() == 2)
+    for (std::string_view prefix : ACCEPTED_DESTINATIONS)
+      if (heard[0] == prefix[0] && heard[1] == prefix[1]) return true;
   s.intake.statusTag = "To?:";
   return false;
 }
