@@ -264,6 +264,27 @@ void takeLine(State& s, std::string& connectNotice) {
   if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 1, in.statusTag);
 }
 
+// The line was lost in the middle of a line: what came of it is taken now, as the read time-out
+// would take it, and is never joined to the first line after the reconnection.
+void takeLineCutShort(State& s, const ZekoError& e) {
+  if (e.number() == ERR_DEVICE_IO && !s.intake.tncBuffer.empty()) {
+    s.intake.statusTag = "Hrd:";
+    takeBufferAsLine(s.intake);
+    std::string connectNotice;
+    takeLine(s, connectNotice);
+  }
+}
+
+// tncBytesWaiting, inline for the intake's own reads: two or three a line heard.
+inline int bytesOnTnc(State& s) {
+  try {
+    return s.channels.tnc ? s.channels.tnc->bytesWaiting() : 0;
+  } catch (const ZekoError& e) {
+    takeLineCutShort(s, e);
+    throw;
+  }
+}
+
 }  // namespace
 
 void readTncLine(State& s, double timeoutSeconds) {
@@ -291,7 +312,7 @@ void readTncLine(State& s, double timeoutSeconds) {
       takeBufferAsLine(in);
       return;
     }
-    const int waiting = tncBytesWaiting(s);
+    const int waiting = bytesOnTnc(s);
     if (waiting > 0) {
       s.channels.tnc->readAppend(in.tncBuffer, waiting);
       pollWhileBusy(s);
@@ -302,19 +323,7 @@ void readTncLine(State& s, double timeoutSeconds) {
 }
 
 int tncBytesWaiting(State& s) {
-  try {
-    return s.channels.tnc ? s.channels.tnc->bytesWaiting() : 0;
-  } catch (const ZekoError& e) {
-    // The line was lost in the middle of a line: what came of it is taken now, as the read
-    // time-out would take it, and is never joined to the first line after the reconnection.
-    if (e.number() == ERR_DEVICE_IO && !s.intake.tncBuffer.empty()) {
-      s.intake.statusTag = "Hrd:";
-      takeBufferAsLine(s.intake);
-      std::string connectNotice;
-      takeLine(s, connectNotice);
-    }
-    throw;
-  }
+  return bytesOnTnc(s);
 }
 
 void readPackets(State& s) {
@@ -323,7 +332,7 @@ void readPackets(State& s) {
   // Several lines often arrive in one read (a network TNC sends them in one packet, and bytes
   // pile up while a prompt is open): the burst goes on while one is complete in the buffer.
   for (;;) {
-    if (tncBytesWaiting(s) > 0) {
+    if (bytesOnTnc(s) > 0) {
       in.statusTag = "Hrd:";
       readTncLine(s, LINE_TIMEOUT_SECONDS);
     } else {
