@@ -104,8 +104,11 @@ bool takeSource(State& s) {
     return false;
   }
   in.srcCall = source;
-  in.srcCall9.assign(source).padTo(9);
-  in.srcKey.assign(in.srcCall9).append(" ");
+  // Copied whole from the field before: a fixed-size copy instead of one of the source's length.
+  in.srcCall9 = in.srcCall;
+  in.srcCall9.padTo(9);
+  in.srcKey = in.srcCall9;
+  in.srcKey.append(" ");
   in.destPrefix.assign(midView(in.tncLine, sourceLength + 2, 2));
   return true;
 }
@@ -235,7 +238,7 @@ inline std::size_t lineEndIn(const std::string& buffer, std::size_t from) {
 // The line that ends at `lineEnd` becomes the work line without the control characters in
 // front of it (the line feed after the last line's carriage return); the buffer keeps what
 // follows its carriage return.
-void takeLineEndingAt(IntakeState& in, std::size_t lineEnd) {
+inline void takeLineEndingAt(IntakeState& in, std::size_t lineEnd) {
   const std::string& buffer = in.tncBuffer;
   std::size_t first = 0;
   while (first < lineEnd && static_cast<unsigned char>(buffer[first]) < 32) ++first;
