@@ -27,7 +27,8 @@ void clearStatusLine(State& s);
 // Whether row 25 is free for the status line: not while the packet view, the map borders or a
 // hooked station hold it.
 inline bool statusLineFree(const State& s) {
-  return !isOn(s.intake.viewOn) && !isOn(s.map.bordersOn) && !isOn(s.tables.hooked);
+  // Three whole-number switches: off is 0, so one test of the three together.
+  return (s.intake.viewOn | s.map.bordersOn | s.tables.hooked) == 0;
 }
 // The text on row 25 from `column`, cut to 80 - column characters; row 25 is blanked first
 // when the column is not 1.

@@ -38,6 +38,16 @@ constexpr std::array<std::string_view, 8> ACCEPTED_DESTINATIONS = {"BE", "ZE", "
                                                                    "CQ", "DF", "SK", "QS"};
 static_assert(std::all_of(ACCEPTED_DESTINATIONS.begin(), ACCEPTED_DESTINATIONS.end(),
                           [](std::string_view prefix) { return prefix.size() == 2; }));
+// Two characters as one number.
+constexpr int twoCharacterCode(std::string_view text) {
+  return static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1]);
+}
+constexpr std::array<int, ACCEPTED_DESTINATIONS.size()> ACCEPTED_CODES = [] {
+  std::array<int, ACCEPTED_DESTINATIONS.size()> codes{};
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    codes[i] = twoCharacterCode(ACCEPTED_DESTINATIONS[i]);
+  return codes;
+}();
 // The TNC's notice that another station has connected to it.
 constexpr std::string_view CONNECT_NOTICE = "*** CONN";
 constexpr double QUERY_SPREAD_SECONDS = 120;
@@ -115,11 +125,11 @@ bool takeSource(State& s) {
 
 bool destinationAccepted(State& s) {
   if (!isOn(s.settings.beaconsOnly)) return true;
-  // Two characters compared in place, not by a library comparison for each destination.
+  // Two characters compared as one number, not by a library comparison for each destination.
   const std::string_view heard = s.intake.destPrefix;
   if (heard.size() == 2)
-    for (std::string_view prefix : ACCEPTED_DESTINATIONS)
-      if (heard[0] == prefix[0] && heard[1] == prefix[1]) return true;
+    for (int accepted : ACCEPTED_CODES)
+      if (twoCharacterCode(heard) == accepted) return true;
   s.intake.statusTag = "To?:";
   return false;
 }
