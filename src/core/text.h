@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,45 @@ inline int instr(std::string_view text, std::string_view what, int start = 1) {
   if (what.empty()) return from < text.size() ? start : 0;
   const auto at = what.size() == 1 ? text.find(what[0], from) : text.find(what, from);
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+// `n` characters copied, inline: the texts of a record are a few dozen characters, which a call
+// to the library's copy would cost more than it moves. Two copies that may overlap each other
+// cover any length between one width and twice it. The texts do not overlap, or are the same
+// characters (a record's own text put back where it stands).
+inline void copyShortText(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+// `n` blanks, inline, the same way.
+inline void fillBlanks(char* to, std::size_t n) {
+  constexpr char BLANKS[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, BLANKS, 16);
+    std::memcpy(to + n - 16, BLANKS, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, BLANKS, 8);
+    std::memcpy(to + n - 8, BLANKS, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, BLANKS, 4);
+    std::memcpy(to + n - 4, BLANKS, 4);
+  } else if (n > 0) {
+    to[0] = ' ';
+    to[n / 2] = ' ';
+    to[n - 1] = ' ';
+  }
 }
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
 template <typename Text>

@@ -72,34 +72,25 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 
 constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
 
-// newPositRecord = srcKey, the receive time and the parts, cut and padded to the record.
-void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
-  // Built in place and stored in one copy (no part is a view of the record).
-  constexpr auto WIDTH = static_cast<std::size_t>(StationRecord::RECORD_WIDTH);
-  char built[WIDTH];
-  std::size_t used = 0;
-  const auto put = [&](std::string_view part) {
-    const std::size_t n = std::min(part.size(), WIDTH - used);
-    part.copy(built + used, n);
-    used += n;
-  };
-  put(s.intake.srcKey);
-  put(s.frame.dayTimeStampSp);
-  for (std::string_view part : parts) put(part);
-  std::memset(built + used, ' ', WIDTH - used);
-  s.intake.newPositRecord.assign(built, WIDTH);
+// The record of a position report: srcKey, the receive time and the parts, cut and padded to
+// the record.
+template <typename... Parts>
+StationRecord buildRecord(const State& s, const Parts&... parts) {
+  return StationRecord({s.intake.srcKey, s.frame.dayTimeStampSp, std::string_view(parts)...});
 }
 
-const BeaconRecord& latestEntry(State& s) {
-  return s.tables.LatestList[s.tables.latestIndex];
+const BeaconRecord& latestEntry(const State& s) {
+  return s.tables.LatestList[static_cast<std::size_t>(s.tables.latestIndex)];
 }
 
 // The common end of the three position decoders: the record is stored, and the station's
 // LATEST line is filled or kept current. The comment starts with the report's entered prefix
 // (marker, report time and "/" of a time-stamped report).
-void completeReport(State& s, std::initializer_list<std::string_view> enteredPrefix = {}) {
+void completeReport(State& s, const StationRecord& record,
+                    std::initializer_list<std::string_view> enteredPrefix = {}) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
+  in.newPositRecord.assign(record.view());
   const int commentStart = in.headerEnd + in.commentOffset;
   in.reportCommentLength = std::max(0, in.lineLength() - commentStart + 1);
   in.statusTag = "Pos:";
@@ -115,7 +106,7 @@ void completeReport(State& s, std::initializer_list<std::string_view> enteredPre
     addPosit(s, in.srcKey);
     in.statusTag = "Add:";
   }
-  if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
+  if (storePosition(s, record)) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
@@ -148,10 +139,10 @@ void decodeTimeStamped(State& s) {
   if (midView(in.tncLine, in.headerEnd + 8, 1) != "/" ||
       midView(in.tncLine, in.headerEnd + 17, 1) != "/")
     return;
-  buildRecord(s, {in.infoText});
+  const StationRecord record = buildRecord(s, in.infoText);
   // Course and speed present: the comment follows them.
   in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
-  completeReport(s, {midView(in.infoText, 1, 7), "/"});
+  completeReport(s, record, {midView(in.infoText, 1, 7), "/"});
 }
 
 // Any text, "!", and the position core right after it.
@@ -164,8 +155,7 @@ void decodeFixedPosition(State& s) {
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
-  buildRecord(s, {"!******/", midView(in.tncLine, bang + 1)});
-  completeReport(s);
+  completeReport(s, buildRecord(s, "!******/", midView(in.tncLine, bang + 1)));
 }
 
 // "[", a 4- or 6-character locator, "]".
@@ -177,8 +167,7 @@ void decodeGridSquare(State& s) {
   if (!sixCharacters && !fourCharacters) return;
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
-  buildRecord(s, {"!******", grid.latLonText, grid.note});
-  completeReport(s);
+  completeReport(s, buildRecord(s, "!******", grid.latLonText.view(), grid.note));
 }
 
 // The entry on the LATEST screen, or on row 24 over any other screen.

@@ -27,6 +27,8 @@ class FixedText {
   FixedText(std::string_view text) { assign({text}); }
   FixedText(const std::string& text) { assign({text}); }
   FixedText(const char* text) { assign({text}); }
+  // The parts one after the other, as assign writes them, straight into the new record.
+  FixedText(std::initializer_list<std::string_view> parts) { fill(text_.data(), 0, parts); }
 
   std::string text() const { return std::string(view()); }
   // The same characters without copying them.
@@ -88,10 +90,10 @@ class FixedText {
     constexpr std::size_t SIZE = WIDTH;
     for (std::string_view part : parts) {
       const std::size_t n = std::min(part.size(), SIZE - used);
-      part.copy(into + used, n);
+      copyShortText(into + used, part.data(), n);
       used += n;
     }
-    std::memset(into + used, ' ', SIZE - used);
+    fillBlanks(into + used, SIZE - used);
   }
 
   std::array<char, WIDTH> text_;
