@@ -106,16 +106,6 @@ std::int64_t plainHundredths(std::string_view text) {
   return value;
 }
 
-// Whether two coordinate texts, read as numbers, differ by more than `limit`. Texts of plain
-// hundredths are compared as whole hundredths: their readings lie far closer to them than the
-// limit (a threshold and a millionth) lies to any whole number of hundredths.
-bool differMoreThan(std::string_view now, std::string_view before, double limit) {
-  const std::int64_t a = plainHundredths(now);
-  const std::int64_t b = plainHundredths(before);
-  if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
-  return std::fabs(readNumber(now) - readNumber(before)) > limit;
-}
-
 // Eight characters at once, the first in the lowest byte.
 std::uint64_t eightCharacters(std::string_view text, std::size_t from) {
   std::uint64_t word;
@@ -139,9 +129,9 @@ std::int64_t eightDigitValue(std::uint64_t word) {
 // plainHundredths of the WIDTH columns of a record from column FROM + 1 ("DDMM.mm" or
 // "DDDMM.mm"), read eight columns at a time: the point is dropped and the digits before it moved
 // up behind leading zeros, so the eight characters left are all digits exactly when the text is
-// plain hundredths.
+// plain hundredths. Inline: the movement filter reads four of them for most reports heard.
 template <std::size_t FROM, std::size_t WIDTH>
-std::int64_t fixedHundredths(std::string_view record) {
+[[gnu::always_inline]] inline std::int64_t fixedHundredths(std::string_view record) {
   static_assert(WIDTH >= 4 && WIDTH <= 8);
   if constexpr (std::endian::native != std::endian::little)
     return plainHundredths(record.substr(FROM, WIDTH));
@@ -156,18 +146,14 @@ std::int64_t fixedHundredths(std::string_view record) {
   return eightDigits(digits) ? eightDigitValue(digits) : -1;
 }
 
-std::int64_t latitudeHundredths(std::string_view record) {
-  return fixedHundredths<25, 7>(record);
-}
-std::int64_t longitudeHundredths(std::string_view record) {
-  return fixedHundredths<34, 8>(record);
-}
-
-// differMoreThan for texts already read as hundredths (-1 where a text is not plain).
-bool hundredthsDifferMoreThan(std::int64_t a, std::int64_t b, std::string_view now,
-                              std::string_view before, double limit) {
+// Whether two coordinate texts, read as numbers, differ by more than `limit`, given their
+// hundredths (-1 for a text that is not plain hundredths). Texts of plain hundredths are
+// compared as whole hundredths: their readings lie far closer to them than the limit (a
+// threshold and a millionth) lies to any whole number of hundredths.
+bool differMoreThan(std::int64_t a, std::int64_t b, std::string_view now, std::string_view before,
+                    double limit) {
   if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
-  return differMoreThan(now, before, limit);
+  return std::fabs(readNumber(now) - readNumber(before)) > limit;
 }
 
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
@@ -178,16 +164,15 @@ bool movedBeyond(const StationRecord& now, const StationRecord& before, double t
   // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
   if (std::memcmp(nowText.data() + 25, beforeText.data() + 25, 17) == 0) return false;
   const double limit = threshold + 1e-6;
-  return hundredthsDifferMoreThan(latitudeHundredths(nowText), latitudeHundredths(beforeText),
-                                  now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
-         hundredthsDifferMoreThan(longitudeHundredths(nowText), longitudeHundredths(beforeText),
-                                  now.longitudeNumberText(), before.longitudeNumberText(), limit);
+  return differMoreThan(fixedHundredths<25, 7>(nowText), fixedHundredths<25, 7>(beforeText),
+                        now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
+         differMoreThan(fixedHundredths<34, 8>(nowText), fixedHundredths<34, 8>(beforeText),
+                        now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
 // The stored record is replaced; a station that moved gains a track point.
-void replacePosition(State& s, const StationRecord& record, bool moved) {
-  Tables& t = s.tables;
-  t.PositList[t.positIndex] = record;
+void replacePosition(State& s, StationRecord& stored, const StationRecord& record, bool moved) {
+  stored = record;
   if (moved) appendTrack(s, record);
 }
 
@@ -279,15 +264,17 @@ bool storePosition(State& s, const StationRecord& record) {
   if (!positIndexInUse(t)) return false;
   s.frame.nmeaFixPendingSince = 0;
   const double threshold = isOn(s.settings.dupeFilterOff) ? DUPE_THRESHOLD_OFF : DUPE_THRESHOLD;
-  const bool moved = movedBeyond(record, t.PositList[t.positIndex], threshold);
+  StationRecord& stored = t.PositList[t.positIndex];
+  const bool moved = movedBeyond(record, stored, threshold);
   if (moved && t.positIndex == t.alarmIndex) s.frame.alarmTriggered = ON;
-  replacePosition(s, record, moved);
+  replacePosition(s, stored, record, moved);
   return moved;
 }
 
 void storeEditedPosition(State& s, const StationRecord& record) {
-  if (!positIndexInUse(s.tables)) return;
-  replacePosition(s, record, true);
+  Tables& t = s.tables;
+  if (!positIndexInUse(t)) return;
+  replacePosition(s, t.PositList[t.positIndex], record, true);
 }
 
 void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
