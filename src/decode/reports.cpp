@@ -90,7 +90,12 @@ void completeReport(State& s, const StationRecord& record,
                     std::initializer_list<std::string_view> enteredPrefix = {}) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
-  in.newPositRecord.assign(record.view());
+  // A record's text left from the line before is written over in place.
+  constexpr auto WIDTH = static_cast<std::size_t>(StationRecord::RECORD_WIDTH);
+  if (in.newPositRecord.size() == WIDTH)
+    std::memcpy(in.newPositRecord.data(), record.view().data(), WIDTH);
+  else
+    in.newPositRecord.assign(record.view());
   const int commentStart = in.headerEnd + in.commentOffset;
   in.reportCommentLength = std::max(0, in.lineLength() - commentStart + 1);
   in.statusTag = "Pos:";
@@ -132,42 +137,46 @@ void completeReport(State& s, const StationRecord& record,
     setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
-// "@", "z" or "*", the report time, "/", and the position core.
-void decodeTimeStamped(State& s) {
+// "@", "z" or "*", the report time, "/", and the position core. Whether a record was built.
+bool decodeTimeStamped(State& s) {
   IntakeState& in = s.intake;
-  if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return;
+  if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return false;
   if (midView(in.tncLine, in.headerEnd + 8, 1) != "/" ||
       midView(in.tncLine, in.headerEnd + 17, 1) != "/")
-    return;
+    return false;
   const StationRecord record = buildRecord(s, in.infoText);
   // Course and speed present: the comment follows them.
   in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
   completeReport(s, record, {midView(in.infoText, 1, 7), "/"});
+  return true;
 }
 
-// Any text, "!", and the position core right after it.
-void decodeFixedPosition(State& s) {
+// Any text, "!", and the position core right after it. Whether a record was built.
+bool decodeFixedPosition(State& s) {
   IntakeState& in = s.intake;
   const int bang = instr(in.tncLine, "!", 7);
   // Without a "!" there is no report, whatever stands where its "." and "/" would be.
-  if (bang == 0) return;
-  if (midView(in.tncLine, bang + 9, 1) != "/" || midView(in.tncLine, bang + 5, 1) != ".") return;
+  if (bang == 0) return false;
+  if (midView(in.tncLine, bang + 9, 1) != "/" || midView(in.tncLine, bang + 5, 1) != ".")
+    return false;
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
   completeReport(s, buildRecord(s, "!******/", midView(in.tncLine, bang + 1)));
+  return true;
 }
 
-// "[", a 4- or 6-character locator, "]".
-void decodeGridSquare(State& s) {
+// "[", a 4- or 6-character locator, "]". Whether a record was built.
+bool decodeGridSquare(State& s) {
   IntakeState& in = s.intake;
-  if (in.infoType != "[") return;
+  if (in.infoType != "[") return false;
   const bool sixCharacters = midView(in.tncLine, in.headerEnd + 8, 1) == "]";
   const bool fourCharacters = midView(in.tncLine, in.headerEnd + 6, 1) == "]";
-  if (!sixCharacters && !fourCharacters) return;
+  if (!sixCharacters && !fourCharacters) return false;
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
   completeReport(s, buildRecord(s, "!******", grid.latLonText.view(), grid.note));
+  return true;
 }
 
 // The entry on the LATEST screen, or on row 24 over any other screen.
@@ -186,11 +195,13 @@ void showBeacon(State& s) {
 }  // namespace
 
 void decodeReports(State& s) {
-  s.intake.newPositRecord.clear();
   s.intake.beaconRepeat = 0;
-  decodeTimeStamped(s);
-  decodeFixedPosition(s);
-  decodeGridSquare(s);
+  // The record's text is emptied only when no decoder built a record: one that did wrote over
+  // the text of the line before (or emptied it for a station shown by its report).
+  bool built = decodeTimeStamped(s);
+  built = decodeFixedPosition(s) || built;
+  built = decodeGridSquare(s) || built;
+  if (!built) s.intake.newPositRecord.clear();
 }
 
 void rewriteObject(State& s) {
