@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -72,6 +73,27 @@ inline void fillBlanks(char* to, std::size_t n) {
     to[n / 2] = ' ';
     to[n - 1] = ' ';
   }
+}
+// Whether two texts read the same, compared inline the same way (the record texts compared on
+// every line heard are a few dozen characters).
+inline bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  const auto differ = [&](std::size_t at, auto width) {
+    decltype(width) x, y;
+    std::memcpy(&x, p + at, sizeof x);
+    std::memcpy(&y, q + at, sizeof y);
+    return x != y;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (differ(i, std::uint64_t{})) return false;
+    return !differ(n - 8, std::uint64_t{});
+  }
+  if (n >= 4) return !differ(0, std::uint32_t{}) && !differ(n - 4, std::uint32_t{});
+  return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
 template <typename Text>

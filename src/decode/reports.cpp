@@ -40,20 +40,28 @@ std::string_view lastCharacters(std::string_view text, int count) {
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
-// The records end in long runs of blanks: they are passed eight at a time.
+// The records end in long runs of blanks: they are passed many at a time.
 std::string_view withoutTrailingBlanks(std::string_view text) {
   constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
   std::size_t n = text.size();
 #if defined(__SSE2__)
-  // Sixteen at a time where the processor compares them at once.
+  // Thirty-two at a time where the processor compares sixteen at once.
   const __m128i blanks = _mm_set1_epi8(' ');
-  for (; n >= 16; n -= 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + n - 16));
-    const auto other =
-        static_cast<std::uint32_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks))) & 0xFFFFU;
-    // Bit k stands for character k of the sixteen: the highest one set is the last non-blank.
+  const auto blankBits = [&](std::size_t from) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks)));
+  };
+  for (; n >= 32; n -= 32) {
+    // Bit k stands for character k of the thirty-two: the highest one set is the last
+    // non-blank.
+    const std::uint32_t other = ~((blankBits(n - 16) << 16) | blankBits(n - 32));
+    if (other != 0) return text.substr(0, n - static_cast<std::size_t>(std::countl_zero(other)));
+  }
+  if (n >= 16) {
+    const std::uint32_t other = ~blankBits(n - 16) & 0xFFFFU;
     if (other != 0)
       return text.substr(0, n + 16 - static_cast<std::size_t>(std::countl_zero(other)));
+    n -= 16;
   }
 #endif
   for (std::uint64_t word; n >= 8; n -= 8) {
@@ -119,7 +127,9 @@ void completeReport(State& s, const StationRecord& record,
   // reportCommentLength characters are compared, which (with the start inside the line) are
   // the line's own, so nothing is copied.
   std::string_view commentTail;
-  if (endsWith(stored, "NEW")) {
+  const std::size_t storedLength = stored.size();
+  if (storedLength >= 3 && stored[storedLength - 3] == 'N' && stored[storedLength - 2] == 'E' &&
+      stored[storedLength - 1] == 'W') {
     // A station that has never sent a status text shows its position report as its text.
     commentTail = lastCharacters(in.infoText, in.reportCommentLength);
     in.newPositRecord.clear();
@@ -133,7 +143,7 @@ void completeReport(State& s, const StationRecord& record,
   }
   // A comment that repeats the status text keeps the LATEST line current: its text stays, its
   // receive time becomes now.
-  if (lastCharacters(stored, in.reportCommentLength) == commentTail)
+  if (sameText(lastCharacters(stored, in.reportCommentLength), commentTail))
     setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
