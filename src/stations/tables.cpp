@@ -19,6 +19,12 @@ namespace {
 
 // Columns 18-51 of a new position entry: no report time, no position, no course or speed.
 constexpr const char* NEW_POSIT_TEXT = "@******/0000.00N/00000.00W/000/000";
+// Columns 17-80 of the usual new position entry (a DDHHMM stamp in columns 11-16): the blank
+// after the stamp, the text and the blanks after it, copied as one block.
+constexpr std::size_t NEW_POSIT_STAMP_WIDTH = 6;
+constexpr std::string_view NEW_POSIT_TAIL =
+    " @******/0000.00N/00000.00W/000/000                             ";
+static_assert(NEW_POSIT_TAIL.size() == StationRecord::RECORD_WIDTH - 10 - NEW_POSIT_STAMP_WIDTH);
 constexpr const char* NEW_BEACON_TEXT = "NEW";
 constexpr std::string_view KEY_BLANKS = "          ";
 
@@ -204,8 +210,11 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index].assignFresh(
-      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
+  StationRecord& entry = t.PositList[index];
+  if (key.size() == KEY_BLANKS.size() && s.frame.dayTimeStamp.size() == NEW_POSIT_STAMP_WIDTH)
+    entry.assignFresh({key, s.frame.dayTimeStamp, NEW_POSIT_TAIL});
+  else
+    entry.assignFresh({keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
   t.positMarked[index] = 0;
