@@ -221,11 +221,14 @@ void rewriteObject(State& s) {
   // From the ">" after the real source up to and including the header's ":".
   const std::string_view path =
       midView(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
+  const std::string_view report = midView(in.tncLine, in.headerEnd + 10);
+  // The object's key, the path, the report and the padding, written into a line of blanks.
   std::string& line = in.rewrittenLine;
-  line.assign(in.srcKey)
-      .append(path)
-      .append(midView(in.tncLine, in.headerEnd + 10))
-      .append(OBJECT_LINE_PADDING, ' ');
+  const std::size_t keyLength = in.srcKey.size();
+  line.assign(keyLength + path.size() + report.size() + OBJECT_LINE_PADDING, ' ');
+  copyShortText(line.data(), in.srcKey.view().data(), keyLength);
+  copyShortText(line.data() + keyLength, path.data(), path.size());
+  copyShortText(line.data() + keyLength + path.size(), report.data(), report.size());
   // The comment of an object line longer than a record names who reported it.
   if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
     setMid(line, OBJECT_REPORTER_COLUMN,
