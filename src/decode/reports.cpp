@@ -84,7 +84,8 @@ constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
 // the record.
 template <typename... Parts>
 StationRecord buildRecord(const State& s, const Parts&... parts) {
-  return StationRecord({s.intake.srcKey, s.frame.dayTimeStampSp, std::string_view(parts)...});
+  return StationRecord(StationRecord::FromParts{}, s.intake.srcKey, s.frame.dayTimeStampSp,
+                       parts...);
 }
 
 const BeaconRecord& latestEntry(const State& s) {

@@ -29,6 +29,15 @@ class FixedText {
   FixedText(const char* text) { assign({text}); }
   // The parts one after the other, as assign writes them, straight into the new record.
   FixedText(std::initializer_list<std::string_view> parts) { fillFresh(text_.data(), parts); }
+  // The same with the parts spelled out where the record is built, so each is copied with the
+  // length known there (a decoder builds one record for every report heard).
+  struct FromParts {};
+  template <typename... Parts>
+  explicit FixedText(FromParts, const Parts&... parts) {
+    std::memset(text_.data(), ' ', WIDTH);
+    std::size_t used = 0;
+    (put(text_.data(), used, std::string_view(parts)), ...);
+  }
 
   std::string text() const { return std::string(view()); }
   // The same characters without copying them.
@@ -98,6 +107,12 @@ class FixedText {
       used += n;
     }
     fillBlanks(into + used, SIZE - used);
+  }
+  // One part at `used`, cut at the width.
+  static void put(char* into, std::size_t& used, std::string_view part) {
+    const std::size_t n = std::min(part.size(), static_cast<std::size_t>(WIDTH) - used);
+    copyShortText(into + used, part.data(), n);
+    used += n;
   }
   // The same for a whole record none of whose parts is a view of it: the blanks go first, all
   // of them in one fixed-width fill.
