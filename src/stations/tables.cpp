@@ -152,14 +152,21 @@ template <std::size_t FROM, std::size_t WIDTH>
   return eightDigits(digits) ? eightDigitValue(digits) : -1;
 }
 
+// The reading of texts that are not plain hundredths, out of the way of the usual one.
+[[gnu::noinline]] bool readNumbersDiffer(std::string_view now, std::string_view before,
+                                         double limit) {
+  return std::fabs(readNumber(now) - readNumber(before)) > limit;
+}
+
 // Whether two coordinate texts, read as numbers, differ by more than `limit`, given their
 // hundredths (-1 for a text that is not plain hundredths). Texts of plain hundredths are
 // compared as whole hundredths: their readings lie far closer to them than the limit (a
 // threshold and a millionth) lies to any whole number of hundredths.
-bool differMoreThan(std::int64_t a, std::int64_t b, std::string_view now, std::string_view before,
-                    double limit) {
+[[gnu::always_inline]] inline bool differMoreThan(std::int64_t a, std::int64_t b,
+                                                  std::string_view now, std::string_view before,
+                                                  double limit) {
   if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
-  return std::fabs(readNumber(now) - readNumber(before)) > limit;
+  return readNumbersDiffer(now, before, limit);
 }
 
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
