@@ -219,7 +219,7 @@ void addPosit(State& s, std::string_view key) {
   const int index = ++t.positCount;
   StationRecord& entry = t.PositList[index];
   if (key.size() == KEY_BLANKS.size() && s.frame.dayTimeStamp.size() == NEW_POSIT_STAMP_WIDTH)
-    entry.assignFresh({key, s.frame.dayTimeStamp, NEW_POSIT_TAIL});
+    entry = StationRecord(StationRecord::FromParts{}, key, s.frame.dayTimeStamp, NEW_POSIT_TAIL);
   else
     entry.assignFresh({keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
