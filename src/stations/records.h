@@ -101,6 +101,7 @@ class FixedText {
   [[gnu::always_inline]] static void fill(char* into, std::size_t used,
                                           std::initializer_list<std::string_view> parts) {
     constexpr std::size_t SIZE = WIDTH;
+#pragma GCC unroll 8
     for (std::string_view part : parts) {
       const std::size_t n = std::min(part.size(), SIZE - used);
       copyShortText(into + used, part.data(), n);
@@ -121,6 +122,7 @@ class FixedText {
     constexpr std::size_t SIZE = WIDTH;
     std::memset(into, ' ', SIZE);
     std::size_t used = 0;
+#pragma GCC unroll 8
     for (std::string_view part : parts) {
       const std::size_t n = std::min(part.size(), SIZE - used);
       copyShortText(into + used, part.data(), n);
