@@ -35,7 +35,7 @@ bool endsWith(std::string_view text, std::string_view tail) {
 }
 
 // The last `count` characters (all of a shorter text), without copying them.
-std::string_view lastCharacters(std::string_view text, int count) {
+[[gnu::always_inline]] inline std::string_view lastCharacters(std::string_view text, int count) {
   const auto n = static_cast<std::size_t>(std::max(count, 0));
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
