@@ -41,7 +41,7 @@ bool endsWith(std::string_view text, std::string_view tail) {
 }
 
 // The records end in long runs of blanks: they are passed many at a time.
-std::string_view withoutTrailingBlanks(std::string_view text) {
+[[gnu::always_inline]] inline std::string_view withoutTrailingBlanks(std::string_view text) {
   constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
   std::size_t n = text.size();
 #if defined(__SSE2__)
