@@ -93,10 +93,9 @@ const BeaconRecord& latestEntry(const State& s) {
 }
 
 // The common end of the three position decoders: the record is stored, and the station's
-// LATEST line is filled or kept current. The comment starts with the report's entered prefix
-// (marker, report time and "/" of a time-stamped report).
-void completeReport(State& s, const StationRecord& record,
-                    std::initializer_list<std::string_view> enteredPrefix = {}) {
+// LATEST line is filled or kept current. The comment of a time-stamped report starts with its
+// entered time (the marker and report time) and a "/".
+void completeReport(State& s, const StationRecord& record, std::string_view enteredTime = {}) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
   // A record's text left from the line before is written over in place.
@@ -138,7 +137,7 @@ void completeReport(State& s, const StationRecord& record,
     commentTail = midView(in.tncLine, commentStart);
   } else {
     in.reportComment.clear();
-    for (std::string_view part : enteredPrefix) in.reportComment.append(part);
+    if (!enteredTime.empty()) in.reportComment.append(enteredTime).append("/");
     in.reportComment.append(midView(in.tncLine, commentStart));
     commentTail = lastCharacters(in.reportComment, in.reportCommentLength);
   }
@@ -158,7 +157,7 @@ bool decodeTimeStamped(State& s) {
   const StationRecord record = buildRecord(s, in.infoText);
   // Course and speed present: the comment follows them.
   in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
-  completeReport(s, record, {midView(in.infoText, 1, 7), "/"});
+  completeReport(s, record, midView(in.infoText, 1, 7));
   return true;
 }
 
