@@ -98,8 +98,9 @@ bool isLetter(char c, char letter) {
 }
 
 // The hundredths in a coordinate text of digits, a point and two digits ("3830.12" holds
-// 383012), or -1 for any other text.
-std::int64_t plainHundredths(std::string_view text) {
+// 383012), or -1 for any other text. Only a processor that stores its words highest byte first
+// reads the records' coordinates this way.
+[[maybe_unused]] std::int64_t plainHundredths(std::string_view text) {
   const std::size_t point = text.size() - 3;
   if (text.size() < 4 || text[point] != '.') return -1;
   std::int64_t value = 0;
