@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,66 @@ inline int instr(std::string_view text, std::string_view what, int start = 1) {
   if (what.empty()) return from < text.size() ? start : 0;
   const auto at = what.size() == 1 ? text.find(what[0], from) : text.find(what, from);
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+// `n` characters copied, inline: the texts of a record are a few dozen characters, which a call
+// to the library's copy would cost more than it moves. Two copies that may overlap each other
+// cover any length between one width and twice it. The texts do not overlap, or are the same
+// characters (a record's own text put back where it stands).
+inline void copyShortText(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+// `n` blanks, inline, the same way.
+inline void fillBlanks(char* to, std::size_t n) {
+  constexpr char BLANKS[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(to + i, BLANKS, 16);
+    std::memcpy(to + n - 16, BLANKS, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, BLANKS, 8);
+    std::memcpy(to + n - 8, BLANKS, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, BLANKS, 4);
+    std::memcpy(to + n - 4, BLANKS, 4);
+  } else if (n > 0) {
+    to[0] = ' ';
+    to[n / 2] = ' ';
+    to[n - 1] = ' ';
+  }
+}
+// Whether two texts read the same, compared inline the same way (the record texts compared on
+// every line heard are a few dozen characters).
+inline bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  const auto differ = [&](std::size_t at, auto width) {
+    decltype(width) x, y;
+    std::memcpy(&x, p + at, sizeof x);
+    std::memcpy(&y, q + at, sizeof y);
+    return x != y;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (differ(i, std::uint64_t{})) return false;
+    return !differ(n - 8, std::uint64_t{});
+  }
+  if (n >= 4) return !differ(0, std::uint32_t{}) && !differ(n - 4, std::uint32_t{});
+  return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 // Replaces characters from `start` (1-based) with `with`, never changing the text's length.
 template <typename Text>

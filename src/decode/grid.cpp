@@ -3,6 +3,9 @@
 #include "decode/grid.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/text.h"
 
@@ -21,15 +24,40 @@ int codeAt(std::string_view text, int position) {
   return static_cast<unsigned char>(text[static_cast<std::size_t>(position - 1)]);
 }
 
-}  // namespace
+// Everything a locator's position is worked out from: the character codes of the locator and
+// of the callsign letters that spread it.
+struct GridInputs {
+  std::array<unsigned char, 16> codes{};
+  bool operator==(const GridInputs&) const = default;
+  int locator(int offset) const { return codes[static_cast<std::size_t>(offset - 2)]; }
+  int call(int slot) const { return codes[static_cast<std::size_t>(7 + slot)]; }
+};
 
-GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9) {
-  const auto code = [&](int offset) { return codeAt(line, headerEnd + offset); };
+GridInputs gridInputs(std::string_view line, int headerEnd, std::string_view srcCall9) {
+  GridInputs in;
+  // Offsets 2..8 from the header's end: the locator and its closing bracket (copied at once
+  // when the line reaches that far).
+  if (headerEnd >= 0 && static_cast<std::size_t>(headerEnd) + 8 <= line.size()) {
+    std::memcpy(in.codes.data(), line.data() + headerEnd + 1, 7);
+  } else {
+    for (int offset = 2; offset <= 8; ++offset)
+      in.codes[static_cast<std::size_t>(offset - 2)] =
+          static_cast<unsigned char>(codeAt(line, headerEnd + offset));
+  }
   // Past the end of a short callsign its padding blanks count.
   const auto callCode = [&](int position) {
     return position <= static_cast<int>(srcCall9.size()) ? codeAt(srcCall9, position) : ' ';
   };
-  const int c1 = callCode(1), c2 = callCode(2), c3 = callCode(3), c9 = callCode(9);
+  in.codes[7] = static_cast<unsigned char>(callCode(1));
+  in.codes[8] = static_cast<unsigned char>(callCode(2));
+  in.codes[9] = static_cast<unsigned char>(callCode(3));
+  in.codes[10] = static_cast<unsigned char>(callCode(9));
+  return in;
+}
+
+GridPosition computeGridPosition(const GridInputs& in) {
+  const auto code = [&](int offset) { return in.locator(offset); };
+  const int c1 = in.call(0), c2 = in.call(1), c3 = in.call(2), c9 = in.call(3);
 
   // Field letters 20 by 10 degrees, square digits 2 by 1 degree, from 180 W and 90 S.
   double lon = 1480 - 20 * code(2);
@@ -66,6 +94,32 @@ GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_vi
     setMid(grid.latLonText, blankFrom + 10, spaces(blankCount));
   }
   return grid;
+}
+
+}  // namespace
+
+GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9) {
+  // The positions worked out last, by what they were worked out from: a station sends the
+  // same locator from the same callsign report after report.
+  struct Entry {
+    GridInputs inputs;
+    GridPosition grid;
+    bool used = false;
+  };
+  constexpr int INDEX_BITS = 10;
+  thread_local std::array<Entry, std::size_t{1} << INDEX_BITS> remembered;
+  const GridInputs inputs = gridInputs(line, headerEnd, srcCall9);
+  std::uint64_t head, tail;
+  std::memcpy(&head, inputs.codes.data(), sizeof head);
+  std::memcpy(&tail, inputs.codes.data() + 8, sizeof tail);
+  Entry& entry = remembered[((head ^ (tail * 0x9E3779B97F4A7C15ULL)) * 0x9E3779B97F4A7C15ULL) >>
+                            (64 - INDEX_BITS)];
+  if (!entry.used || !(entry.inputs == inputs)) {
+    entry.inputs = inputs;
+    entry.grid = computeGridPosition(inputs);
+    entry.used = true;
+  }
+  return entry.grid;
 }
 
 bool restoreGgaName(std::string& line, int headerEnd) {

@@ -35,25 +35,33 @@ bool endsWith(std::string_view text, std::string_view tail) {
 }
 
 // The last `count` characters (all of a shorter text), without copying them.
-std::string_view lastCharacters(std::string_view text, int count) {
+[[gnu::always_inline]] inline std::string_view lastCharacters(std::string_view text, int count) {
   const auto n = static_cast<std::size_t>(std::max(count, 0));
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
-// The records end in long runs of blanks: they are passed eight at a time.
-std::string_view withoutTrailingBlanks(std::string_view text) {
+// The records end in long runs of blanks: they are passed many at a time.
+[[gnu::always_inline]] inline std::string_view withoutTrailingBlanks(std::string_view text) {
   constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
   std::size_t n = text.size();
 #if defined(__SSE2__)
-  // Sixteen at a time where the processor compares them at once.
+  // Thirty-two at a time where the processor compares sixteen at once.
   const __m128i blanks = _mm_set1_epi8(' ');
-  for (; n >= 16; n -= 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + n - 16));
-    const auto other =
-        static_cast<std::uint32_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks))) & 0xFFFFU;
-    // Bit k stands for character k of the sixteen: the highest one set is the last non-blank.
+  const auto blankBits = [&](std::size_t from) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks)));
+  };
+  for (; n >= 32; n -= 32) {
+    // Bit k stands for character k of the thirty-two: the highest one set is the last
+    // non-blank.
+    const std::uint32_t other = ~((blankBits(n - 16) << 16) | blankBits(n - 32));
+    if (other != 0) return text.substr(0, n - static_cast<std::size_t>(std::countl_zero(other)));
+  }
+  if (n >= 16) {
+    const std::uint32_t other = ~blankBits(n - 16) & 0xFFFFU;
     if (other != 0)
       return text.substr(0, n + 16 - static_cast<std::size_t>(std::countl_zero(other)));
+    n -= 16;
   }
 #endif
   for (std::uint64_t word; n >= 8; n -= 8) {
@@ -72,34 +80,30 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 
 constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
 
-// newPositRecord = srcKey, the receive time and the parts, cut and padded to the record.
-void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
-  // Built in place and stored in one copy (no part is a view of the record).
-  constexpr auto WIDTH = static_cast<std::size_t>(StationRecord::RECORD_WIDTH);
-  char built[WIDTH];
-  std::size_t used = 0;
-  const auto put = [&](std::string_view part) {
-    const std::size_t n = std::min(part.size(), WIDTH - used);
-    part.copy(built + used, n);
-    used += n;
-  };
-  put(s.intake.srcKey);
-  put(s.frame.dayTimeStampSp);
-  for (std::string_view part : parts) put(part);
-  std::memset(built + used, ' ', WIDTH - used);
-  s.intake.newPositRecord.assign(built, WIDTH);
+// The record of a position report: srcKey, the receive time and the parts, cut and padded to
+// the record.
+template <typename... Parts>
+StationRecord buildRecord(const State& s, const Parts&... parts) {
+  return StationRecord(StationRecord::FromParts{}, s.intake.srcKey, s.frame.dayTimeStampSp,
+                       parts...);
 }
 
-const BeaconRecord& latestEntry(State& s) {
-  return s.tables.LatestList[s.tables.latestIndex];
+const BeaconRecord& latestEntry(const State& s) {
+  return s.tables.LatestList[static_cast<std::size_t>(s.tables.latestIndex)];
 }
 
 // The common end of the three position decoders: the record is stored, and the station's
-// LATEST line is filled or kept current. The comment starts with the report's entered prefix
-// (marker, report time and "/" of a time-stamped report).
-void completeReport(State& s, std::initializer_list<std::string_view> enteredPrefix = {}) {
+// LATEST line is filled or kept current. The comment of a time-stamped report starts with its
+// entered time (the marker and report time) and a "/".
+void completeReport(State& s, const StationRecord& record, std::string_view enteredTime = {}) {
   IntakeState& in = s.intake;
   Tables& t = s.tables;
+  // A record's text left from the line before is written over in place.
+  constexpr auto WIDTH = static_cast<std::size_t>(StationRecord::RECORD_WIDTH);
+  if (in.newPositRecord.size() == WIDTH)
+    std::memcpy(in.newPositRecord.data(), record.view().data(), WIDTH);
+  else
+    in.newPositRecord.assign(record.view());
   const int commentStart = in.headerEnd + in.commentOffset;
   in.reportCommentLength = std::max(0, in.lineLength() - commentStart + 1);
   in.statusTag = "Pos:";
@@ -115,7 +119,7 @@ void completeReport(State& s, std::initializer_list<std::string_view> enteredPre
     addPosit(s, in.srcKey);
     in.statusTag = "Add:";
   }
-  if (storePosition(s, StationRecord(in.newPositRecord))) showMovedStation(s, t.positIndex);
+  if (storePosition(s, record)) showMovedStation(s, t.positIndex);
   if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
@@ -123,7 +127,9 @@ void completeReport(State& s, std::initializer_list<std::string_view> enteredPre
   // reportCommentLength characters are compared, which (with the start inside the line) are
   // the line's own, so nothing is copied.
   std::string_view commentTail;
-  if (endsWith(stored, "NEW")) {
+  const std::size_t storedLength = stored.size();
+  if (storedLength >= 3 && stored[storedLength - 3] == 'N' && stored[storedLength - 2] == 'E' &&
+      stored[storedLength - 1] == 'W') {
     // A station that has never sent a status text shows its position report as its text.
     commentTail = lastCharacters(in.infoText, in.reportCommentLength);
     in.newPositRecord.clear();
@@ -131,54 +137,56 @@ void completeReport(State& s, std::initializer_list<std::string_view> enteredPre
     commentTail = midView(in.tncLine, commentStart);
   } else {
     in.reportComment.clear();
-    for (std::string_view part : enteredPrefix) in.reportComment.append(part);
+    if (!enteredTime.empty()) in.reportComment.append(enteredTime).append("/");
     in.reportComment.append(midView(in.tncLine, commentStart));
     commentTail = lastCharacters(in.reportComment, in.reportCommentLength);
   }
   // A comment that repeats the status text keeps the LATEST line current: its text stays, its
   // receive time becomes now.
-  if (lastCharacters(stored, in.reportCommentLength) == commentTail)
+  if (sameText(lastCharacters(stored, in.reportCommentLength), commentTail))
     setBeaconText(s, latestEntry(s).beaconTextView());
 }
 
-// "@", "z" or "*", the report time, "/", and the position core.
-void decodeTimeStamped(State& s) {
+// "@", "z" or "*", the report time, "/", and the position core. Whether a record was built.
+bool decodeTimeStamped(State& s) {
   IntakeState& in = s.intake;
-  if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return;
+  if (in.infoType != "@" && in.infoType != "*" && in.infoType != "z") return false;
   if (midView(in.tncLine, in.headerEnd + 8, 1) != "/" ||
       midView(in.tncLine, in.headerEnd + 17, 1) != "/")
-    return;
-  buildRecord(s, {in.infoText});
+    return false;
+  const StationRecord record = buildRecord(s, in.infoText);
   // Course and speed present: the comment follows them.
   in.commentOffset = midView(in.tncLine, in.headerEnd + 31, 1) == "/" ? 36 : 28;
-  completeReport(s, {midView(in.infoText, 1, 7), "/"});
+  completeReport(s, record, midView(in.infoText, 1, 7));
+  return true;
 }
 
-// Any text, "!", and the position core right after it.
-void decodeFixedPosition(State& s) {
+// Any text, "!", and the position core right after it. Whether a record was built.
+bool decodeFixedPosition(State& s) {
   IntakeState& in = s.intake;
   const int bang = instr(in.tncLine, "!", 7);
   // Without a "!" there is no report, whatever stands where its "." and "/" would be.
-  if (bang == 0) return;
-  if (midView(in.tncLine, bang + 9, 1) != "/" || midView(in.tncLine, bang + 5, 1) != ".") return;
+  if (bang == 0) return false;
+  if (midView(in.tncLine, bang + 9, 1) != "/" || midView(in.tncLine, bang + 5, 1) != ".")
+    return false;
   // With text before the "!", the whole field is the comment.
   in.commentOffset = bang - 1 == in.headerEnd ? 21 : in.headerEnd - bang + 2;
   in.headerEnd = bang - 1;
-  buildRecord(s, {"!******/", midView(in.tncLine, bang + 1)});
-  completeReport(s);
+  completeReport(s, buildRecord(s, "!******/", midView(in.tncLine, bang + 1)));
+  return true;
 }
 
-// "[", a 4- or 6-character locator, "]".
-void decodeGridSquare(State& s) {
+// "[", a 4- or 6-character locator, "]". Whether a record was built.
+bool decodeGridSquare(State& s) {
   IntakeState& in = s.intake;
-  if (in.infoType != "[") return;
+  if (in.infoType != "[") return false;
   const bool sixCharacters = midView(in.tncLine, in.headerEnd + 8, 1) == "]";
   const bool fourCharacters = midView(in.tncLine, in.headerEnd + 6, 1) == "]";
-  if (!sixCharacters && !fourCharacters) return;
+  if (!sixCharacters && !fourCharacters) return false;
   in.commentOffset = fourCharacters ? 7 : 9;
   const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
-  buildRecord(s, {"!******", grid.latLonText, grid.note});
-  completeReport(s);
+  completeReport(s, buildRecord(s, "!******", grid.latLonText.view(), grid.note));
+  return true;
 }
 
 // The entry on the LATEST screen, or on row 24 over any other screen.
@@ -197,11 +205,13 @@ void showBeacon(State& s) {
 }  // namespace
 
 void decodeReports(State& s) {
-  s.intake.newPositRecord.clear();
   s.intake.beaconRepeat = 0;
-  decodeTimeStamped(s);
-  decodeFixedPosition(s);
-  decodeGridSquare(s);
+  // The record's text is emptied only when no decoder built a record: one that did wrote over
+  // the text of the line before (or emptied it for a station shown by its report).
+  bool built = decodeTimeStamped(s);
+  built = decodeFixedPosition(s) || built;
+  built = decodeGridSquare(s) || built;
+  if (!built) s.intake.newPositRecord.clear();
 }
 
 void rewriteObject(State& s) {
@@ -211,11 +221,14 @@ void rewriteObject(State& s) {
   // From the ">" after the real source up to and including the header's ":".
   const std::string_view path =
       midView(in.tncLine, sourceLength + 1, std::max(0, in.headerEnd - sourceLength));
+  const std::string_view report = midView(in.tncLine, in.headerEnd + 10);
+  // The object's key, the path, the report and the padding, written into a line of blanks.
   std::string& line = in.rewrittenLine;
-  line.assign(in.srcKey)
-      .append(path)
-      .append(midView(in.tncLine, in.headerEnd + 10))
-      .append(OBJECT_LINE_PADDING, ' ');
+  const std::size_t keyLength = in.srcKey.size();
+  line.assign(keyLength + path.size() + report.size() + OBJECT_LINE_PADDING, ' ');
+  copyShortText(line.data(), in.srcKey.view().data(), keyLength);
+  copyShortText(line.data() + keyLength, path.data(), path.size());
+  copyShortText(line.data() + keyLength + path.size(), report.data(), report.size());
   // The comment of an object line longer than a record names who reported it.
   if (static_cast<int>(line.size()) > StationRecord::RECORD_WIDTH)
     setMid(line, OBJECT_REPORTER_COLUMN,

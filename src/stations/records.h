@@ -27,6 +27,17 @@ class FixedText {
   FixedText(std::string_view text) { assign({text}); }
   FixedText(const std::string& text) { assign({text}); }
   FixedText(const char* text) { assign({text}); }
+  // The parts one after the other, as assign writes them, straight into the new record.
+  FixedText(std::initializer_list<std::string_view> parts) { fillFresh(text_.data(), parts); }
+  // The same with the parts spelled out where the record is built, so each is copied with the
+  // length known there (a decoder builds one record for every report heard).
+  struct FromParts {};
+  template <typename... Parts>
+  explicit FixedText(FromParts, const Parts&... parts) {
+    std::memset(text_.data(), ' ', WIDTH);
+    std::size_t used = 0;
+    (put(text_.data(), used, std::string_view(parts)), ...);
+  }
 
   std::string text() const { return std::string(view()); }
   // The same characters without copying them.
@@ -43,7 +54,9 @@ class FixedText {
     std::memcpy(text_.data(), built, WIDTH);
   }
   // The same for parts none of which is a view of this record: written straight into it.
-  void assignFresh(std::initializer_list<std::string_view> parts) { fill(text_.data(), 0, parts); }
+  void assignFresh(std::initializer_list<std::string_view> parts) {
+    fillFresh(text_.data(), parts);
+  }
   // The first `kept` characters left as they stand and the parts written after them (none of
   // them a view of this record).
   void keepAndAssign(std::size_t kept, std::initializer_list<std::string_view> parts) {
@@ -83,15 +96,38 @@ class FixedText {
   }
 
  private:
-  // `into` from `used` on: the parts, cut at the width, then blanks.
-  static void fill(char* into, std::size_t used, std::initializer_list<std::string_view> parts) {
+  // `into` from `used` on: the parts, cut at the width, then blanks. Inline, so that the parts
+  // of a call are copied one after the other with the lengths the call knows.
+  [[gnu::always_inline]] static void fill(char* into, std::size_t used,
+                                          std::initializer_list<std::string_view> parts) {
     constexpr std::size_t SIZE = WIDTH;
+#pragma GCC unroll 8
     for (std::string_view part : parts) {
       const std::size_t n = std::min(part.size(), SIZE - used);
-      part.copy(into + used, n);
+      copyShortText(into + used, part.data(), n);
       used += n;
     }
-    std::memset(into + used, ' ', SIZE - used);
+    fillBlanks(into + used, SIZE - used);
+  }
+  // One part at `used`, cut at the width.
+  static void put(char* into, std::size_t& used, std::string_view part) {
+    const std::size_t n = std::min(part.size(), static_cast<std::size_t>(WIDTH) - used);
+    copyShortText(into + used, part.data(), n);
+    used += n;
+  }
+  // The same for a whole record none of whose parts is a view of it: the blanks go first, all
+  // of them in one fixed-width fill.
+  [[gnu::always_inline]] static void fillFresh(char* into,
+                                               std::initializer_list<std::string_view> parts) {
+    constexpr std::size_t SIZE = WIDTH;
+    std::memset(into, ' ', SIZE);
+    std::size_t used = 0;
+#pragma GCC unroll 8
+    for (std::string_view part : parts) {
+      const std::size_t n = std::min(part.size(), SIZE - used);
+      copyShortText(into + used, part.data(), n);
+      used += n;
+    }
   }
 
   std::array<char, WIDTH> text_;

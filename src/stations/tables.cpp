@@ -19,6 +19,12 @@ namespace {
 
 // Columns 18-51 of a new position entry: no report time, no position, no course or speed.
 constexpr const char* NEW_POSIT_TEXT = "@******/0000.00N/00000.00W/000/000";
+// Columns 17-80 of the usual new position entry (a DDHHMM stamp in columns 11-16): the blank
+// after the stamp, the text and the blanks after it, copied as one block.
+constexpr std::size_t NEW_POSIT_STAMP_WIDTH = 6;
+constexpr std::string_view NEW_POSIT_TAIL =
+    " @******/0000.00N/00000.00W/000/000                             ";
+static_assert(NEW_POSIT_TAIL.size() == StationRecord::RECORD_WIDTH - 10 - NEW_POSIT_STAMP_WIDTH);
 constexpr const char* NEW_BEACON_TEXT = "NEW";
 constexpr std::string_view KEY_BLANKS = "          ";
 
@@ -92,8 +98,9 @@ bool isLetter(char c, char letter) {
 }
 
 // The hundredths in a coordinate text of digits, a point and two digits ("3830.12" holds
-// 383012), or -1 for any other text.
-std::int64_t plainHundredths(std::string_view text) {
+// 383012), or -1 for any other text. Only a processor that stores its words highest byte first
+// reads the records' coordinates this way.
+[[maybe_unused]] std::int64_t plainHundredths(std::string_view text) {
   const std::size_t point = text.size() - 3;
   if (text.size() < 4 || text[point] != '.') return -1;
   std::int64_t value = 0;
@@ -104,16 +111,6 @@ std::int64_t plainHundredths(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-// Whether two coordinate texts, read as numbers, differ by more than `limit`. Texts of plain
-// hundredths are compared as whole hundredths: their readings lie far closer to them than the
-// limit (a threshold and a millionth) lies to any whole number of hundredths.
-bool differMoreThan(std::string_view now, std::string_view before, double limit) {
-  const std::int64_t a = plainHundredths(now);
-  const std::int64_t b = plainHundredths(before);
-  if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
-  return std::fabs(readNumber(now) - readNumber(before)) > limit;
 }
 
 // Eight characters at once, the first in the lowest byte.
@@ -139,9 +136,9 @@ std::int64_t eightDigitValue(std::uint64_t word) {
 // plainHundredths of the WIDTH columns of a record from column FROM + 1 ("DDMM.mm" or
 // "DDDMM.mm"), read eight columns at a time: the point is dropped and the digits before it moved
 // up behind leading zeros, so the eight characters left are all digits exactly when the text is
-// plain hundredths.
+// plain hundredths. Inline: the movement filter reads four of them for most reports heard.
 template <std::size_t FROM, std::size_t WIDTH>
-std::int64_t fixedHundredths(std::string_view record) {
+[[gnu::always_inline]] inline std::int64_t fixedHundredths(std::string_view record) {
   static_assert(WIDTH >= 4 && WIDTH <= 8);
   if constexpr (std::endian::native != std::endian::little)
     return plainHundredths(record.substr(FROM, WIDTH));
@@ -156,18 +153,21 @@ std::int64_t fixedHundredths(std::string_view record) {
   return eightDigits(digits) ? eightDigitValue(digits) : -1;
 }
 
-std::int64_t latitudeHundredths(std::string_view record) {
-  return fixedHundredths<25, 7>(record);
-}
-std::int64_t longitudeHundredths(std::string_view record) {
-  return fixedHundredths<34, 8>(record);
+// The reading of texts that are not plain hundredths, out of the way of the usual one.
+[[gnu::noinline]] bool readNumbersDiffer(std::string_view now, std::string_view before,
+                                         double limit) {
+  return std::fabs(readNumber(now) - readNumber(before)) > limit;
 }
 
-// differMoreThan for texts already read as hundredths (-1 where a text is not plain).
-bool hundredthsDifferMoreThan(std::int64_t a, std::int64_t b, std::string_view now,
-                              std::string_view before, double limit) {
+// Whether two coordinate texts, read as numbers, differ by more than `limit`, given their
+// hundredths (-1 for a text that is not plain hundredths). Texts of plain hundredths are
+// compared as whole hundredths: their readings lie far closer to them than the limit (a
+// threshold and a millionth) lies to any whole number of hundredths.
+[[gnu::always_inline]] inline bool differMoreThan(std::int64_t a, std::int64_t b,
+                                                  std::string_view now, std::string_view before,
+                                                  double limit) {
   if (a >= 0 && b >= 0) return static_cast<double>(a > b ? a - b : b - a) > limit * 100;
-  return differMoreThan(now, before, limit);
+  return readNumbersDiffer(now, before, limit);
 }
 
 // Whether the new record lies beyond the movement filter from the stored one. The texts hold
@@ -178,16 +178,15 @@ bool movedBeyond(const StationRecord& now, const StationRecord& before, double t
   // Columns 26-42 as they were cannot have moved: most reports of a fixed station read so.
   if (std::memcmp(nowText.data() + 25, beforeText.data() + 25, 17) == 0) return false;
   const double limit = threshold + 1e-6;
-  return hundredthsDifferMoreThan(latitudeHundredths(nowText), latitudeHundredths(beforeText),
-                                  now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
-         hundredthsDifferMoreThan(longitudeHundredths(nowText), longitudeHundredths(beforeText),
-                                  now.longitudeNumberText(), before.longitudeNumberText(), limit);
+  return differMoreThan(fixedHundredths<25, 7>(nowText), fixedHundredths<25, 7>(beforeText),
+                        now.latitudeNumberText(), before.latitudeNumberText(), limit) ||
+         differMoreThan(fixedHundredths<34, 8>(nowText), fixedHundredths<34, 8>(beforeText),
+                        now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
 // The stored record is replaced; a station that moved gains a track point.
-void replacePosition(State& s, const StationRecord& record, bool moved) {
-  Tables& t = s.tables;
-  t.PositList[t.positIndex] = record;
+void replacePosition(State& s, StationRecord& stored, const StationRecord& record, bool moved) {
+  stored = record;
   if (moved) appendTrack(s, record);
 }
 
@@ -219,8 +218,11 @@ void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
   const int index = ++t.positCount;
-  t.PositList[index].assignFresh(
-      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
+  StationRecord& entry = t.PositList[index];
+  if (key.size() == KEY_BLANKS.size() && s.frame.dayTimeStamp.size() == NEW_POSIT_STAMP_WIDTH)
+    entry = StationRecord(StationRecord::FromParts{}, key, s.frame.dayTimeStamp, NEW_POSIT_TAIL);
+  else
+    entry.assignFresh({keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
   t.uplinkNextDue[index] = 0;
   t.uplinkPeriod[index] = 8;
   t.positMarked[index] = 0;
@@ -279,15 +281,17 @@ bool storePosition(State& s, const StationRecord& record) {
   if (!positIndexInUse(t)) return false;
   s.frame.nmeaFixPendingSince = 0;
   const double threshold = isOn(s.settings.dupeFilterOff) ? DUPE_THRESHOLD_OFF : DUPE_THRESHOLD;
-  const bool moved = movedBeyond(record, t.PositList[t.positIndex], threshold);
+  StationRecord& stored = t.PositList[t.positIndex];
+  const bool moved = movedBeyond(record, stored, threshold);
   if (moved && t.positIndex == t.alarmIndex) s.frame.alarmTriggered = ON;
-  replacePosition(s, record, moved);
+  replacePosition(s, stored, record, moved);
   return moved;
 }
 
 void storeEditedPosition(State& s, const StationRecord& record) {
-  if (!positIndexInUse(s.tables)) return;
-  replacePosition(s, record, true);
+  Tables& t = s.tables;
+  if (!positIndexInUse(t)) return;
+  replacePosition(s, t.PositList[t.positIndex], record, true);
 }
 
 void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
