@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -91,7 +92,8 @@ void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
 }
 
 const BeaconRecord& latestEntry(State& s) {
-  return s.tables.LatestList[s.tables.latestIndex];
+  // Read through the const table: a read leaves the entry's place in the search index alone.
+  return std::as_const(s.tables).LatestList[s.tables.latestIndex];
 }
 
 // The common end of the three position decoders: the record is stored, and the station's

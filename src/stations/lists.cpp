@@ -283,8 +283,9 @@ void showLatestLine(State& s, int index) {
   if (row > 23 || row < 1) row = 24;
   const TransmitState& tx = s.transmit;
   if (isOn(s.frame.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount) return;
-  const BeaconRecord& entry = s.tables.LatestList[static_cast<std::size_t>(index)];
-  printAt(s, row, 1, left(entry.view(), SHORT_LINE_COLUMNS));
+  const Tables& t = s.tables;
+  printAt(s, row, 1,
+          left(t.LatestList[static_cast<std::size_t>(index)].view(), SHORT_LINE_COLUMNS));
 }
 
 bool showsListCursor(const State& s) {

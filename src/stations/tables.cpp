@@ -304,8 +304,10 @@ void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
 void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
-  BeaconRecord& entry = t.LatestList[t.latestIndex];
-  entry.keepAndAssign(10, {s.frame.dayTimeStamp, " ", text});
+  // The key stays as it stands, so the entry keeps its place in the search index.
+  t.LatestList.edit(static_cast<std::size_t>(t.latestIndex), [&](BeaconRecord& entry) {
+    entry.keepAndAssign(10, {s.frame.dayTimeStamp, " ", text});
+  });
 }
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {
