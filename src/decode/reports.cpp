@@ -9,7 +9,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,8 +30,33 @@ namespace {
 constexpr int OBJECT_REPORTER_COLUMN = 75;
 constexpr int OBJECT_LINE_PADDING = 48;
 
+// Whether `n` characters at `a` and at `b` are the same, compared inline eight or sixteen at a
+// time: the texts compared on every line heard are a few dozen characters, which a call to the
+// library's compare costs more than it reads. Two reads that may overlap cover any length
+// between one width and twice it.
+bool sameCharacters(const char* a, const char* b, std::size_t n) {
+  const auto eight = [](const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  };
+  if (n >= 16) {
+    const auto sixteen = [&](std::size_t at) {
+      return ((eight(a + at) ^ eight(b + at)) | (eight(a + at + 8) ^ eight(b + at + 8))) == 0;
+    };
+    for (std::size_t i = 0; i + 16 < n; i += 16)
+      if (!sixteen(i)) return false;
+    return sixteen(n - 16);
+  }
+  if (n >= 8) return eight(a) == eight(b) && eight(a + n - 8) == eight(b + n - 8);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+  return text.size() >= tail.size() &&
+         sameCharacters(text.data() + text.size() - tail.size(), tail.data(), tail.size());
 }
 
 // The last `count` characters (all of a shorter text), without copying them.
@@ -91,9 +115,8 @@ void buildRecord(State& s, std::initializer_list<std::string_view> parts) {
   s.intake.newPositRecord.assign(built, WIDTH);
 }
 
-const BeaconRecord& latestEntry(State& s) {
-  // Read through the const table: a read leaves the entry's place in the search index alone.
-  return std::as_const(s.tables).LatestList[s.tables.latestIndex];
+const BeaconRecord& latestEntry(const State& s) {
+  return s.tables.LatestList[static_cast<std::size_t>(s.tables.latestIndex)];
 }
 
 // The common end of the three position decoders: the record is stored, and the station's
@@ -187,7 +210,7 @@ void decodeGridSquare(State& s) {
 void showBeacon(State& s) {
   IntakeState& in = s.intake;
   const std::string_view entry = latestEntry(s).view();
-  if (s.frame.currentScreen == "LATEST") {
+  if (std::string_view(s.frame.currentScreen) == "LATEST") {
     showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
     printAt(s, 24, 1, "Bcn:");

@@ -278,7 +278,8 @@ void pageList(State& s, int step) {
 }
 
 void showLatestLine(State& s, int index) {
-  if (s.frame.currentScreen != "LATEST") return;
+  // Every status text heard asks: the length is compared first.
+  if (std::string_view(s.frame.currentScreen) != "LATEST") return;
   int row = index - s.frame.latestPageStart + FIRST_ENTRY_ROW;
   if (row > 23 || row < 1) row = 24;
   const TransmitState& tx = s.transmit;
