@@ -153,18 +153,17 @@ class StationRing : public RingTable<Record, SIZE, RING> {
     std::memcpy(&head, call9.data(), sizeof head);
     const char ninth = call9[8];
     const SlotSet& candidates = slotsByTag_[tagOf(head, ninth)];
-    // Of the slots that hold the callsign (seldom more than one), the one first in list order.
-    const std::size_t last = static_cast<std::size_t>(count);
+    // Of the slots that hold the callsign (seldom more than one), the one first in list order;
+    // when that one lies beyond the count, so do all the others.
     std::size_t best = SIZE;
     for (std::size_t w = 0; w < WORDS; ++w) {
       for (std::uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
         const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         if (heads_[slot] != head || this->slots_[slot].view()[8] != ninth) continue;
-        const std::size_t index = entryOf(slot);
-        if (index <= last && index < best) best = index;
+        best = std::min(best, entryOf(slot));
       }
     }
-    return best < SIZE ? static_cast<int>(best) : -1;
+    return best < SIZE && best <= static_cast<std::size_t>(count) ? static_cast<int>(best) : -1;
   }
 
  private:

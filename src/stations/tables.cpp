@@ -197,14 +197,6 @@ bool positIndexInUse(const Tables& t) {
 
 }  // namespace
 
-int findLatest(const Tables& t, std::string_view key) {
-  return t.LatestList.find(key.substr(0, 9), t.latestCount);
-}
-
-int findPosit(const Tables& t, std::string_view key) {
-  return t.PositList.find(key.substr(0, 9), t.positCount);
-}
-
 void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
   if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
