@@ -199,7 +199,15 @@ bool positIndexInUse(const Tables& t) {
 
 void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
-  if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
+  if (t.latestCount == LATEST_CAPACITY) {
+    // The oldest entry is dropped by turning the ring, as removeLatestEntry does; the entry and
+    // heard-count row it leaves at the end are the new entry's, written whole below.
+    t.LatestList.turn();
+    t.HeardCounts.turn();
+    --t.latestCount;
+  } else if (t.latestCount > LATEST_CAPACITY) {
+    removeLatestEntry(t, 1);
+  }
   const int index = ++t.latestCount;
   t.LatestList[index].assignFresh(
       {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
