@@ -251,16 +251,20 @@ void rewriteObject(State& s) {
 
 void handleStatusText(State& s) {
   IntakeState& in = s.intake;
-  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
-  // The text compares as it would be stored: cut to the record and without trailing blanks.
-  const std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
-  if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;
+  // The entry is written below, in place: the reference stays the station's.
+  const BeaconRecord& entry = latestEntry(s);
+  const std::string_view stored = withoutTrailingBlanks(entry.view());
+  // The text compares as it would be stored: cut to the record and without trailing blanks
+  // (most texts end in a character and are compared as they stand).
+  std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
+  if (!heard.empty() && heard.back() == ' ') heard = withoutTrailingBlanks(heard);
+  if (endsWith(stored, heard)) in.beaconRepeat = -1;
   const bool identification = in.destPrefix == "ID";
   if (!identification || endsWith(stored, "NEW") || isOn(in.beaconRepeat)) {
     in.statusTag = "BCN:";
     setBeaconText(s, in.infoText);
     if (!isOn(in.beaconRepeat) && isOn(s.settings.beaconsOnly)) {
-      appendAllBeacon(s, latestEntry(s));
+      appendAllBeacon(s, entry);
       announceInMorse(s);
       in.statusTag = "New:";
       s.platform.speaker.tone(1200, 3);
