@@ -306,7 +306,7 @@ void setBeaconText(State& s, std::string_view text) {
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
   // The key stays as it stands, so the entry keeps its place in the search index.
   t.LatestList.edit(static_cast<std::size_t>(t.latestIndex), [&](BeaconRecord& entry) {
-    entry.keepAndAssign(10, {s.frame.dayTimeStamp, " ", text});
+    entry.setReceivedAndText(s.frame.dayTimeStamp, text);
   });
 }
 
