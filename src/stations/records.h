@@ -177,8 +177,9 @@ class BeaconRecord : public FixedText<128> {
   // Columns 11-17 the receive time DDHHMM and a blank, and the text from column 18, cut and
   // padded, as keepAndAssign(10, {ddhhmm, " ", text}) writes them: every status text heard
   // writes these, here in moves of fixed width. The text may be this record's own text from
-  // column 18, put back where it stands.
-  void setReceivedAndText(std::string_view ddhhmm, std::string_view text) {
+  // column 18, put back where it stands. Always inline: a call would cost a good part of what
+  // the moves do.
+  [[gnu::always_inline]] void setReceivedAndText(std::string_view ddhhmm, std::string_view text) {
     constexpr auto FROM = static_cast<std::size_t>(TEXT_COLUMN - 1);
     constexpr auto WIDTH = static_cast<std::size_t>(TEXT_WIDTH);
     char* record = chars();
@@ -194,6 +195,19 @@ class BeaconRecord : public FixedText<128> {
     if (ownInPlace) return;
     std::memset(record + FROM, ' ', WIDTH);
     std::memcpy(record + FROM, text.data(), std::min(text.size(), WIDTH));
+  }
+  // A whole new record: the key (its first ten characters, padded), then as setReceivedAndText.
+  // None of the texts is a view of this record.
+  void assignEntry(std::string_view key, std::string_view ddhhmm, std::string_view text) {
+    constexpr std::size_t KEY_WIDTH = 10;
+    if (key.size() < KEY_WIDTH || ddhhmm.size() != 6) {
+      assignFresh({key.substr(0, std::min(key.size(), KEY_WIDTH)),
+                   std::string_view("          ", KEY_WIDTH - std::min(key.size(), KEY_WIDTH)),
+                   ddhhmm, " ", text});
+      return;
+    }
+    std::memcpy(chars(), key.data(), KEY_WIDTH);
+    setReceivedAndText(ddhhmm, text);
   }
 };
 

@@ -209,8 +209,7 @@ void addLatest(State& s, std::string_view key) {
     removeLatestEntry(t, 1);
   }
   const int index = ++t.latestCount;
-  t.LatestList[index].assignFresh(
-      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
+  t.LatestList[index].assignEntry(key, s.frame.dayTimeStamp, NEW_BEACON_TEXT);
   t.HeardCounts.clearRow(index);
   t.latestIndex = index;
 }

@@ -108,6 +108,16 @@ TEST(StationRecordTest, ReceivedTimeAndTextReadAsTheGeneralWrite) {
   BeaconRecord own = was;
   own.setReceivedAndText("150900", own.beaconTextView());
   EXPECT_EQ(own.text(), padTo("W3ABC-9   150900 old text", 127) + "z");
+  // A new entry, its key cut or padded to ten.
+  for (std::string_view key : {"K1ABC-12  ", "K1ABC", "K1ABC-12345", ""}) {
+    for (std::string_view time : {"150900", "1509"}) {
+      BeaconRecord general = was;
+      general.assignFresh({padTo(key, 10), time, " ", "NEW"});
+      BeaconRecord entry = was;
+      entry.assignEntry(key, time, "NEW");
+      EXPECT_EQ(entry.text(), general.text()) << key << " " << time;
+    }
+  }
 }
 
 TEST(UnpackTest, FieldRules) {
