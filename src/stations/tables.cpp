@@ -216,7 +216,22 @@ void addLatest(State& s, std::string_view key) {
 
 void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
-  if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
+  if (t.positCount == POSIT_CAPACITY) {
+    // The oldest entry is dropped by turning the rings, as removePositEntry does; the entry,
+    // mark and uplink timing it leaves at the end are the new entry's, written below, so only
+    // the selections that follow their stations are moved.
+    t.PositList.turn();
+    t.positMarked.turn();
+    t.uplinkNextDue.turn();
+    t.uplinkPeriod.turn();
+    --t.positCount;
+    t.alarmIndex = followRemoval(t.alarmIndex, 1);
+    t.trackedIndex = followRemoval(t.trackedIndex, 1);
+    t.hookedIndex = followRemoval(t.hookedIndex, 1);
+    if (t.hookedIndex < 0) t.hooked = 0;
+  } else if (t.positCount > POSIT_CAPACITY) {
+    removePositEntry(t, 1);
+  }
   const int index = ++t.positCount;
   t.PositList[index].assignFresh(
       {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_POSIT_TEXT});
