@@ -30,8 +30,33 @@ namespace {
 constexpr int OBJECT_REPORTER_COLUMN = 75;
 constexpr int OBJECT_LINE_PADDING = 48;
 
+// Whether `n` characters at `a` and at `b` are the same, compared inline eight or sixteen at a
+// time: the texts compared on every line heard are a few dozen characters, which a call to the
+// library's compare costs more than it reads. Two reads that may overlap cover any length
+// between one width and twice it.
+bool sameCharacters(const char* a, const char* b, std::size_t n) {
+  const auto eight = [](const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  };
+  if (n >= 16) {
+    const auto sixteen = [&](std::size_t at) {
+      return ((eight(a + at) ^ eight(b + at)) | (eight(a + at + 8) ^ eight(b + at + 8))) == 0;
+    };
+    for (std::size_t i = 0; i + 16 < n; i += 16)
+      if (!sixteen(i)) return false;
+    return sixteen(n - 16);
+  }
+  if (n >= 8) return eight(a) == eight(b) && eight(a + n - 8) == eight(b + n - 8);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+  return text.size() >= tail.size() &&
+         sameCharacters(text.data() + text.size() - tail.size(), tail.data(), tail.size());
 }
 
 // The last `count` characters (all of a shorter text), without copying them.
@@ -193,7 +218,7 @@ bool decodeGridSquare(State& s) {
 void showBeacon(State& s) {
   IntakeState& in = s.intake;
   const std::string_view entry = latestEntry(s).view();
-  if (s.frame.currentScreen == "LATEST") {
+  if (std::string_view(s.frame.currentScreen) == "LATEST") {
     showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
     printAt(s, 24, 1, "Bcn:");
@@ -239,16 +264,20 @@ void rewriteObject(State& s) {
 
 void handleStatusText(State& s) {
   IntakeState& in = s.intake;
-  const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
-  // The text compares as it would be stored: cut to the record and without trailing blanks.
-  const std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
-  if (endsWith(stored, withoutTrailingBlanks(heard))) in.beaconRepeat = -1;
+  // The entry is written below, in place: the reference stays the station's.
+  const BeaconRecord& entry = latestEntry(s);
+  const std::string_view stored = withoutTrailingBlanks(entry.view());
+  // The text compares as it would be stored: cut to the record and without trailing blanks
+  // (most texts end in a character and are compared as they stand).
+  std::string_view heard = std::string_view(in.infoText).substr(0, BeaconRecord::TEXT_WIDTH);
+  if (!heard.empty() && heard.back() == ' ') heard = withoutTrailingBlanks(heard);
+  if (endsWith(stored, heard)) in.beaconRepeat = -1;
   const bool identification = in.destPrefix == "ID";
   if (!identification || endsWith(stored, "NEW") || isOn(in.beaconRepeat)) {
     in.statusTag = "BCN:";
     setBeaconText(s, in.infoText);
     if (!isOn(in.beaconRepeat) && isOn(s.settings.beaconsOnly)) {
-      appendAllBeacon(s, latestEntry(s));
+      appendAllBeacon(s, entry);
       announceInMorse(s);
       in.statusTag = "New:";
       s.platform.speaker.tone(1200, 3);

@@ -3,7 +3,10 @@
 // checksums and empty fields are not examined, so an empty field yields its commas as text.
 #include "sensors/nmea.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/text.h"
@@ -34,13 +37,34 @@ std::string_view field(State& s, int width) {
   return midView(s.sensors.sentence, s.sensors.fieldPos, width);
 }
 
+// The place of the first comma at or after `from`, or npos. The fields are a few characters
+// long: eight are looked at at once, inline, where the sentence holds them.
+std::size_t commaFrom(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  constexpr std::uint64_t COMMAS = ONES * ',';
+  std::size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      // A comma's byte becomes zero; the lowest byte flagged is the first zero.
+      const std::uint64_t x = word ^ COMMAS;
+      const std::uint64_t zeros = (x - ONES) & ~x & (ONES << 7);
+      if (zeros != 0) return i + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+    }
+  }
+  for (; i < text.size(); ++i)
+    if (text[i] == ',') return i;
+  return std::string_view::npos;
+}
+
 // Moves the cursor past the next comma at or after it.
 void nextField(State& s) {
   SensorState& n = s.sensors;
   if (n.fieldPos > 0 && n.fieldPos < FIELD_LIMIT) {
-    const int comma = instr(n.sentence, ",", n.fieldPos);
-    if (comma > 0) {
-      n.fieldPos = comma + 1;
+    const std::size_t comma = commaFrom(n.sentence, static_cast<std::size_t>(n.fieldPos - 1));
+    if (comma != std::string_view::npos) {
+      n.fieldPos = static_cast<int>(comma) + 2;
     } else {
       n.parseError = true;
     }
@@ -51,15 +75,22 @@ void nextField(State& s) {
   n.fieldPos = 1;
 }
 
+// The hours of a time field read as a number: two digits, as a fix carries them, straight away.
+double hoursOf(std::string_view hh) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (hh.size() == 2 && digit(hh[0]) && digit(hh[1])) return (hh[0] - '0') * 10 + (hh[1] - '0');
+  return readNumber(hh);
+}
+
 // "z", the UTC day of month and hhmm of the sentence's time field.
 using TimeText = ShortText<7>;
 TimeText timeText(State& s) {
   nextField(s);
-  std::string day = left(s.frame.dayTimeStamp, 2);
-  const double hours = readNumber(field(s, 2));
+  const std::string_view today = std::string_view(s.frame.dayTimeStamp).substr(0, 2);
+  ShortText<2> day(today);
   // West of Greenwich the UTC date is a day ahead of the PC's in the evening.
-  if (!isOn(s.settings.clockIsZulu) && hours + s.map.zuluOffsetHours < 0) {
-    const int next = static_cast<int>(readNumber(day)) + 1;
+  if (!isOn(s.settings.clockIsZulu) && hoursOf(field(s, 2)) + s.map.zuluOffsetHours < 0) {
+    const int next = static_cast<int>(readNumber(today)) + 1;
     day = right("0" + std::to_string(next == 32 ? 1 : next), 2);
   }
   if (s.sensors.parseError) return TIME_ERROR;

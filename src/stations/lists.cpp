@@ -278,13 +278,15 @@ void pageList(State& s, int step) {
 }
 
 void showLatestLine(State& s, int index) {
-  if (s.frame.currentScreen != "LATEST") return;
+  // Every status text heard asks: the length is compared first.
+  if (std::string_view(s.frame.currentScreen) != "LATEST") return;
   int row = index - s.frame.latestPageStart + FIRST_ENTRY_ROW;
   if (row > 23 || row < 1) row = 24;
   const TransmitState& tx = s.transmit;
   if (isOn(s.frame.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount) return;
-  const BeaconRecord& entry = s.tables.LatestList[static_cast<std::size_t>(index)];
-  printAt(s, row, 1, left(entry.view(), SHORT_LINE_COLUMNS));
+  const Tables& t = s.tables;
+  printAt(s, row, 1,
+          left(t.LatestList[static_cast<std::size_t>(index)].view(), SHORT_LINE_COLUMNS));
 }
 
 bool showsListCursor(const State& s) {

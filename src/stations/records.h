@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -94,6 +95,8 @@ class FixedText {
     const std::size_t from = static_cast<std::size_t>(column - 1);
     std::memmove(text_.data() + from, with.data(), std::min(with.size(), text_.size() - from));
   }
+  // The characters themselves, for the writes of fixed columns made on every line heard.
+  char* chars() { return text_.data(); }
 
  private:
   // `into` from `used` on: the parts, cut at the width, then blanks. Inline, so that the parts
@@ -206,6 +209,42 @@ class BeaconRecord : public FixedText<128> {
   // Columns 18-128: the information field of the last accepted beacon, or "NEW".
   std::string beaconText() const { return textFrom(TEXT_COLUMN); }
   std::string_view beaconTextView() const { return viewFrom(TEXT_COLUMN); }
+
+  // Columns 11-17 the receive time DDHHMM and a blank, and the text from column 18, cut and
+  // padded, as keepAndAssign(10, {ddhhmm, " ", text}) writes them: every status text heard
+  // writes these, here in moves of fixed width. The text may be this record's own text from
+  // column 18, put back where it stands. Always inline: a call would cost a good part of what
+  // the moves do.
+  [[gnu::always_inline]] void setReceivedAndText(std::string_view ddhhmm, std::string_view text) {
+    constexpr auto FROM = static_cast<std::size_t>(TEXT_COLUMN - 1);
+    constexpr auto WIDTH = static_cast<std::size_t>(TEXT_WIDTH);
+    char* record = chars();
+    const std::less<const char*> before;
+    const bool own = !before(text.data(), record) && before(text.data(), record + RECORD_WIDTH);
+    const bool ownInPlace = own && text.data() == record + FROM && text.size() == WIDTH;
+    if (ddhhmm.size() != 6 || (own && !ownInPlace)) {
+      keepAndAssign(10, {ddhhmm, " ", text});
+      return;
+    }
+    std::memcpy(record + 10, ddhhmm.data(), 6);
+    record[FROM - 1] = ' ';
+    if (ownInPlace) return;
+    std::memset(record + FROM, ' ', WIDTH);
+    std::memcpy(record + FROM, text.data(), std::min(text.size(), WIDTH));
+  }
+  // A whole new record: the key (its first ten characters, padded), then as setReceivedAndText.
+  // None of the texts is a view of this record.
+  void assignEntry(std::string_view key, std::string_view ddhhmm, std::string_view text) {
+    constexpr std::size_t KEY_WIDTH = 10;
+    if (key.size() < KEY_WIDTH || ddhhmm.size() != 6) {
+      assignFresh({key.substr(0, std::min(key.size(), KEY_WIDTH)),
+                   std::string_view("          ", KEY_WIDTH - std::min(key.size(), KEY_WIDTH)),
+                   ddhhmm, " ", text});
+      return;
+    }
+    std::memcpy(chars(), key.data(), KEY_WIDTH);
+    setReceivedAndText(ddhhmm, text);
+  }
 };
 
 }  // namespace zeko

@@ -123,8 +123,21 @@ class StationRing : public RingTable<Record, SIZE, RING> {
   using Base::operator[];
   Record& operator[](std::size_t index) {
     const std::size_t slot = this->slotOf(index);
-    stale_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    markStale(slot);
     return this->slots_[slot];
+  }
+
+  // Entry `index` changed by `change` (called with the record), its tag made again only where
+  // the change left columns 1-9 other than they were: a new text or receive time under the same
+  // callsign, written on nearly every line heard, leaves the tag sets as they stand.
+  template <typename Change>
+  void edit(std::size_t index, Change&& change) {
+    const std::size_t slot = this->slotOf(index);
+    Record& record = this->slots_[slot];
+    const std::uint64_t head = headOf(record);
+    const char ninth = record.view()[8];
+    change(record);
+    if (headOf(record) != head || record.view()[8] != ninth) markStale(slot);
   }
 
   iterator begin() { return {this, 0}; }
@@ -140,23 +153,31 @@ class StationRing : public RingTable<Record, SIZE, RING> {
     std::memcpy(&head, call9.data(), sizeof head);
     const char ninth = call9[8];
     const SlotSet& candidates = slotsByTag_[tagOf(head, ninth)];
-    // Of the slots that hold the callsign (seldom more than one), the one first in list order.
-    const std::size_t last = static_cast<std::size_t>(count);
+    // Of the slots that hold the callsign (seldom more than one), the one first in list order;
+    // when that one lies beyond the count, so do all the others.
     std::size_t best = SIZE;
     for (std::size_t w = 0; w < WORDS; ++w) {
       for (std::uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
         const std::size_t slot = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         if (heads_[slot] != head || this->slots_[slot].view()[8] != ninth) continue;
-        const std::size_t index = entryOf(slot);
-        if (index <= last && index < best) best = index;
+        best = std::min(best, entryOf(slot));
       }
     }
-    return best < SIZE ? static_cast<int>(best) : -1;
+    return best < SIZE && best <= static_cast<std::size_t>(count) ? static_cast<int>(best) : -1;
   }
 
  private:
   static constexpr std::size_t WORDS = (SIZE + 63) / 64;
   using SlotSet = std::array<std::uint64_t, WORDS>;
+
+  void markStale(std::size_t slot) { stale_[slot / 64] |= std::uint64_t{1} << (slot % 64); }
+
+  // A record's first eight characters at once.
+  static std::uint64_t headOf(const Record& record) {
+    std::uint64_t head;
+    std::memcpy(&head, record.view().data(), sizeof head);
+    return head;
+  }
 
   // One byte made from all nine characters: slots whose tag differs cannot hold the callsign.
   static std::uint64_t tagOf(std::uint64_t head, char ninth) {

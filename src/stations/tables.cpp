@@ -196,27 +196,41 @@ bool positIndexInUse(const Tables& t) {
 
 }  // namespace
 
-int findLatest(const Tables& t, std::string_view key) {
-  return t.LatestList.find(key.substr(0, 9), t.latestCount);
-}
-
-int findPosit(const Tables& t, std::string_view key) {
-  return t.PositList.find(key.substr(0, 9), t.positCount);
-}
-
 void addLatest(State& s, std::string_view key) {
   Tables& t = s.tables;
-  if (t.latestCount >= LATEST_CAPACITY) removeLatestEntry(t, 1);
+  if (t.latestCount == LATEST_CAPACITY) {
+    // The oldest entry is dropped by turning the ring, as removeLatestEntry does; the entry and
+    // heard-count row it leaves at the end are the new entry's, written whole below.
+    t.LatestList.turn();
+    t.HeardCounts.turn();
+    --t.latestCount;
+  } else if (t.latestCount > LATEST_CAPACITY) {
+    removeLatestEntry(t, 1);
+  }
   const int index = ++t.latestCount;
-  t.LatestList[index].assignFresh(
-      {keyPart(key), keyPadding(key), s.frame.dayTimeStamp, " ", NEW_BEACON_TEXT});
+  t.LatestList[index].assignEntry(key, s.frame.dayTimeStamp, NEW_BEACON_TEXT);
   t.HeardCounts.clearRow(index);
   t.latestIndex = index;
 }
 
 void addPosit(State& s, std::string_view key) {
   Tables& t = s.tables;
-  if (t.positCount >= POSIT_CAPACITY) removePositEntry(t, 1);
+  if (t.positCount == POSIT_CAPACITY) {
+    // The oldest entry is dropped by turning the rings, as removePositEntry does; the entry,
+    // mark and uplink timing it leaves at the end are the new entry's, written below, so only
+    // the selections that follow their stations are moved.
+    t.PositList.turn();
+    t.positMarked.turn();
+    t.uplinkNextDue.turn();
+    t.uplinkPeriod.turn();
+    --t.positCount;
+    t.alarmIndex = followRemoval(t.alarmIndex, 1);
+    t.trackedIndex = followRemoval(t.trackedIndex, 1);
+    t.hookedIndex = followRemoval(t.hookedIndex, 1);
+    if (t.hookedIndex < 0) t.hooked = 0;
+  } else if (t.positCount > POSIT_CAPACITY) {
+    removePositEntry(t, 1);
+  }
   const int index = ++t.positCount;
   StationRecord& entry = t.PositList[index];
   if (key.size() == KEY_BLANKS.size() && s.frame.dayTimeStamp.size() == NEW_POSIT_STAMP_WIDTH)
@@ -308,8 +322,10 @@ void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
 void setBeaconText(State& s, std::string_view text) {
   Tables& t = s.tables;
   if (t.latestIndex < 0 || t.latestIndex > t.latestCount) return;
-  BeaconRecord& entry = t.LatestList[t.latestIndex];
-  entry.keepAndAssign(10, {s.frame.dayTimeStamp, " ", text});
+  // The key stays as it stands, so the entry keeps its place in the search index.
+  t.LatestList.edit(static_cast<std::size_t>(t.latestIndex), [&](BeaconRecord& entry) {
+    entry.setReceivedAndText(s.frame.dayTimeStamp, text);
+  });
 }
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {

@@ -106,9 +106,14 @@ struct Tables {
 
 // The first LatestList entry 0..latestCount whose columns 1-9 equal the first 9 characters of
 // the key, or -1. Where the program works on the entry found, the caller makes it latestIndex.
-int findLatest(const Tables& t, std::string_view key);
+// Inline: every line heard searches LatestList, every position report PositList.
+inline int findLatest(const Tables& t, std::string_view key) {
+  return t.LatestList.find(key.substr(0, 9), t.latestCount);
+}
 // The same over PositList 0..positCount; the caller makes it positIndex where the program says.
-int findPosit(const Tables& t, std::string_view key);
+inline int findPosit(const Tables& t, std::string_view key) {
+  return t.PositList.find(key.substr(0, 9), t.positCount);
+}
 // A new LatestList entry (key = callsign padded to 9 and a blank) reading "NEW", with an empty
 // heard-count row; a full table drops its oldest entry first. Sets latestIndex.
 void addLatest(State& s, std::string_view key);

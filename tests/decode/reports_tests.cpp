@@ -3,6 +3,7 @@
 // display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,32 @@ TEST_F(ReportsTest, LongStatusTextHeardAgainIsARepeat) {
   hear("N3QZP>BEACON:" + text);
   EXPECT_EQ(s.tables.allCount, 1);
   EXPECT_EQ(s.tables.LatestList[1].beaconText(), left(text, 111));
+}
+
+// A text is a repeat when the stored one ends with it: at every length, one character changed
+// anywhere (first, middle, last) makes a new text; the stored text's own tail is a repeat.
+TEST_F(ReportsTest, RepeatsAreToldFromChangedTextsAtEveryLength) {
+  int logged = 0;
+  for (std::size_t length : {3, 4, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 47, 64, 100, 111}) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + (i * 7 + length) % 26);
+    for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      SCOPED_TRACE(std::to_string(length) + " changed at " + std::to_string(at));
+      std::string changed = text;
+      changed[at] = changed[at] == 'Z' ? 'Y' : 'Z';
+      for (const std::string& heard : {text, changed}) {
+        hear("N3QZP>BEACON:" + heard);
+        EXPECT_EQ(s.intake.beaconRepeat, 0);
+        EXPECT_EQ(s.tables.allCount, ++logged);
+        hear("N3QZP>BEACON:" + heard);
+        EXPECT_EQ(s.intake.beaconRepeat, -1);
+        EXPECT_EQ(s.tables.allCount, logged);
+      }
+      hear("N3QZP>BEACON:" + changed.substr(std::min(at, length - 3)));
+      EXPECT_EQ(s.intake.beaconRepeat, -1);
+      EXPECT_EQ(s.tables.allCount, logged);
+    }
+  }
 }
 
 TEST_F(ReportsTest, WithOtherPacketsAcceptedNewTextsAreNotLogged) {

@@ -225,5 +225,44 @@ TEST_F(RingTablesTest, FindReturnsTheFirstInListOrderAfterTurns) {
   t.LatestList[LATEST_CAPACITY].clear();
 }
 
+// Writes through edit: one that keeps columns 1-9 (a new text, as every status text heard
+// writes) leaves the entry found where it was, after turns and with a slot written before the
+// edit not yet searched; one that renames the entry is found under its new name only.
+TEST_F(RingTablesTest, EditsKeepSearchesExact) {
+  for (int n = 1; n <= LATEST_CAPACITY + 11; ++n) hearLatest(n);  // entry i holds station i + 11
+  for (int n = 1; n <= POSIT_CAPACITY + 7; ++n) hearPosit(n);     // entry i holds station i + 7
+  const std::string renamed = keyOf(9000);
+  for (int i : {1, 2, 30, POSIT_CAPACITY, LATEST_CAPACITY}) {
+    SCOPED_TRACE(i);
+    const std::string own = keyOf(i + 11);
+    // Renamed by a plain write, then edited before any search: found by its new name.
+    t.LatestList[i].assign({renamed, "141200 renamed"});
+    t.LatestList.edit(i, [](BeaconRecord& r) { r.keepAndAssign(10, {"141300 edited"}); });
+    EXPECT_EQ(findLatest(t, renamed), i);
+    EXPECT_EQ(findLatest(t, own), -1);
+    // Named back through an edit, then a text written that keeps the name.
+    t.LatestList.edit(i, [&](BeaconRecord& r) { r.assign({own, "141400 back"}); });
+    t.LatestList.edit(i, [](BeaconRecord& r) { r.keepAndAssign(10, {"141500 status"}); });
+    EXPECT_EQ(findLatest(t, renamed), -1);
+    EXPECT_EQ(findLatest(t, own), i);
+    EXPECT_EQ(t.LatestList[i].beaconText().substr(0, 6), "status");
+    if (i > POSIT_CAPACITY) continue;
+    const std::string ownPosit = keyOf(i + 7);
+    t.PositList.edit(i, [&](StationRecord& r) { r.assign({renamed, "141200 !******"}); });
+    EXPECT_EQ(findPosit(t, renamed), i);
+    EXPECT_EQ(findPosit(t, ownPosit), -1);
+    t.PositList.edit(i, [&](StationRecord& r) { r.assign({ownPosit, "141200 @******"}); });
+    t.PositList.edit(i, [](StationRecord& r) { r.setReceivedText("141600"); });
+    EXPECT_EQ(findPosit(t, renamed), -1);
+    EXPECT_EQ(findPosit(t, ownPosit), i);
+  }
+  // Only the ninth character differs: the edit sees it.
+  t.LatestList.edit(5, [](BeaconRecord& r) { r.assign({"K16AA   X ", "141200 ninth"}); });
+  EXPECT_EQ(findLatest(t, "K16AA   X "), 5);
+  EXPECT_EQ(findLatest(t, keyOf(16)), -1);
+  t.LatestList.edit(5, [](BeaconRecord& r) { r.assign({keyOf(16), "141200 NEW"}); });
+  EXPECT_EQ(findLatest(t, keyOf(16)), 5);
+}
+
 }  // namespace
 }  // namespace zeko

@@ -84,6 +84,42 @@ TEST(StationRecordTest, AssignMayReadTheRecordsOwnText) {
   EXPECT_EQ(r.text(), padTo("XYW3ABC", 128));
 }
 
+// The receive time and text written as the status decoder writes them read as the general
+// write leaves them: texts short, empty, of the full width and longer, times of other widths,
+// and the record's own text put back in place.
+TEST(StationRecordTest, ReceivedTimeAndTextReadAsTheGeneralWrite) {
+  const BeaconRecord was(padTo("W3ABC-9   141200 old text", 127) + "z");
+  const std::string longText = std::string(120, 'q') + "end";
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"150900", "new"},
+      {"150900", ""},
+      {"150900", std::string_view(longText).substr(0, 111)},
+      {"150900", longText},
+      {"15090", "short time"},
+      {"1509001", "long time"},
+  };
+  for (const auto& [time, text] : cases) {
+    BeaconRecord general = was;
+    general.keepAndAssign(10, {time, " ", text});
+    BeaconRecord fixed = was;
+    fixed.setReceivedAndText(time, text);
+    EXPECT_EQ(fixed.text(), general.text()) << time << " " << text;
+  }
+  BeaconRecord own = was;
+  own.setReceivedAndText("150900", own.beaconTextView());
+  EXPECT_EQ(own.text(), padTo("W3ABC-9   150900 old text", 127) + "z");
+  // A new entry, its key cut or padded to ten.
+  for (std::string_view key : {"K1ABC-12  ", "K1ABC", "K1ABC-12345", ""}) {
+    for (std::string_view time : {"150900", "1509"}) {
+      BeaconRecord general = was;
+      general.assignFresh({padTo(key, 10), time, " ", "NEW"});
+      BeaconRecord entry = was;
+      entry.assignEntry(key, time, "NEW");
+      EXPECT_EQ(entry.text(), general.text()) << key << " " << time;
+    }
+  }
+}
+
 TEST(UnpackTest, FieldRules) {
   struct Case {
     const char* fromColumn18;
