@@ -30,33 +30,8 @@ namespace {
 constexpr int OBJECT_REPORTER_COLUMN = 75;
 constexpr int OBJECT_LINE_PADDING = 48;
 
-// Whether `n` characters at `a` and at `b` are the same, compared inline eight or sixteen at a
-// time: the texts compared on every line heard are a few dozen characters, which a call to the
-// library's compare costs more than it reads. Two reads that may overlap cover any length
-// between one width and twice it.
-bool sameCharacters(const char* a, const char* b, std::size_t n) {
-  const auto eight = [](const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-  };
-  if (n >= 16) {
-    const auto sixteen = [&](std::size_t at) {
-      return ((eight(a + at) ^ eight(b + at)) | (eight(a + at + 8) ^ eight(b + at + 8))) == 0;
-    };
-    for (std::size_t i = 0; i + 16 < n; i += 16)
-      if (!sixteen(i)) return false;
-    return sixteen(n - 16);
-  }
-  if (n >= 8) return eight(a) == eight(b) && eight(a + n - 8) == eight(b + n - 8);
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() &&
-         sameCharacters(text.data() + text.size() - tail.size(), tail.data(), tail.size());
+  return text.size() >= tail.size() && sameText(text.substr(text.size() - tail.size()), tail);
 }
 
 // The last `count` characters (all of a shorter text), without copying them.
