@@ -82,8 +82,8 @@ constexpr const char* OWN_CALL_HEARD_TAG = "My?:";
 
 // The record of a position report: srcKey, the receive time and the parts, cut and padded to
 // the record.
-template <typename... Parts>
-StationRecord buildRecord(const State& s, const Parts&... parts) {
+template <typename... Texts>
+StationRecord buildRecord(const State& s, const Texts&... parts) {
   return StationRecord(StationRecord::FromParts{}, s.intake.srcKey, s.frame.dayTimeStampSp,
                        parts...);
 }

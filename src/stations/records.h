@@ -33,8 +33,8 @@ class FixedText {
   // The same with the parts spelled out where the record is built, so each is copied with the
   // length known there (a decoder builds one record for every report heard).
   struct FromParts {};
-  template <typename... Parts>
-  explicit FixedText(FromParts, const Parts&... parts) {
+  template <typename... Texts>
+  explicit FixedText(FromParts, const Texts&... parts) {
     std::memset(text_.data(), ' ', WIDTH);
     std::size_t used = 0;
     (put(text_.data(), used, std::string_view(parts)), ...);
