@@ -127,9 +127,7 @@ void completeReport(State& s, const StationRecord& record, std::string_view ente
   // reportCommentLength characters are compared, which (with the start inside the line) are
   // the line's own, so nothing is copied.
   std::string_view commentTail;
-  const std::size_t storedLength = stored.size();
-  if (storedLength >= 3 && stored[storedLength - 3] == 'N' && stored[storedLength - 2] == 'E' &&
-      stored[storedLength - 1] == 'W') {
+  if (endsWith(stored, "NEW")) {
     // A station that has never sent a status text shows its position report as its text.
     commentTail = lastCharacters(in.infoText, in.reportCommentLength);
     in.newPositRecord.clear();
