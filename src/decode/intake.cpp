@@ -219,12 +219,17 @@ void connectAlarm(State& s) {
   }
 }
 
-// Drops the line feed that follows each carriage return, and any other control character in
-// front of the text.
-void dropLeadingControls(std::string& line) {
+// How many control characters stand in front of the text: the line feed that follows each
+// carriage return, and any other.
+inline std::size_t leadingControls(std::string_view text) {
   std::size_t first = 0;
-  while (first < line.size() && static_cast<unsigned char>(line[first]) < 32) ++first;
-  if (first > 0) line.erase(0, first);
+  while (first < text.size() && static_cast<unsigned char>(text[first]) < 32) ++first;
+  return first;
+}
+
+// Drops them from a line.
+void dropLeadingControls(std::string& line) {
+  if (const std::size_t first = leadingControls(line); first > 0) line.erase(0, first);
 }
 
 // The whole buffer as the line, possibly empty, possibly without its end.
@@ -250,8 +255,7 @@ inline std::size_t lineEndIn(const std::string& buffer, std::size_t from) {
 // follows its carriage return.
 inline void takeLineEndingAt(IntakeState& in, std::size_t lineEnd) {
   const std::string& buffer = in.tncBuffer;
-  std::size_t first = 0;
-  while (first < lineEnd && static_cast<unsigned char>(buffer[first]) < 32) ++first;
+  const std::size_t first = leadingControls(std::string_view(buffer.data(), lineEnd));
   // Appended to the emptied line: unlike an assignment, no check that the two overlap.
   in.tncLine.clear();
   in.tncLine.append(buffer.data() + first, lineEnd - first);
