@@ -30,6 +30,10 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr const char* COM2_TEXT = "COM2:4800,N,8,1,CS0,DS0,CD0";
+// How long a test waits for gpsd's first sentences: a loaded machine may take many seconds to
+// start gpsfake, have gpsd recognise the replayed receiver and pass its sentences on. A gpsd
+// that works ends the wait within a second or two.
+constexpr double FIRST_SENTENCES_SECONDS = 30;
 
 int freeLoopbackPort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -98,11 +102,19 @@ class FakeGpsd {
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
-        return "gpsfake ended at once: " + outputText();
+        return "gpsfake ended at once: " + output();
       }
       std::this_thread::sleep_for(milliseconds(50));
     }
-    return "gpsd did not listen within 20 seconds: " + outputText();
+    return "gpsd did not listen within 20 seconds: " + output();
+  }
+
+  // What gpsfake and its gpsd printed.
+  std::string output() const {
+    std::ifstream file(output_);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
   }
 
   void stop() {
@@ -124,13 +136,6 @@ class FakeGpsd {
   }
 
  private:
-  std::string outputText() const {
-    std::ifstream file(output_);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-
   int port_;
   pid_t pid_ = -1;
   std::string output_;
@@ -181,7 +186,7 @@ class GpsdTest : public ::testing::Test {
 TEST_F(GpsdTest, TheSensorPortDeliversTheReceiversSentencesAndNoJson) {
   HostSerialPorts ports("none", address);
   auto com2 = ports.open(COM2_TEXT, 1024);
-  const Received got = receive(ports, *com2, 600, 10);
+  const Received got = receive(ports, *com2, 600, FIRST_SENTENCES_SECONDS);
   EXPECT_EQ(got.errors, 0);
   ASSERT_GE(got.bytes.size(), 600u) << got.bytes;
   EXPECT_EQ(got.bytes.find('{'), std::string::npos) << got.bytes;
@@ -208,17 +213,20 @@ TEST_F(GpsdTest, TheOwnStationTakesItsPositionFromGpsd) {
   s.settings.gpsPort = ON;
   s.channels.sensor = ports.open(COM2_TEXT, 1024);
   // A burst reads what is waiting: wait (in real time) until a second's sentences are there.
-  const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline =
+      steady_clock::now() + milliseconds(static_cast<int>(FIRST_SENTENCES_SECONDS * 1000));
   bool fix = false;
+  int waiting = 0;
   while (!fix && steady_clock::now() < deadline) {
     ports.pullInput();
-    if (s.channels.sensor->bytesWaiting() < 400) {
+    waiting = s.channels.sensor->bytesWaiting();
+    if (waiting < 400) {
       waitForInput(ports.waitFds(), 20);
       continue;
     }
     fix = readGps(s);
   }
-  ASSERT_TRUE(fix);
+  ASSERT_TRUE(fix) << waiting << " bytes waiting at the end; gpsfake said: " << gpsd.output();
   const StationRecord& own = s.tables.PositList[0];
   EXPECT_EQ(own.latitudeDegreesText(), "38");
   EXPECT_EQ(own.longitudeText(), "07629.50W");
@@ -230,12 +238,12 @@ TEST_F(GpsdTest, AGpsdThatGoesAwayIsReportedOnceAndPickedUpAgain) {
   HostSerialPorts ports("none", address);
   ports.setReconnectInterval(milliseconds(100));
   auto com2 = ports.open(COM2_TEXT, 1024);
-  ASSERT_GE(receive(ports, *com2, 200, 10).bytes.size(), 200u);
+  ASSERT_GE(receive(ports, *com2, 200, FIRST_SENTENCES_SECONDS).bytes.size(), 200u);
   gpsd.stop();
   Received lost = receive(ports, *com2, 1 << 20, 1.5);
   EXPECT_EQ(lost.errors, 1) << "the loss is reported once";
   ASSERT_EQ(gpsd.start(), "");
-  const Received back = receive(ports, *com2, 200, 30);
+  const Received back = receive(ports, *com2, 200, FIRST_SENTENCES_SECONDS);
   EXPECT_GE(back.bytes.size(), 200u);
   EXPECT_NE(back.bytes.find("$GP"), std::string::npos);
 }
