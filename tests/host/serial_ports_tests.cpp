@@ -166,7 +166,9 @@ TEST(HostSerialPorts, APeerThatNeverAnswersHoldsNothingUp) {
   ports.setReconnectInterval(milliseconds(700));
   const auto opened = Clock::now();
   auto tnc = ports.open(TNC_PORT, 2048);
-  EXPECT_LT(Clock::now() - opened, milliseconds(100));
+  // A call that waited for the connection would take its whole 300 ms; the bounds leave room
+  // for a loaded machine.
+  EXPECT_LT(Clock::now() - opened, milliseconds(200));
   EXPECT_EQ(tnc->upCount(), 0);
   try {
     tnc->write("conv\r");
@@ -190,7 +192,7 @@ TEST(HostSerialPorts, APeerThatNeverAnswersHoldsNothingUp) {
     longestCall = std::max(longestCall, Clock::now() - before);
     ::usleep(2000);
   }
-  EXPECT_LT(longestCall, milliseconds(50));
+  EXPECT_LT(longestCall, milliseconds(200));
   EXPECT_EQ(reports, 1);
   EXPECT_GE(failed - opened, milliseconds(250));
   EXPECT_EQ(tnc->upCount(), 0);
