@@ -434,10 +434,13 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   SdlSpeaker speaker;
   std::unique_ptr<SdlWindow> window;
   try {
-    window = std::make_unique<SdlWindow>(screen, [&ports, &speaker] {
-      speaker.closeWhenSilent();
-      sleepUntilNextHundredth(*ports);
-    });
+    window = std::make_unique<SdlWindow>(
+        screen,
+        [&ports, &speaker](double seconds, int displayFd) {
+          speaker.closeWhenSilent();
+          sleepUntilDue(*ports, seconds, displayFd);
+        },
+        [&ports] { return ports->inputWakes(); });
   } catch (const std::runtime_error& e) {
     std::cerr << "zeko: " << e.what() << "; running headless instead\n";
     return withoutDisplay();

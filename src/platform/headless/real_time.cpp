@@ -21,13 +21,11 @@ int millisecondsToHundredth(double seconds) {
   return static_cast<int>((left + 999) / 1000);
 }
 
-void sleepUntilNextHundredth(HostSerialPorts& ports) {
-  sleepUntilDue(ports, 0);
-}
-
-void sleepUntilDue(HostSerialPorts& ports, double seconds) {
+void sleepUntilDue(HostSerialPorts& ports, double seconds, int alsoFd) {
   ports.pullInput();
-  waitForInput(ports.waitFds(), millisecondsToHundredth(seconds));
+  std::vector<int> fds = ports.waitFds();
+  if (alsoFd >= 0) fds.push_back(alsoFd);
+  waitForInput(fds, millisecondsToHundredth(seconds));
 }
 
 }  // namespace zeko

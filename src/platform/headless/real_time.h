@@ -10,10 +10,9 @@ namespace zeko {
 
 // Milliseconds until the hundredth `seconds` from now begins (at least the next one).
 int millisecondsToHundredth(double seconds);
-// Moves what has arrived into the open channels' buffers, then sleeps until more arrives or
-// the next hundredth begins.
-void sleepUntilNextHundredth(HostSerialPorts& ports);
-// The same for a station with nothing due for `seconds`: it sleeps until that hundredth.
-void sleepUntilDue(HostSerialPorts& ports, double seconds);
+// Moves what has arrived into the open channels' buffers, then sleeps until more arrives, the
+// hundredth `seconds` from now begins (at least the next one), or `alsoFd` (when not -1) has
+// something to read.
+void sleepUntilDue(HostSerialPorts& ports, double seconds, int alsoFd = -1);
 
 }  // namespace zeko

@@ -3,6 +3,7 @@
 // pseudo-terminal lines for the whole run so that opening a port again finds the same line.
 #include "platform/host/serial_ports.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <type_traits>
@@ -180,6 +181,7 @@ struct HostSerialPorts::Port {
   std::shared_ptr<PtyChannel> pty;
   std::shared_ptr<TaprTnc> kissTnc;
   std::vector<std::weak_ptr<HostChannel>> opened;
+  bool servedInside = false;  // a memory line, the built-in TNC or a simulated sensor was opened
 };
 
 DeviceText parseDeviceText(std::string_view deviceText) {
@@ -226,6 +228,8 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
     }
+    port.servedInside = port.servedInside || port.backEnd == "mem" || port.backEnd == "sim" ||
+                        isSimulatedSensor(port.backEnd);
     if (port.backEnd == "mem") {
       memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
       return std::make_unique<SharedChannel>(port.memory);
@@ -314,6 +318,11 @@ std::vector<int> HostSerialPorts::waitFds() const {
     }
   }
   return fds;
+}
+
+bool HostSerialPorts::inputWakes() const {
+  return std::none_of(ports_.begin(), ports_.end(),
+                      [](const auto& port) { return port->servedInside; });
 }
 
 bool HostSerialPorts::hostLineOpen() const {

@@ -80,6 +80,10 @@ class HostSerialPorts : public SerialPorts {
   void pullInput();
   // ... and the descriptors to sleep on until more arrives.
   std::vector<int> waitFds() const;
+  // Whether every port the program opened wakes a sleep on waitFds() when input comes. A memory
+  // line, the built-in TNC and the simulated sensors make their bytes by the clock (or as a
+  // test feeds them): once one was opened, a sleep must end at the next hundredth to see them.
+  bool inputWakes() const;
   // Whether a device of the host (a serial device, a TCP line, a pseudo-terminal) is open.
   bool hostLineOpen() const;
 

@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/palette.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace zeko {
@@ -21,6 +22,9 @@ constexpr std::uint32_t PRESENT_INTERVAL_MS = 16;
 // The window's events are fetched this often, not at every hundredth the loop wakes for: a key
 // waits at most this long, and an idle station reads its display connection far less.
 constexpr std::uint32_t EVENT_INTERVAL_MS = 25;
+// For this long after an event the window keeps to that interval: an input method answers a
+// key over its own connection, which an idle sleep does not wait on.
+constexpr std::uint32_t LIVELY_MS = 1000;
 
 std::runtime_error sdlError(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -46,7 +50,8 @@ SDL_Rect pictureRect(int windowWidth, int windowHeight) {
   return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
-SdlWindow::SdlWindow(Screen& screen, Sleep sleep) : screen_(screen), sleep_(std::move(sleep)) {
+SdlWindow::SdlWindow(Screen& screen, Sleep sleep, InputWakes inputWakes)
+    : screen_(screen), sleep_(std::move(sleep)), inputWakes_(std::move(inputWakes)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("no display");
   if (showsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -70,6 +75,7 @@ SdlWindow::SdlWindow(Screen& screen, Sleep sleep) : screen_(screen), sleep_(std:
     throw sdlError("cannot draw in the window");
   }
   SDL_StartTextInput();
+  displayFd_ = displayConnectionFd(window_);
 }
 
 SdlWindow::~SdlWindow() {
@@ -87,7 +93,38 @@ void SdlWindow::poll() {
     pumpedAt_ = now;
     pumpEvents();
   }
-  if (keys_.empty()) sleep_();
+  if (keys_.empty()) sleep_(0, -1);
+}
+
+void SdlWindow::pollIdle(double seconds) {
+  if (!inputWakes_()) {
+    poll();
+    return;
+  }
+  const std::uint32_t now = SDL_GetTicks();
+  if (exposed_ ||
+      (screen_.changes() != presentedChanges_ && now - presentedAt_ >= PRESENT_INTERVAL_MS)) {
+    present();
+  }
+  // Presenting may have read events off the connection: they are fetched after it, so that
+  // a sleep on the connection is woken only by what comes later.
+  const bool onDisplay =
+      displayFd_ >= 0 && seconds * 1000 > EVENT_INTERVAL_MS && now - eventAt_ >= LIVELY_MS;
+  if (onDisplay || now - pumpedAt_ >= EVENT_INTERVAL_MS) {
+    pumpedAt_ = now;
+    pumpEvents();
+  }
+  if (!keys_.empty()) return;
+  double wait = seconds;
+  if (exposed_ || screen_.changes() != presentedChanges_) {
+    const std::uint32_t since = SDL_GetTicks() - presentedAt_;
+    wait = std::min(wait, since >= PRESENT_INTERVAL_MS ? 0 : (PRESENT_INTERVAL_MS - since) / 1e3);
+  }
+  if (!onDisplay) {
+    const std::uint32_t since = SDL_GetTicks() - pumpedAt_;
+    wait = std::min(wait, since >= EVENT_INTERVAL_MS ? 0 : (EVENT_INTERVAL_MS - since) / 1e3);
+  }
+  sleep_(wait, onDisplay ? displayFd_ : -1);
 }
 
 void SdlWindow::busy() {
@@ -173,6 +210,7 @@ void SdlWindow::drawRows(SDL_Surface& surface, const SDL_Rect& picture, int firs
 void SdlWindow::pumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    eventAt_ = SDL_GetTicks();
     switch (e.type) {
       // The close button, and SIGTERM or SIGINT, which SDL turns into the same event.
       case SDL_QUIT:

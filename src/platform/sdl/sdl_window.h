@@ -20,11 +20,16 @@ namespace zeko {
 
 class SdlWindow : public EventPump, public Keyboard {
  public:
-  // Sleeps until the next hundredth of the clock is due or a byte arrives on a serial line.
-  using Sleep = std::function<void()>;
+  // Sleeps until `seconds` have passed (at least until the clock's next hundredth), a byte
+  // arrives on a serial line or, when `displayFd` is not -1, the display connection has
+  // something to read.
+  using Sleep = std::function<void(double seconds, int displayFd)>;
+  // Whether input on every open line wakes that sleep; while not, the window never sleeps
+  // past the next hundredth.
+  using InputWakes = std::function<bool()>;
 
   // Raises std::runtime_error when no window can be opened (no display).
-  SdlWindow(Screen& screen, Sleep sleep);
+  SdlWindow(Screen& screen, Sleep sleep, InputWakes inputWakes);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -33,6 +38,12 @@ class SdlWindow : public EventPump, public Keyboard {
   // events and then sleeps until a key, a byte or the next hundredth of the clock. Closing the
   // window ends the program (ProgramExit 0).
   void poll() override;
+  // The same when nothing is due for `seconds`: with every event fetched it sleeps until then
+  // or until the display has an event (a key, an expose, the close), so an idle window wakes
+  // about once a second. A second after its last event, while an input method may still be
+  // answering a key, and where its display cannot be waited on, it fetches events as often
+  // as poll() does; while a line's input cannot wake it, it is poll().
+  void pollIdle(double seconds) override;
   // Between the lines of a burst: presents the screen and fetches the window's events as often
   // as poll() does, without sleeping, so a burst never makes the window deaf to its keys and
   // its close.
@@ -51,6 +62,7 @@ class SdlWindow : public EventPump, public Keyboard {
 
   Screen& screen_;
   Sleep sleep_;
+  InputWakes inputWakes_;
   SDL_Window* window_ = nullptr;
   // What the window shows, as colour numbers, to find the rows that changed.
   std::vector<std::uint8_t> shown_;
@@ -58,6 +70,8 @@ class SdlWindow : public EventPump, public Keyboard {
   std::uint64_t presentedChanges_ = ~std::uint64_t(0);
   std::uint32_t presentedAt_ = 0;  // SDL ticks
   std::uint32_t pumpedAt_ = 0;
+  std::uint32_t eventAt_ = 0;  // SDL ticks of the last event of the window
+  int displayFd_ = -1;
   bool exposed_ = true;
   // A key with Ctrl or Alt made its key text itself; the typed text that follows is dropped.
   bool dropTypedText_ = false;
