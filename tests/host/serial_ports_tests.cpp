@@ -231,6 +231,30 @@ TEST(HostSerialPorts, SimulatorIsMadeWithTheBufferSize) {
   EXPECT_EQ(tnc->read(10), "cmd:");
 }
 
+// A line served inside the program makes its bytes by the clock, with no descriptor to wake a
+// sleep: once one is opened the front end must not sleep past the hundredth. A pseudo-terminal
+// wakes it, and a port that failed to open serves nothing.
+TEST(HostSerialPorts, InputWakesTheSleepUntilALineServedInsideIsOpened) {
+  HostSerialPorts sim("pty", "sim");
+  sim.setSimulator([](int bufferBytes) { return std::make_unique<MemoryChannel>(bufferBytes); });
+  EXPECT_TRUE(sim.inputWakes());
+  ::testing::internal::CaptureStderr();
+  auto tnc = sim.open(TNC_PORT, 2048);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(sim.inputWakes()) << "a pseudo-terminal";
+  auto simulated = sim.open("COM2:9600", 2048);
+  EXPECT_FALSE(sim.inputWakes()) << "the built-in TNC";
+
+  HostSerialPorts memory("mem", "none");
+  EXPECT_TRUE(memory.inputWakes());
+  auto line = memory.open(TNC_PORT, 2048);
+  EXPECT_FALSE(memory.inputWakes()) << "a memory line";
+
+  HostSerialPorts missing("sim", "none");
+  EXPECT_THROW(missing.open(TNC_PORT, 2048), ZekoError);
+  EXPECT_TRUE(missing.inputWakes()) << "no built-in TNC was made";
+}
+
 TEST(HostSerialPorts, PtyStaysTheSameLineAndIsWaitedOnWhileOpen) {
   HostSerialPorts ports("pty", "mem");
   ::testing::internal::CaptureStderr();

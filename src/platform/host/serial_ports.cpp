@@ -228,14 +228,16 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
     }
-    port.servedInside = port.servedInside || port.backEnd == "mem" || port.backEnd == "sim" ||
-                        isSimulatedSensor(port.backEnd);
     if (port.backEnd == "mem") {
       memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
+      port.servedInside = true;
       return std::make_unique<SharedChannel>(port.memory);
     }
-    if (isKeyword(port.backEnd))
-      return std::make_unique<SharedChannel>(openBackEnd(port, device, receiveBufferBytes));
+    if (isKeyword(port.backEnd)) {
+      auto line = openBackEnd(port, device, receiveBufferBytes);
+      if (port.backEnd == "sim" || isSimulatedSensor(port.backEnd)) port.servedInside = true;
+      return std::make_unique<SharedChannel>(std::move(line));
+    }
     std::string line = kissLine(port.backEnd);
     if (line.empty()) return reconnecting(port, port.backEnd, device, receiveBufferBytes);
     if (!kissTnc_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC for KISS");
