@@ -11,20 +11,11 @@ zeko=$1 maps=$2 config=$3 work=$4
 source "$(dirname "$0")/xvfb.sh"
 
 rm -rf "$work"
-mkdir -p "$work/data" "$work/root"
-cp -r "$maps"/. "$work/data/"
-cp "$config" "$work/root/CFIG214.ZEK"
+fresh_station "$work" "$maps" "$config"
 # Twenty thousand stations, each with its own beacon text.
 awk 'BEGIN { for (i = 0; i < 20000; i++) printf "F%dZ>BEACON:Flood beacon number %d\r\n", i, i }' \
   >"$work/flood.txt"
 
-xvfb_pid= zeko_pid= writer_pid=
-finish() {
-  [ -n "$writer_pid" ] && kill "$writer_pid" 2>/dev/null || true
-  [ -n "$zeko_pid" ] && kill "$zeko_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
 start_xvfb "$work"
 
 SDL_AUDIODRIVER=dummy "$zeko" --data "$work/data" --root "$work/root" --com1 pty \

@@ -10,28 +10,15 @@ zeko=$1 maps=$2 config=$3 work=$4
 source "$(dirname "$0")/xvfb.sh"
 
 rm -rf "$work"
-mkdir -p "$work/data" "$work/root"
-cp -r "$maps"/. "$work/data/"
-cp "$config" "$work/root/CFIG214.ZEK"
+fresh_station "$work" "$maps" "$config"
 
-xvfb_pid= zeko_pid=
-finish() {
-  [ -n "$zeko_pid" ] && kill "$zeko_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
 start_xvfb "$work"
 
 SDL_AUDIODRIVER=dummy "$zeko" --data "$work/data" --root "$work/root" --com1 none \
   --snapshot "$work/closed.txt" >"$work/zeko.log" 2>&1 &
 zeko_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^ZEKO$' | head -1) || true
-if [ -z "$window" ]; then
-  cat "$work/zeko.log"
-  echo "the window did not appear"
-  exit 1
-fi
+wait_for_window "$work/zeko.log"
 xdotool windowfocus --sync "$window"
 sleep 4
 # Just past a whole second of the wall clock, which the station's clock line follows.

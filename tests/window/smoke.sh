@@ -11,27 +11,15 @@ zeko=$1 maps=$2 config=$3 work=$4
 
 source "$(dirname "$0")/xvfb.sh"
 rm -rf "$work"
-mkdir -p "$work/data" "$work/root"
-cp -r "$maps"/. "$work/data/"
+fresh_station "$work" "$maps"
 
-xvfb_pid= zeko_pid=
-finish() {
-  [ -n "$zeko_pid" ] && kill "$zeko_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
 start_xvfb "$work"
 
 env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "$zeko" --data "$work/data" --root "$work/root" \
   --snapshot "$work/closed.txt" >"$work/zeko.log" 2>"$work/zeko.err" &
 zeko_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^ZEKO$' | head -1) || true
-if [ -z "$window" ]; then
-  cat "$work/zeko.log" "$work/zeko.err"
-  echo "the window did not appear"
-  exit 1
-fi
+wait_for_window "$work/zeko.log" "$work/zeko.err"
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 "n0call"
 xdotool key Return
@@ -50,10 +38,7 @@ expect_closed "$status" "$work" "COM(1), COM(2), or (N)one for TNC (1)?" \
   "the window did not take the typed callsign"
 echo "the window took the keys and closed cleanly"
 
-rm -rf "$work/data" "$work/root"
-mkdir -p "$work/data" "$work/root"
-cp -r "$maps"/. "$work/data/"
-cp "$config" "$work/root/"
+fresh_station "$work" "$maps" "$config"
 env -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "$zeko" --data "$work/data" --root "$work/root" \
   --com1 sim >"$work/zeko.log" 2>"$work/zeko.err" &
 zeko_pid=$!
