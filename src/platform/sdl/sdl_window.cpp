@@ -26,6 +26,11 @@ constexpr std::uint32_t EVENT_INTERVAL_MS = 25;
 // key over its own connection, which an idle sleep does not wait on.
 constexpr std::uint32_t LIVELY_MS = 1000;
 
+// Seconds until `interval` milliseconds have passed, `since` of them already gone.
+double secondsLeft(std::uint32_t since, std::uint32_t interval) {
+  return since >= interval ? 0 : (interval - since) / 1e3;
+}
+
 std::runtime_error sdlError(const char* what) {
   return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
@@ -116,14 +121,10 @@ void SdlWindow::pollIdle(double seconds) {
   }
   if (!keys_.empty()) return;
   double wait = seconds;
-  if (exposed_ || screen_.changes() != presentedChanges_) {
-    const std::uint32_t since = SDL_GetTicks() - presentedAt_;
-    wait = std::min(wait, since >= PRESENT_INTERVAL_MS ? 0 : (PRESENT_INTERVAL_MS - since) / 1e3);
-  }
-  if (!onDisplay) {
-    const std::uint32_t since = SDL_GetTicks() - pumpedAt_;
-    wait = std::min(wait, since >= EVENT_INTERVAL_MS ? 0 : (EVENT_INTERVAL_MS - since) / 1e3);
-  }
+  const std::uint32_t after = SDL_GetTicks();
+  if (exposed_ || screen_.changes() != presentedChanges_)
+    wait = std::min(wait, secondsLeft(after - presentedAt_, PRESENT_INTERVAL_MS));
+  if (!onDisplay) wait = std::min(wait, secondsLeft(after - pumpedAt_, EVENT_INTERVAL_MS));
   sleep_(wait, onDisplay ? displayFd_ : -1);
 }
 
