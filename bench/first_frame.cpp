@@ -10,11 +10,11 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script_runner.h"
-#include "platform/headless/seeded_random.h"
-#include "platform/host/disk_files.h"
-#include "platform/host/font.h"
+#include "headless/headless_platform.h"
+#include "runner/script_runner.h"
+#include "headless/seeded_random.h"
+#include "host/disk_files.h"
+#include "host/font.h"
 
 using namespace zeko;
 namespace fs = std::filesystem;

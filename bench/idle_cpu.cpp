@@ -23,16 +23,16 @@
 #include <string>
 #include <thread>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "frame/startup.h"
-#include "platform/headless/real_time.h"
-#include "platform/headless/recording_speaker.h"
-#include "platform/headless/script_keyboard.h"
-#include "platform/headless/seeded_random.h"
-#include "platform/host/disk_files.h"
-#include "platform/host/font.h"
-#include "platform/host/real_clock.h"
-#include "platform/host/serial_ports.h"
+#include "headless/real_time.h"
+#include "headless/recording_speaker.h"
+#include "headless/script_keyboard.h"
+#include "headless/seeded_random.h"
+#include "host/disk_files.h"
+#include "host/font.h"
+#include "host/real_clock.h"
+#include "host/serial_ports.h"
 
 using namespace zeko;
 namespace fs = std::filesystem;

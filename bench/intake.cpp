@@ -31,11 +31,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/demo_traffic.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/seeded_random.h"
-#include "platform/host/disk_files.h"
-#include "platform/host/font.h"
+#include "devices/demo_traffic.h"
+#include "headless/headless_platform.h"
+#include "headless/seeded_random.h"
+#include "host/disk_files.h"
+#include "host/font.h"
 #include "transmit/messages.h"
 
 namespace {

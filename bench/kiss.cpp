@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/kiss_tnc.h"
-#include "platform/devices/memory_channel.h"
-#include "platform/headless/simulated_clock.h"
+#include "devices/kiss_tnc.h"
+#include "devices/memory_channel.h"
+#include "headless/simulated_clock.h"
 
 namespace zeko {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/host/font.h"
+#include "host/font.h"
 
 namespace zeko {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/text.h"
-#include "stations/records.h"
+#include "state/records.h"
 
 namespace zeko {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
 #include "platform/error.h"

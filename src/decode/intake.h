@@ -3,7 +3,7 @@
 // decoder that reads it. Also the reply to a network query.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

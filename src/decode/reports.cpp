@@ -15,7 +15,7 @@
 #endif
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/grid.h"
 #include "map/plot.h"
 #include "sensors/weather.h"

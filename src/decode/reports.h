@@ -2,7 +2,7 @@
 // by other stations, and status texts, turned into station table entries.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <set>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "files/beacon_log.h"
 #include "files/file_lines.h"
 #include "files/listing.h"

@@ -2,7 +2,7 @@
 // and on every named save, after which the list keeps its newest 10 entries.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -1,7 +1,7 @@
 // The dated logs' write.
 #include "files/file_lines.h"
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 
 namespace zeko {
 

@@ -5,7 +5,7 @@
 
 #include "core/text.h"
 #include "core/text_file.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "files/file_lines.h"
 #include "files/listing.h"
 #include "map/plot.h"

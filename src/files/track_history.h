@@ -2,7 +2,7 @@
 // tracks on the map from such a file (or any concatenation of them) or from the memory.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/cursor.h"
 #include "map/view.h"
 #include "platform/error.h"

@@ -1,7 +1,7 @@
 // The keyboard command dispatcher.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
-#include "map/hooking.h"
+#include "commands/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/direction_finder.h"

@@ -2,7 +2,7 @@
 // channel; the real clock and the simulated clock drive the same pass.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "files/backup.h"
 #include "frame/config.h"

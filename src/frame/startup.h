@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/error.h"
 
 namespace zeko {

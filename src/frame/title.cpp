@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utilities.h"
+#include "console/utilities.h"
 
 namespace zeko {
 

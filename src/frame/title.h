@@ -1,7 +1,7 @@
 // The title screen shown at start-up until the first map or prompt replaces it.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 #include "core/text_file.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/line_items.h"
 #include "map/map_file.h"
 

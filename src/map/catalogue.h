@@ -2,7 +2,7 @@
 // and the choice of the most specific map that holds the whole view.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -5,7 +5,7 @@
 
 #include "core/text.h"
 #include "map/view.h"
-#include "stations/records.h"
+#include "state/records.h"
 
 namespace zeko {
 

@@ -3,7 +3,7 @@
 // tenth of a second.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/line_items.h"
 
 namespace zeko {

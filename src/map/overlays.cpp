@@ -3,8 +3,8 @@
 #include "map/overlays.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
-#include "map/hooking.h"
+#include "console/utilities.h"
+#include "commands/hooking.h"
 #include "map/plot.h"
 #include "map/view.h"
 

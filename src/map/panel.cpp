@@ -2,7 +2,7 @@
 #include "map/panel.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/view.h"
 
 namespace zeko {

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/text.h"
-#include "core/utilities.h"
-#include "map/hooking.h"
+#include "console/utilities.h"
+#include "commands/hooking.h"
 #include "map/symbols.h"
 #include "map/view.h"
 

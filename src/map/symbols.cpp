@@ -2,7 +2,7 @@
 // downwards; circle radii in horizontal pixels, arcs counter-clockwise in radians.
 #include "map/symbols.h"
 
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/view.h"
 
 namespace zeko {

@@ -2,7 +2,7 @@
 // the centre dot that marks the exact place.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/catalogue.h"
 #include "map/cursor.h"
-#include "map/hooking.h"
+#include "commands/hooking.h"
 #include "map/map_file.h"
 #include "map/overlays.h"
 #include "map/panel.h"

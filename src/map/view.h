@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/screen.h"
 
 namespace zeko {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "transmit/scheduler.h"
 
 namespace zeko {

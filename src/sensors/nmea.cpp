@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/reports.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"

@@ -2,7 +2,7 @@
 // speed/heading arrive as separate lines in fixed columns.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/utilities.h"
+#include "console/utilities.h"
 
 namespace zeko {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

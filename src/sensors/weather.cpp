@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "sensors/sensor_port.h"
 
 namespace zeko {

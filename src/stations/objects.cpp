@@ -2,7 +2,7 @@
 #include "stations/objects.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "stations/tables.h"
 
 namespace zeko {

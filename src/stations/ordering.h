@@ -2,7 +2,7 @@
 // stations not heard since the day before.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
 #include "stations/lists.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "stations/records.h"
-#include "stations/ring_table.h"
+#include "state/records.h"
+#include "state/ring_table.h"
 
 namespace zeko {
 

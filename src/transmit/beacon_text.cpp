@@ -3,7 +3,7 @@
 #include "transmit/beacon_text.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "transmit/scheduler.h"

@@ -1,7 +1,7 @@
 // The own beacon text: shown (B) and edited (Alt-B).
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

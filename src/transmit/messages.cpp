@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "stations/tables.h"
 #include "transmit/morse.h"

@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 
 namespace zeko {
 

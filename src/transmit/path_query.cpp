@@ -2,7 +2,7 @@
 #include "transmit/path_query.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "map/panel.h"
 #include "transmit/scheduler.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "map/panel.h"
 #include "map/view.h"

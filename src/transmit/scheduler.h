@@ -1,7 +1,7 @@
 // The transmit scheduler: own status, position, objects and messages on decaying periods.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
 namespace zeko {
 

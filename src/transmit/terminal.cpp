@@ -3,7 +3,7 @@
 #include "transmit/terminal.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "transmit/tnc_control.h"
 

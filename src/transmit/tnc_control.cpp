@@ -3,7 +3,7 @@
 #include "transmit/tnc_control.h"
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "map/view.h"
 #include "stations/tables.h"
 

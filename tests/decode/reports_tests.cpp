@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "support/table_invariants.h"

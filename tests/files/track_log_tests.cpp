@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
 #include "map/view.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "core/text.h"
 #include "frame/config.h"
-#include "platform/host/disk_files.h"
+#include "host/disk_files.h"
 #include "support/test_station.h"
 
 namespace zeko {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "frame/startup.h"
 #include "platform/error.h"
 #include "support/test_station.h"

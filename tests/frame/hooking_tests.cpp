@@ -8,7 +8,7 @@
 #include "frame/keys.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
-#include "map/hooking.h"
+#include "commands/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/lists.h"

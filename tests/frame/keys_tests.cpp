@@ -7,7 +7,7 @@
 
 #include "core/text.h"
 #include "frame/keys.h"
-#include "map/hooking.h"
+#include "commands/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/lists.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
 #include "support/test_station.h"

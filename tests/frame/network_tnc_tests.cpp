@@ -11,7 +11,7 @@
 #include "decode/intake.h"
 #include "frame/main_loop.h"
 #include "host/peer.h"
-#include "platform/host/serial_ports.h"
+#include "host/serial_ports.h"
 #include "support/test_station.h"
 #include "transmit/tnc_control.h"
 

@@ -2,7 +2,7 @@
 // CGA, the video fall-backs and the own station's on-line status.
 #include <gtest/gtest.h>
 
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "frame/config.h"
 #include "frame/startup.h"
 #include "support/test_station.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/error_trap.h"
+#include "console/error_trap.h"
 #include "map/catalogue.h"
 #include "map/view.h"
 #include "support/test_station.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/headless/recording_speaker.h"
-#include "platform/headless/simulated_clock.h"
+#include "headless/recording_speaker.h"
+#include "headless/simulated_clock.h"
 
 namespace zeko {
 namespace {

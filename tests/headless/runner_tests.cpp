@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/state.h"
-#include "core/utilities.h"
+#include "state/state.h"
+#include "console/utilities.h"
 #include "frame/startup.h"
-#include "platform/headless/script_runner.h"
-#include "platform/headless/seeded_random.h"
-#include "platform/host/disk_files.h"
-#include "platform/host/serial_ports.h"
+#include "runner/script_runner.h"
+#include "headless/seeded_random.h"
+#include "host/disk_files.h"
+#include "host/serial_ports.h"
 
 namespace zeko {
 namespace {

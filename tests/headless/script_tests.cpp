@@ -1,8 +1,8 @@
 // The script parser: TEXT escapes and quotes, the key names, and the lines it refuses.
 #include <gtest/gtest.h>
 
-#include "platform/headless/script.h"
-#include "platform/headless/script_keyboard.h"
+#include "headless/script.h"
+#include "headless/script_keyboard.h"
 
 namespace zeko {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "peer.h"
 #include "platform/error.h"
-#include "platform/host/pty_channel.h"
-#include "platform/host/serial_device.h"
-#include "platform/host/tcp_channel.h"
+#include "host/pty_channel.h"
+#include "host/serial_device.h"
+#include "host/tcp_channel.h"
 
 namespace zeko {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "platform/host/real_clock.h"
-#include "platform/host/system_random.h"
+#include "host/real_clock.h"
+#include "host/system_random.h"
 
 namespace zeko {
 namespace {

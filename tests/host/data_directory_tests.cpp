@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/host/data_directory.h"
+#include "host/data_directory.h"
 
 namespace zeko {
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/error.h"
-#include "platform/host/disk_files.h"
+#include "host/disk_files.h"
 
 namespace zeko {
 namespace {

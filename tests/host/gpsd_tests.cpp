@@ -18,8 +18,8 @@
 #include <thread>
 
 #include "platform/error.h"
-#include "platform/host/gpsd_channel.h"
-#include "platform/host/serial_ports.h"
+#include "host/gpsd_channel.h"
+#include "host/serial_ports.h"
 #include "sensors/nmea.h"
 #include "support/test_station.h"
 

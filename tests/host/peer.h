@@ -13,7 +13,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/host/host_channel.h"
+#include "host/host_channel.h"
 
 namespace zeko::testing {
 

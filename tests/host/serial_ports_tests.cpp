@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "peer.h"
-#include "platform/devices/memory_channel.h"
+#include "devices/memory_channel.h"
 #include "platform/error.h"
-#include "platform/host/serial_ports.h"
+#include "host/serial_ports.h"
 
 namespace zeko {
 namespace {

@@ -9,15 +9,15 @@
 #include <sstream>
 #include <thread>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "frame/startup.h"
 #include "host/peer.h"
 #include "kiss/test_frames.h"
-#include "platform/devices/kiss_tnc.h"
-#include "platform/headless/script_runner.h"
-#include "platform/headless/seeded_random.h"
-#include "platform/host/disk_files.h"
-#include "platform/host/serial_ports.h"
+#include "devices/kiss_tnc.h"
+#include "runner/script_runner.h"
+#include "headless/seeded_random.h"
+#include "host/disk_files.h"
+#include "host/serial_ports.h"
 #include "stations/tables.h"
 
 namespace zeko {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "kiss/test_frames.h"
-#include "platform/devices/kiss_tnc.h"
-#include "platform/devices/memory_channel.h"
+#include "devices/kiss_tnc.h"
+#include "devices/memory_channel.h"
 #include "platform/error.h"
-#include "platform/headless/simulated_clock.h"
+#include "headless/simulated_clock.h"
 
 namespace zeko {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/kiss_frames.h"
+#include "devices/kiss_frames.h"
 
 namespace zeko {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/text.h"
-#include "core/utilities.h"
+#include "console/utilities.h"
 #include "decode/grid.h"
 #include "map/catalogue.h"
 #include "map/view.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "map/symbols.h"
-#include "platform/host/png.h"
+#include "host/png.h"
 #include "support/test_station.h"
 
 namespace zeko {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/host/font.h"
+#include "host/font.h"
 
 namespace zeko {
 namespace {

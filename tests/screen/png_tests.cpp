@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/host/font.h"
-#include "platform/host/png.h"
+#include "host/font.h"
+#include "host/png.h"
 
 namespace zeko {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/error.h"
-#include "platform/host/font.h"
+#include "host/font.h"
 #include "platform/screen.h"
 
 namespace zeko {

@@ -6,7 +6,7 @@
 
 #include "sensors/direction_finder.h"
 #include "support/test_station.h"
-#include "transmit/transmit_state.h"
+#include "state/transmit_state.h"
 
 namespace zeko {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/devices/sim_sensors.h"
-#include "platform/headless/simulated_clock.h"
+#include "devices/sim_sensors.h"
+#include "headless/simulated_clock.h"
 #include "sensors/direction_finder.h"
 #include "sensors/weather.h"
 

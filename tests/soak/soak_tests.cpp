@@ -7,16 +7,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "frame/startup.h"
-#include "platform/devices/demo_traffic.h"
-#include "platform/devices/tnc_simulator.h"
-#include "platform/headless/recording_speaker.h"
-#include "platform/headless/script_keyboard.h"
-#include "platform/headless/seeded_random.h"
-#include "platform/headless/simulated_clock.h"
-#include "platform/host/disk_files.h"
-#include "platform/host/serial_ports.h"
+#include "devices/demo_traffic.h"
+#include "devices/tnc_simulator.h"
+#include "headless/recording_speaker.h"
+#include "headless/script_keyboard.h"
+#include "headless/seeded_random.h"
+#include "headless/simulated_clock.h"
+#include "host/disk_files.h"
+#include "host/serial_ports.h"
 #include "support/table_invariants.h"
 
 // Under AddressSanitizer freed memory is held back in a quarantine of hundreds of megabytes,

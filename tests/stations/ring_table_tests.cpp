@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "stations/ring_table.h"
+#include "state/ring_table.h"
 #include "stations/tables.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"

@@ -3,7 +3,7 @@
 
 #include "core/text.h"
 #include "platform/error.h"
-#include "platform/host/font.h"
+#include "host/font.h"
 
 namespace zeko {
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state.h"
-#include "platform/devices/memory_channel.h"
-#include "platform/headless/recording_speaker.h"
-#include "platform/headless/script_keyboard.h"
-#include "platform/headless/simulated_clock.h"
+#include "state/state.h"
+#include "devices/memory_channel.h"
+#include "headless/recording_speaker.h"
+#include "headless/script_keyboard.h"
+#include "headless/simulated_clock.h"
 
 namespace zeko {
 

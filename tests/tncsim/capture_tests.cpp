@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/demo_traffic.h"
+#include "devices/demo_traffic.h"
 
 namespace zeko {
 namespace {

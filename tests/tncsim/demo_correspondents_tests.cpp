@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/devices/tnc_simulator.h"
-#include "platform/headless/simulated_clock.h"
+#include "devices/tnc_simulator.h"
+#include "headless/simulated_clock.h"
 
 namespace zeko {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/devices/demo_traffic.h"
-#include "platform/headless/simulated_clock.h"
+#include "devices/demo_traffic.h"
+#include "headless/simulated_clock.h"
 
 namespace zeko {
 namespace {

@@ -1,7 +1,7 @@
 // The window's keyboard: SDL key presses and typed text as the PC key texts the station reads.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_keys.h"
+#include "sdl/sdl_keys.h"
 
 namespace zeko {
 namespace {

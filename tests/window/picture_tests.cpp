@@ -1,7 +1,7 @@
 // Where the window puts the picture: the largest 4:3 rectangle that fits, centred.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_window.h"
+#include "sdl/sdl_window.h"
 
 namespace zeko {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "map/map_state.h"
+#include "state/map_state.h"
 
 namespace zeko::mapmaker {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/map_state.h"
+#include "state/map_state.h"
 
 namespace zeko::mapmaker {
 

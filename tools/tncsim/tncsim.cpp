@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "platform/devices/tnc_simulator.h"
+#include "devices/tnc_simulator.h"
 #include "platform/error.h"
-#include "platform/host/pty_channel.h"
-#include "platform/host/real_clock.h"
+#include "host/pty_channel.h"
+#include "host/real_clock.h"
 
 namespace {
 
