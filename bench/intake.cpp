@@ -132,7 +132,7 @@ struct BenchStation {
     s.settings.myCall = "N0ZEK";
     s.settings.tncPresent = ON;
     s.settings.fileSavingOn = OFF;
-    s.frame.currentScreen = "OTHR";
+    s.frame.currentScreen = ScreenKind::Other;
     s.channels.tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
   }
   static std::string workDirectory() {
@@ -210,7 +210,7 @@ RunResult runOnce(const Capture& capture, bool drawn) {
   if (!drawn) {
     s.tables.hooked = ON;
     s.tables.hookedIndex = 0;
-    s.frame.currentScreen = "LATEST";
+    s.frame.currentScreen = ScreenKind::Latest;
     s.frame.msgWindowShown = ON;
     // As many messages as the window holds, covering every LATEST line.
     s.transmit.outMsgCount = OUT_MSG_CAPACITY;

@@ -89,13 +89,13 @@ void printLines(State& s, const char* const (&lines)[N]) {
 }
 
 // Clears the screen for a page; every page clears the message window with it.
-void clearForPage(State& s, const char* screenName) {
+void clearForPage(State& s, ScreenKind screenName) {
   s.platform.screen.cls();
   s.frame.msgWindowShown = 0;
   s.frame.currentScreen = screenName;
 }
 
-void helpFrame(State& s, const char* screenName, const std::string& title) {
+void helpFrame(State& s, ScreenKind screenName, const std::string& title) {
   clearForPage(s, screenName);
   s.platform.screen.fillBox(0, 0, 639, static_cast<int>(17 * s.geometry.rowScale), 14);
   printAt(s, 1, 3, title);
@@ -110,7 +110,7 @@ void showFreeMemory(State& s) {
 }
 
 void showHelpPage1(State& s) {
-  helpFrame(s, "HELP1", std::string(" HELP vr ") + VERSION_TEXT + " ");
+  helpFrame(s, ScreenKind::Help1, std::string(" HELP vr ") + VERSION_TEXT + " ");
   printLines(s, PAGE1);
   const int y = static_cast<int>(98 * s.geometry.rowScale);
   s.platform.screen.line(0, y, 639, y, s.settings.foregroundColour);
@@ -119,7 +119,7 @@ void showHelpPage1(State& s) {
 }
 
 void showHelpPage2(State& s) {
-  helpFrame(s, "HELP2", " HELP... Pg 2 ");
+  helpFrame(s, ScreenKind::Help2, " HELP... Pg 2 ");
   printLines(s, PAGE2);
   printAt(s, 25, 1, " ***** all times are in DATE-TIME-GROUP format (DAY-HOUR-MIN (DDHHMM) ******");
   showFreeMemory(s);
@@ -127,7 +127,7 @@ void showHelpPage2(State& s) {
 }
 
 void showHelpPage3(State& s) {
-  clearForPage(s, "HELP3");
+  clearForPage(s, ScreenKind::Help3);
   printAt(s, 23, 2,
           "The CONTROL PANEL below (C key) shows the status of most ZEKO on/off functions:");
   drawStatusBox(s);
@@ -137,19 +137,19 @@ void showHelpPage3(State& s) {
 }  // namespace
 
 void showHelpPage(State& s) {
-  const std::string& now = s.frame.currentScreen;
-  if (now == "HELP1")
+  const ScreenKind now = s.frame.currentScreen;
+  if (now == ScreenKind::Help1)
     showHelpPage2(s);
-  else if (now == "HELP2")
+  else if (now == ScreenKind::Help2)
     showHelpPage3(s);
-  else if (now == "HELP3")
+  else if (now == ScreenKind::Help3)
     showInformationPage(s);
   else
     showHelpPage1(s);
 }
 
 void showInformationPage(State& s) {
-  clearForPage(s, "INFO");
+  clearForPage(s, ScreenKind::Info);
   s.platform.screen.fillBox(0, 0, 639, static_cast<int>(18 * s.geometry.rowScale), 5);
   printAt(s, 1, 3, " INFORMATION ");
   printLines(s, INFO);

@@ -142,7 +142,7 @@ void editStationAt(State& s, const std::string& position) {
 }  // namespace
 
 void addObjectAtCursor(State& s) {
-  if (s.frame.currentScreen != "MAP") return;
+  if (s.frame.currentScreen != ScreenKind::Map) return;
   s.frame.lastCommandKey = "ADD";
   addObject(s);
 }

@@ -191,7 +191,7 @@ bool decodeGridSquare(State& s) {
 void showBeacon(State& s) {
   IntakeState& in = s.intake;
   const std::string_view entry = latestEntry(s).view();
-  if (std::string_view(s.frame.currentScreen) == "LATEST") {
+  if (s.frame.currentScreen == ScreenKind::Latest) {
     showLatestLine(s, s.tables.latestIndex);
   } else if (in.beaconRepeat == 0) {
     printAt(s, 24, 1, "Bcn:");

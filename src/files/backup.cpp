@@ -262,7 +262,7 @@ void saveOnClose(State& s) {
 void reloadBackup(State& s) {
   Screen& screen = s.platform.screen;
   screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   screen.printLine();
   screen.printLine(
       "The following backup files are available.  Typically you save files for special");

@@ -2,6 +2,7 @@
 #include "files/beacon_log.h"
 
 #include "files/file_lines.h"
+#include "stations/tables.h"
 
 namespace zeko {
 

@@ -7,6 +7,7 @@
 #include "core/text_file.h"
 #include "console/utilities.h"
 #include "files/file_lines.h"
+#include "stations/tables.h"
 #include "files/listing.h"
 #include "map/plot.h"
 #include "map/view.h"
@@ -85,7 +86,7 @@ double replayZoomFactor(const std::string& key) {
 std::optional<ReplaySource> openHistoryFile(State& s) {
   Screen& screen = s.platform.screen;
   screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   screen.printLine("Track history files are automatically saved when ever a system save (ctrl-S)");
   screen.printLine("is performed, or periodically whenever 100 position reports have been logged.");
   screen.printLine("Track history files are named TKddhhmm.HST where ddhhmm is the day, hour and");
@@ -132,7 +133,7 @@ bool replayTracks(State& s) {
     if (!source) return false;
   } else {
     source.emplace(s.tables);
-    if (s.frame.currentScreen != "MAP") selectMapAndRedraw(s);
+    if (s.frame.currentScreen != ScreenKind::Map) selectMapAndRedraw(s);
   }
   openPrompt(s);
   screen.print("Enter one unit callsign, or RETURN to see all ");

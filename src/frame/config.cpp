@@ -168,7 +168,7 @@ void runQuestionnaire(State& s) {
   if (upper(askWithMark(s, "PC clock running on (Z)ulu or (L)ocal (L)")) == "Z")
     set.clockIsZulu = ON;
 
-  s.frame.currentScreen = "MAP";
+  s.frame.currentScreen = ScreenKind::Map;
   updateCursor(s);
   s.tables.PositList[0] =
       StationRecord(set.ownCall9 + " " + s.frame.dayTimeStampSp + s.frame.entryTimeStamp +
@@ -234,7 +234,7 @@ void saveConfig(State& s) {
   const StationFields own = unpackStationRecord(s.tables, 0);
   s.map.cursorLat = own.stationLat;
   s.map.cursorLon = own.stationLon;
-  s.frame.currentScreen = "MAP";
+  s.frame.currentScreen = ScreenKind::Map;
   askConfigExtension(s);
   printAt(s, 23, 1, "Saving Configuration to " + s.settings.configFileName + "...");
   const std::string& name = s.settings.configFileName;

@@ -68,12 +68,12 @@ void upOrDown(State& s, double north, int rows) {
 }
 
 void enterKey(State& s) {
-  const std::string& screen = s.frame.currentScreen;
-  if (screen == "MAP")
+  const ScreenKind screen = s.frame.currentScreen;
+  if (screen == ScreenKind::Map)
     hookAtCursor(s);
-  else if (screen == "LATEST")
+  else if (screen == ScreenKind::Latest)
     latestCommands(s, listCursorLine(s));
-  else if (screen == "POSITS")
+  else if (screen == ScreenKind::Posits)
     positCommands(s, listCursorLine(s));
 }
 
@@ -297,7 +297,7 @@ void handleKey(State& s) {
   }
   s.frame.lastCommandTime = s.timer();
   if (isOn(s.transmit.netconOn)) showNetconCaution(s);
-  if (s.frame.currentScreen != "MAP") {
+  if (s.frame.currentScreen != ScreenKind::Map) {
     s.tables.hooked = OFF;
     s.settings.showAllStations = ON;
   }

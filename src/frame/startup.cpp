@@ -95,7 +95,7 @@ void startUpSequence(State& s) {
   Screen& screen = s.platform.screen;
   // Every table already exists with its fixed capacity as part of the state.
   screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   s.map.catalogueFileName = "MAPLIST.map";
   selectVideoMode(s);
 

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
+#include "stations/tables.h"
 #include "commands/hooking.h"
 #include "map/symbols.h"
 #include "map/view.h"
@@ -181,7 +182,7 @@ void plotStation(State& s, int index) {
 }
 
 void showMovedStation(State& s, int index) {
-  if (s.frame.currentScreen != "MAP") return;
+  if (s.frame.currentScreen != ScreenKind::Map) return;
   if (index == s.tables.trackedIndex) followTrackedStation(s, index);
   plotStation(s, index);
 }
@@ -233,13 +234,13 @@ void showMarkedOnly(State& s) {
 // Turning a switch off shows at the next redraw; lines already drawn stay.
 void toggleDeadReckoning(State& s) {
   flipSwitch(s.settings.drOn);
-  if (s.frame.currentScreen == "MAP") plotAllStations(s);
+  if (s.frame.currentScreen == ScreenKind::Map) plotAllStations(s);
   s.frame.panelDirty = ON;
 }
 
 void toggleDfLines(State& s) {
   flipSwitch(s.settings.dfLinesOn);
-  if (isOn(s.settings.dfLinesOn) && s.frame.currentScreen == "MAP") plotAllStations(s);
+  if (isOn(s.settings.dfLinesOn) && s.frame.currentScreen == ScreenKind::Map) plotAllStations(s);
   s.frame.panelDirty = ON;
 }
 

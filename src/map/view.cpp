@@ -164,7 +164,7 @@ void computeProjection(State& s) {
 }
 
 void selectMapAndRedraw(State& s) {
-  s.frame.currentScreen = "MAP";
+  s.frame.currentScreen = ScreenKind::Map;
   selectMap(s);
   showMap(s);
 }

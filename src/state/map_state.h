@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stations/tables.h"
+#include "state/tables_state.h"
 
 namespace zeko {
 

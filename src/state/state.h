@@ -10,7 +10,7 @@
 #include "state/map_state.h"
 #include "platform/platform.h"
 #include "state/sensor_state.h"
-#include "stations/tables.h"
+#include "state/tables_state.h"
 #include "state/transmit_state.h"
 
 namespace zeko {
@@ -92,9 +92,12 @@ struct Settings {
   std::string configFileName = "\\CFIG214.ZEK";
 };
 
+// Which screen is up: the keys and the lists act on it.
+enum class ScreenKind { Other, Map, Latest, Posits, When, All, Via, Help1, Help2, Help3, Info };
+
 // Working values of the start-up, the main loop and the error trap.
 struct FrameState {
-  std::string currentScreen = "OTHR";
+  ScreenKind currentScreen = ScreenKind::Other;
   // The message window is on the screen (inMsgCount + outMsgCount rows above row 24); every
   // screen that clears the picture takes it away.
   int msgWindowShown = 0;

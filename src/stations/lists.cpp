@@ -34,7 +34,7 @@ constexpr const char* BEACON_UNDERLINE =
 
 // Clears the screen for a list, names it, and draws its title band from the top of the
 // screen down to `bandRows` 14-pixel rows' worth of pixels.
-void drawListFrame(State& s, const char* screenName, int bandColour, double bandRows) {
+void drawListFrame(State& s, ScreenKind screenName, int bandColour, double bandRows) {
   Screen& screen = s.platform.screen;
   screen.cls();
   s.frame.currentScreen = screenName;
@@ -108,7 +108,7 @@ std::string whenCounts(const Tables& t, int index) {
 }
 
 void drawAllFrame(State& s) {
-  drawListFrame(s, "ALL", 12, 17);
+  drawListFrame(s, ScreenKind::All, 12, 17);
   printAt(s, 1, 4, " ALL BEACONS, SHOWN AT TIME OF FIRST RECEIPT ");
   printAt(s, 3, 1, "STATION   RECVED BEACON TEXT                      ");
   printAt(s, 4, 1, BEACON_UNDERLINE);
@@ -157,7 +157,7 @@ std::string pageNumberText(const PageWindow& page, int count, int lines) {
 void showLatest(State& s) {
   Screen& screen = s.platform.screen;
   const Tables& t = s.tables;
-  drawListFrame(s, "LATEST", 2, 32);
+  drawListFrame(s, ScreenKind::Latest, 2, 32);
   printAt(s, 2, 5, " LATEST BCNS time of latest receipt ");
   printAt(s, 2, 54, HOOK_TITLE);
   printAt(s, 4, 1,
@@ -179,7 +179,7 @@ void showLatest(State& s) {
 void showPosits(State& s) {
   Screen& screen = s.platform.screen;
   const Tables& t = s.tables;
-  drawListFrame(s, "POSITS", 3, 32);
+  drawListFrame(s, ScreenKind::Posits, 3, 32);
   printAt(s, 2, 5,
           isOn(s.settings.dupeFilterOff) ? " Dupe Filter OFF!  ALL POSITS will be SAVED! "
                                          : " POSITIONS!  (80 yard Dupe filter is on) ");
@@ -203,7 +203,7 @@ void showPosits(State& s) {
 void showWhen(State& s) {
   Screen& screen = s.platform.screen;
   const Tables& t = s.tables;
-  drawListFrame(s, "WHEN", 4, 32);
+  drawListFrame(s, ScreenKind::When, 4, 32);
   printAt(s, 2, 5, " BEACONS - WHEN HEARD.   NUMBER RECEIVED PER HOUR FOR LAST 24 HOURS ");
   printAt(s, 5, 1,
           "--------- ----------------------------------------------------------------------");
@@ -255,20 +255,20 @@ void showOnlyFrom(State& s) {
 }
 
 bool showsPagedList(const State& s) {
-  const std::string& screen = s.frame.currentScreen;
-  return screen == "LATEST" || screen == "WHEN" || screen == "POSITS";
+  const ScreenKind screen = s.frame.currentScreen;
+  return screen == ScreenKind::Latest || screen == ScreenKind::When || screen == ScreenKind::Posits;
 }
 
 void pageList(State& s, int step) {
   FrameState& f = s.frame;
-  if (f.currentScreen == "POSITS") {
+  if (f.currentScreen == ScreenKind::Posits) {
     f.positPageStart += step;
     f.lastCommandKey = "P";
     showPosits(s);
     return;
   }
   f.latestPageStart += step;
-  if (f.currentScreen == "WHEN") {
+  if (f.currentScreen == ScreenKind::When) {
     f.lastCommandKey = "W";
     showWhen(s);
   } else {
@@ -279,7 +279,7 @@ void pageList(State& s, int step) {
 
 void showLatestLine(State& s, int index) {
   // Every status text heard asks: the length is compared first.
-  if (std::string_view(s.frame.currentScreen) != "LATEST") return;
+  if (s.frame.currentScreen != ScreenKind::Latest) return;
   int row = index - s.frame.latestPageStart + FIRST_ENTRY_ROW;
   if (row > 23 || row < 1) row = 24;
   const TransmitState& tx = s.transmit;
@@ -290,8 +290,8 @@ void showLatestLine(State& s, int index) {
 }
 
 bool showsListCursor(const State& s) {
-  const std::string& screen = s.frame.currentScreen;
-  return screen == "LATEST" || screen == "POSITS";
+  const ScreenKind screen = s.frame.currentScreen;
+  return screen == ScreenKind::Latest || screen == ScreenKind::Posits;
 }
 
 void moveListCursor(State& s, int rows) {
@@ -302,7 +302,7 @@ void moveListCursor(State& s, int rows) {
 
 int listCursorLine(const State& s) {
   const FrameState& f = s.frame;
-  const int start = f.currentScreen == "POSITS" ? f.positPageStart : f.latestPageStart;
+  const int start = f.currentScreen == ScreenKind::Posits ? f.positPageStart : f.latestPageStart;
   const double below = (f.listCursorY - listCursorStart(s) + 2) / s.geometry.rowHeight;
   return start - 1 + static_cast<int>(intPart(below));
 }

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "stations/lists.h"
+#include "stations/tables.h"
 
 namespace zeko {
 

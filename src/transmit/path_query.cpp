@@ -53,7 +53,7 @@ std::string readUnprotoPath(State& s) {
 void changeViaPath(State& s) {
   Screen& screen = s.platform.screen;
   screen.cls();
-  s.frame.currentScreen = "VIA";
+  s.frame.currentScreen = ScreenKind::Via;
   for (const char* line : VIA_ADVICE) screen.printLine(line);
   screen.locate(21, 1);
   if (isOn(s.settings.xmtOn)) {

@@ -121,7 +121,7 @@ void sensorTerminal(State& s) {
   SerialChannel* sensor = s.channels.sensor.get();
   TerminalView view(s);
   screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   printAt(s, 25, 41, "[ ***  Hit ESC to return to ZEKO *** ]");
   int column = 0;
   bool atLineStart = true;
@@ -159,7 +159,7 @@ void enterTncTerminal(State& s, std::string_view entryText) {
   sendTncCommand(s, "", false);
   readTncLine(s, TERMINAL_READ_SECONDS);
   screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   screen.printLine(entryText);
   screen.printLine();
   s.frame.msgWindowShown = OFF;
@@ -203,7 +203,7 @@ void viewMode(State& s) {
   s.intake.viewOn = ON;
   s.frame.msgWindowShown = OFF;
   s.platform.screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   printAt(s, 25, 1,
           "****  VIEW IS ON  ***  ZEKO PROCESSING CONTINUES  ***  CANCEL WITH ANY KEY  ****");
   s.platform.screen.box(0, s.geometry.ROW25_TOP, 639, s.geometry.ROW25_BOTTOM, 12);

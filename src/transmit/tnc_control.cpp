@@ -68,7 +68,7 @@ template <std::size_t N>
 void showPage(State& s, const char* const (&lines)[N]) {
   Screen& screen = s.platform.screen;
   screen.cls();
-  s.frame.currentScreen = "OTHR";
+  s.frame.currentScreen = ScreenKind::Other;
   screen.printLine();
   screen.printLine();
   for (const char* line : lines) screen.printLine(line);

@@ -13,6 +13,7 @@
 #include "decode/reports.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
+#include "stations/tables.h"
 
 namespace zeko {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(ReportsTest, BeaconOverAnotherScreenShowsOnRowTwentyFourInAGreenBox) {
 }
 
 TEST_F(ReportsTest, BeaconOnTheLatestScreenRewritesTheStationsLine) {
-  s.frame.currentScreen = "LATEST";
+  s.frame.currentScreen = ScreenKind::Latest;
   for (int i = 1; i <= 20; ++i)
     hear("N0AB" + std::string(1, 'A' + i) + ">BEACON:Station " + std::to_string(i));
   // Page 1 shows entries 0..16 on rows 6..22; later entries land on row 24.
@@ -288,7 +289,7 @@ TEST_F(ReportsTest, BeaconOnTheLatestScreenRewritesTheStationsLine) {
 }
 
 TEST_F(ReportsTest, MessageWindowKeepsItsRowsOnTheLatestScreen) {
-  s.frame.currentScreen = "LATEST";
+  s.frame.currentScreen = ScreenKind::Latest;
   s.frame.msgWindowShown = ON;
   s.transmit.inMsgCount = 10;
   s.transmit.outMsgCount = 6;  // the window covers rows 8 to 23

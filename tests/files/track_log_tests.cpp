@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
+#include "stations/tables.h"
 
 namespace zeko {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(ReplayTest, MemoryReplayFilteredByPrefixShowsOnlyThoseStations) {
   EXPECT_EQ(shown[1], trackPoint("W3DEF-9", 3).trimmedText());
   EXPECT_EQ(shown[2], trackPoint("W3ABC", 5).trimmedText());
   EXPECT_EQ(s.settings.drOn, OFF);
-  EXPECT_EQ(s.frame.currentScreen, "MAP");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Map);
   EXPECT_EQ(station.row(24), "");
 }
 

@@ -28,7 +28,7 @@ class HookingTest : public ::testing::Test {
     s.map.cursorLat = 39;
     s.map.cursorLon = 76;
     t.PositList[0] = "N0ZEK     141200 @141200/0000.00N/00000.00W/Default Posit";
-    s.frame.currentScreen = "MAP";
+    s.frame.currentScreen = ScreenKind::Map;
     selectMapAndRedraw(s);
   }
   // A PositList entry at the position given (minutes written as DDMM.mm), returning its index.
@@ -103,7 +103,7 @@ TEST_F(HookingTest, ViewedStationsAreCircledGreenAndWeatherStationsBlue) {
     o.map.mapCentreLat = 39;
     o.map.mapCentreLon = 76;
     o.map.viewRange = 64;
-    o.frame.currentScreen = "MAP";
+    o.frame.currentScreen = ScreenKind::Map;
     selectMapAndRedraw(o);
     addPosit(o, "K1AAA     ");
     o.tables.PositList[1] =
@@ -188,7 +188,7 @@ TEST_F(HookingTest, PositsCommandsMarkTrackAlarmAndUplink) {
   const auto onLine = [&](int line, const std::string& key) { commandOnLine(line, key); };
   onLine(1, "#");
   EXPECT_TRUE(isOn(t.positMarked[1]));
-  EXPECT_EQ(s.frame.currentScreen, "POSITS");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Posits);
   // The list comes back whole, its track-memory line on row 25 included.
   EXPECT_NE(station.row(25).find("Track Memory is"), std::string::npos);
 
@@ -229,7 +229,7 @@ TEST_F(HookingTest, CreatePositFromTheLatestListHooksAPlaceholder) {
   EXPECT_EQ(t.PositList[1].latitudeText(), "0000.00N");
   EXPECT_TRUE(isOn(t.hooked));
   EXPECT_EQ(t.hookedIndex, 1);
-  EXPECT_EQ(s.frame.currentScreen, "MAP");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Map);
 }
 
 TEST_F(HookingTest, AltWStepsThroughTheWeatherStationsAndStartsOver) {

@@ -23,7 +23,7 @@ class KeysTest : public ::testing::Test {
     s.map.mapCentreLat = 39;
     s.map.mapCentreLon = 76;
     s.map.viewRange = 64;
-    s.frame.currentScreen = "MAP";
+    s.frame.currentScreen = ScreenKind::Map;
     selectMapAndRedraw(s);
   }
   void press(const std::string& key) {
@@ -130,13 +130,13 @@ TEST_F(KeysTest, OffTheMapAKeyLetsGoOfTheHookAndAltADoesNothing) {
   ASSERT_TRUE(isOn(t.hooked));
   s.settings.showAllStations = OFF;
   press("l");
-  EXPECT_EQ(s.frame.currentScreen, "LATEST");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
   EXPECT_FALSE(isOn(t.hooked));
   EXPECT_TRUE(isOn(s.settings.showAllStations));
   press(extendedKey(scan::ALT_A));
   EXPECT_EQ(s.frame.lastCommandKey, extendedKey(scan::ALT_A));
   EXPECT_EQ(t.positCount, 1);
-  EXPECT_EQ(s.frame.currentScreen, "LATEST");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
 }
 
 TEST_F(KeysTest, EnterOnTheListLineUnderTheCursor) {

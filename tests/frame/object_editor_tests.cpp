@@ -32,7 +32,7 @@ class ObjectEditorTest : public ::testing::Test {
     s.map.mapCentreLon = 76;
     s.map.viewRange = 64;
     t.PositList[0] = "N0ZEK     141200 @141200/3900.00N/07600.00W-Home";
-    s.frame.currentScreen = "MAP";
+    s.frame.currentScreen = ScreenKind::Map;
     selectMapAndRedraw(s);
     placeCursor();
   }
@@ -261,7 +261,7 @@ TEST_F(ObjectEditorTest, EmptyNameAndFullTablesAddNothing) {
 
   // A full LATEST list refuses as well.
   zeroMemory(s);
-  s.frame.currentScreen = "MAP";
+  s.frame.currentScreen = ScreenKind::Map;
   for (int n = 1; n <= LATEST_CAPACITY; ++n) addLatest(s, padTo("K" + std::to_string(n), 10));
   press(extendedKey(scan::ALT_A));
   EXPECT_EQ(t.positCount, 0);

@@ -10,6 +10,7 @@
 
 #include "stations/lists.h"
 #include "support/test_station.h"
+#include "stations/tables.h"
 
 namespace zeko {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ListsTest, LatestShowsFrameHeadersAndTheFirstPage) {
   s.frame.msgWindowShown = ON;
   s.frame.lastCommandKey = "L";
   showLatest(s);
-  EXPECT_EQ(s.frame.currentScreen, "LATEST");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
   EXPECT_EQ(s.frame.msgWindowShown, 0);
   EXPECT_EQ(station.row(1), "");
   EXPECT_EQ(station.row(2), rowWith({{5, " LATEST BCNS time of latest receipt "},
@@ -177,21 +178,21 @@ TEST_F(ListsTest, PagingMovesTheListShownAndReturnsToShortLines) {
   // WHEN pages with LATEST; POSITS has a page of its own.
   showWhen(s);
   pageList(s, -16);
-  EXPECT_EQ(s.frame.currentScreen, "WHEN");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::When);
   EXPECT_EQ(s.frame.lastCommandKey, "W");
   EXPECT_EQ(s.frame.latestPageStart, 16);
   EXPECT_EQ(station.row(6), "K16AB");
 
   showPosits(s);
   pageList(s, 16);
-  EXPECT_EQ(s.frame.currentScreen, "POSITS");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Posits);
   EXPECT_EQ(s.frame.lastCommandKey, "P");
   EXPECT_EQ(s.frame.positPageStart, 16);
   EXPECT_EQ(s.frame.latestPageStart, 16);
   EXPECT_EQ(left(station.row(6), 9), "K16AB    ");
 
   EXPECT_TRUE(showsPagedList(s));
-  s.frame.currentScreen = "ALL";
+  s.frame.currentScreen = ScreenKind::All;
   EXPECT_FALSE(showsPagedList(s));
 }
 
@@ -221,7 +222,7 @@ TEST_F(ListsTest, PositsHeadersTrackMemoryAndLegend) {
   addPositions(17);
   t.trackCount = 99;
   showPosits(s);
-  EXPECT_EQ(s.frame.currentScreen, "POSITS");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Posits);
   EXPECT_EQ(station.row(2), rowWith({{5, " POSITIONS!  (80 yard Dupe filter is on) "},
                                      {54, " Hook with cursr & Enter "}}));
   EXPECT_EQ(station.row(4), "UNIT      RECVED ENTERED   LAT      LONG    CSE SPD Comments");
@@ -246,7 +247,7 @@ TEST_F(ListsTest, PositsHeadersTrackMemoryAndLegend) {
 TEST_F(ListsTest, WhenBeforeTheFirstHourChangeShowsNoHourColumn) {
   hearStations(2);
   showWhen(s);
-  EXPECT_EQ(s.frame.currentScreen, "WHEN");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::When);
   EXPECT_EQ(station.row(2),
             rowWith({{5, " BEACONS - WHEN HEARD.   NUMBER RECEIVED PER HOUR FOR LAST 24 HOURS "}}));
   EXPECT_EQ(station.row(4), "Time(Hrs)");
@@ -317,7 +318,7 @@ TEST_F(AllListTest, PausesAfterEvery18EntriesAndQuitsOnQ) {
   for (int n = 1; n <= 40; ++n) logBeacon(callOf(n % 3), "text " + std::to_string(n));
   answerPauses({" ", "q"});
   showAll(s);
-  EXPECT_EQ(s.frame.currentScreen, "ALL");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::All);
   ASSERT_EQ(pauses.size(), 2u);
   EXPECT_EQ(pauses[0].prompt, "***  any key to continue, (Q) to QUIT  ***");
   // Rows 3 and 4 are headers; entries from row 5.
@@ -381,7 +382,7 @@ TEST_F(ListsTest, OnlyFromListsOneStationWithoutPausing) {
   t.latestIndex = 2;
   station.pump.onPoll = [] { FAIL() << "ONLY FROM waited"; };
   showOnlyFrom(s);
-  EXPECT_EQ(s.frame.currentScreen, "ALL");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::All);
   EXPECT_EQ(station.row(3), "STATION   RECVED BEACON TEXT  ONLY FROM  K2AB");
   const std::vector<std::string> rows = listedRows();
   ASSERT_EQ(rows.size(), 15u);

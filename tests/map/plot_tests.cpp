@@ -253,10 +253,10 @@ TEST_F(Plot, AMovedStationIsDrawnOnTheMapScreenOnlyAndATrackedOneKeepsTheMapAhea
   t.s.tables.PositList[1] = stationRecord("W3ABC", LAT, LON, '[');
   t.s.tables.positCount = 1;
   const int wholeScreen = Screen::WIDTH * t.screen.height();
-  t.s.frame.currentScreen = "LATEST";
+  t.s.frame.currentScreen = ScreenKind::Latest;
   showMovedStation(t.s, 1);
   EXPECT_EQ(countColour(t.screen, 0), wholeScreen);
-  t.s.frame.currentScreen = "MAP";
+  t.s.frame.currentScreen = ScreenKind::Map;
   showMovedStation(t.s, 1);
   EXPECT_LT(countColour(t.screen, 0), wholeScreen);
   EXPECT_DOUBLE_EQ(t.s.map.mapCentreLon, LON);

@@ -60,7 +60,7 @@ TEST_F(Redraw, ScaleBarTrackMemoryAndUseCount) {
   testMap(100, {"0,0,9", "10,10", "20,20"});
   t.s.tables.trackCount = 11;
   selectMapAndRedraw(t.s);
-  EXPECT_EQ(t.s.frame.currentScreen, "MAP");
+  EXPECT_EQ(t.s.frame.currentScreen, ScreenKind::Map);
   const std::string row25 = t.screen.rowText(25);
   EXPECT_EQ(row25.substr(15, 22), "|<-- 64 Statute Mi -->");
   EXPECT_EQ(row25.substr(39, 1), "|");

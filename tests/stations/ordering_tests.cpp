@@ -83,7 +83,7 @@ TEST_F(OrderingTest, OrderPutsTheLatestLastAndEverythingFollowsItsStation) {
   EXPECT_EQ(t.LatestList[0].trimmedText(), "N0ZEK     150000 own status");
   EXPECT_EQ(t.PositList[0].callsign(), "N0ZEK    ");
   EXPECT_EQ(s.frame.lastCommandKey, "L");
-  EXPECT_EQ(s.frame.currentScreen, "LATEST");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
 
   // POSITS shows the tracked and alarmed stations' marks on their own lines.
   showPosits(s);
@@ -111,14 +111,14 @@ TEST_F(OrderingTest, KillOldOnTheFifteenth) {
   EXPECT_EQ(t.HeardCounts.at(1, 2), 7);
   EXPECT_EQ(t.HeardCounts.at(1, 3), 0);
   EXPECT_EQ(s.frame.latestPageStart, 0);
-  EXPECT_EQ(s.frame.currentScreen, "LATEST");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
 }
 
 TEST_F(OrderingTest, KillOldOnAnEmptyListLeavesItEmpty) {
   setToday(1996, 9, 15);
   killOldBeacons(s);
   EXPECT_EQ(t.latestCount, 0);
-  EXPECT_EQ(s.frame.currentScreen, "LATEST");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
 }
 
 TEST_F(OrderingTest, PositsAreOrderedButNotPurged) {

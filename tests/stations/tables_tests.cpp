@@ -340,7 +340,7 @@ TEST_F(TablesTest, MovementFilter) {
 
 TEST_F(TablesTest, StoreSaysWhetherTheStationMovedAndDrawsNothing) {
   addPosit(s, "W3ABC     ");
-  s.frame.currentScreen = "MAP";
+  s.frame.currentScreen = ScreenKind::Map;
   station.screen.cls();
   EXPECT_TRUE(storePosition(s, positRecord("W3ABC", "@141159/3830.12N/07615.25W>")));
   EXPECT_FALSE(storePosition(s, positRecord("W3ABC", "@141200/3830.12N/07615.25W>")));

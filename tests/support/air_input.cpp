@@ -16,7 +16,7 @@ void setSwitches(State& s, std::uint8_t flags) {
   s.settings.beaconsOnly = flags & 1 ? ON : OFF;
   s.intake.viewOn = flags & 2 ? ON : OFF;
   s.sensors.spmOn = flags & 4 ? ON : OFF;
-  s.frame.currentScreen = flags & 8 ? "LATEST" : "MAP";
+  s.frame.currentScreen = flags & 8 ? ScreenKind::Latest : ScreenKind::Map;
 }
 
 // Every further station drops the oldest one.

@@ -44,7 +44,7 @@ TEST_F(PathTest, WithTransmitOffCtrlVOnlyShowsTheAdvice) {
   changeViaPath(s);
   EXPECT_EQ(station.tnc().sent(), "");
   EXPECT_EQ(station.row(1), " VIA DIGIPEATER CONSIDERATIONS:");
-  EXPECT_EQ(s.frame.currentScreen, "VIA");
+  EXPECT_EQ(s.frame.currentScreen, ScreenKind::Via);
   EXPECT_EQ(station.row(24).substr(0, 11), "     | TNC ");
 }
 
