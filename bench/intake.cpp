@@ -17,7 +17,7 @@
 // The last line reads: quiet_lines_per_s=N drawn_lines_per_s=N allocations_per_line=N
 // For profiling one capture and one mode: `--no-demo`, `--only quiet|drawn` (no checksum
 // compared then), e.g. under `valgrind --tool=callgrind` with a 60,000-line capture.
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,22 +1,12 @@
-// Hooking a station and the commands on it: the hook at the cursor, stepping through the
-// stations with + and -, the information box, the LATEST and POSITS commands, tracking.
+// The commands on stations: stepping through them with + and -, letting go of the hook,
+// deleting the hooked station, the LATEST and POSITS line commands, the weather stations.
 #pragma once
 
+#include "map/station_hook.h"
 #include "state/state.h"
 
 namespace zeko {
 
-// Makes entry i the current station and shows its information box (not hooked).
-void viewStation(State& s, int index);
-// Hooks entry i and shows its information box.
-void hookStation(State& s, int index);
-// The information box, the cursor on the station and the hook circle.
-void showStationInfo(State& s);
-// Centres the map on the current station (positIndex) and shows it.
-void showStationOnMap(State& s);
-// Hooks the first station within reach of the cursor (Enter on the map, and every redraw while
-// a station is hooked).
-void hookAtCursor(State& s);
 // + and -: the next or previous station, wrapping through the own station.
 void cycleStation(State& s, int step);
 // U: lets go of the hooked station and silences the alarm.
@@ -28,8 +18,5 @@ void latestCommands(State& s, int line);
 void positCommands(State& s, int line);
 // Alt-W: the next weather station in the position table.
 void nextWeatherStation(State& s);
-// Re-centres the map ahead of the tracked station (PositList entry `index`) when it nears the
-// edge, and views it.
-void followTrackedStation(State& s, int index);
 
 }  // namespace zeko

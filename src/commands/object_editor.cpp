@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "console/utilities.h"
 #include "commands/hooking.h"
+#include "files/track_history.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "stations/objects.h"
@@ -128,7 +129,7 @@ void editStationAt(State& s, const std::string& position) {
   // the comment.
   if (adding)
     addObjectEntries(s, left(edited.text(), POSITION_COLUMN) + edited.textFrom(commentColumn));
-  storeEditedPosition(s, edited);
+  if (storeEditedPosition(s, edited)) addTrackPoint(s, edited);
   showMovedStation(s, index);
   if (s.frame.lastCommandKey != "FIX") hookStation(s, index);
   restartUplink(s, index, EDITED_UPLINK_PERIOD);

@@ -4,9 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/plain_text.h"
 
@@ -152,6 +158,55 @@ class ShortText {
 };
 
 // Blank-padded on the right and cut to exactly `width` characters.
+// Whether the text ends in `tail`, compared inline.
+inline bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && sameText(text.substr(text.size() - tail.size()), tail);
+}
+
+// The last `count` characters (all of a shorter text), without copying them.
+[[gnu::always_inline]] inline std::string_view lastCharacters(std::string_view text, int count) {
+  const auto n = static_cast<std::size_t>(std::max(count, 0));
+  return n >= text.size() ? text : text.substr(text.size() - n);
+}
+
+// The records end in long runs of blanks: they are passed many at a time.
+[[gnu::always_inline]] inline std::string_view withoutTrailingBlanks(std::string_view text) {
+  constexpr std::uint64_t EIGHT_BLANKS = 0x2020202020202020ULL;
+  std::size_t n = text.size();
+#if defined(__SSE2__)
+  // Thirty-two at a time where the processor compares sixteen at once.
+  const __m128i blanks = _mm_set1_epi8(' ');
+  const auto blankBits = [&](std::size_t from) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks)));
+  };
+  for (; n >= 32; n -= 32) {
+    // Bit k stands for character k of the thirty-two: the highest one set is the last
+    // non-blank.
+    const std::uint32_t other = ~((blankBits(n - 16) << 16) | blankBits(n - 32));
+    if (other != 0) return text.substr(0, n - static_cast<std::size_t>(std::countl_zero(other)));
+  }
+  if (n >= 16) {
+    const std::uint32_t other = ~blankBits(n - 16) & 0xFFFFU;
+    if (other != 0)
+      return text.substr(0, n + 16 - static_cast<std::size_t>(std::countl_zero(other)));
+    n -= 16;
+  }
+#endif
+  for (std::uint64_t word; n >= 8; n -= 8) {
+    std::memcpy(&word, text.data() + n - 8, sizeof word);
+    // Once the blanks are cleared, the blanks ending the word are the zero bytes at its last
+    // character's end.
+    if (const std::uint64_t other = word ^ EIGHT_BLANKS; other != 0) {
+      const int zeroBits = std::endian::native == std::endian::little ? std::countl_zero(other)
+                                                                      : std::countr_zero(other);
+      return text.substr(0, n - static_cast<std::size_t>(zeroBits / 8));
+    }
+  }
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
+}
+
 std::string padTo(std::string_view text, int width);
 std::string spaces(int count);
 

@@ -18,7 +18,6 @@
 #include "map/view.h"
 #include "platform/error.h"
 #include "stations/lists.h"
-#include "transmit/scheduler.h"
 
 namespace zeko {
 
@@ -151,25 +150,6 @@ void readContents(TextFileReader& file, BackupContents& b) {
   }
 }
 
-// Lines 1 to 3 of the quit page and its last line, as the operator has always read them.
-void showQuitPage(State& s) {
-  Screen& screen = s.platform.screen;
-  screen.cls();
-  screen.printLine();
-  screen.printLine(
-      " The current situation will be saved in BACKUP.BK for restart. To save all data");
-  screen.printLine(
-      " permanently including a Track History  and Beacon log,  use the CTRL-S command");
-  screen.printLine(
-      " before Quitting so that unique file names are used for your .BK, .LOG and .HST");
-  screen.printLine(" files.  Filenames include the date and time in the following formats:  ");
-  screen.printLine("          BKddhhmm.BK,   BLddhhmm.LOG   and   TKddhhmm.HST");
-  screen.printLine();
-  screen.printLine();
-  screen.print(" Hit RETURN to go back to program.  Hit Q to quit..");
-  screen.box(0, 0, 639, static_cast<int>(98 * s.geometry.rowScale), 10);
-}
-
 }  // namespace
 
 std::string backupFileText(const State& s) {
@@ -237,17 +217,6 @@ bool saveBackup(State& s, const std::string& defaultName) {
 void saveBackupNamed(State& s) {
   const std::string& base = s.files.backupBaseName;
   saveBackup(s, base.empty() ? "BK" + s.frame.dayTimeStamp + ".BK" : base);
-}
-
-void quitDialogue(State& s) {
-  showQuitPage(s);
-  if (upper(waitAnyKey(s)) != "Q") {
-    resumeScreen(s);
-    return;
-  }
-  if (isOn(s.settings.xmtOn)) tncShutdown(s);
-  // A save that failed keeps the station running, so the situation is not lost with it.
-  if (saveBackup(s, DEFAULT_BACKUP_NAME)) throw ProgramExit{0};
 }
 
 void saveOnClose(State& s) {

@@ -1,5 +1,5 @@
 // Saving and reloading the whole situation (the LATEST, POSITS and ALL tables, the heard counts
-// and the map view) as a backup file, and the quit dialogue that saves it to BACKUP.BK.
+// and the map view) as a backup file, and the save to BACKUP.BK when the station ends.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,6 @@ BackupContents readBackupText(std::string text);
 bool saveBackup(State& s, const std::string& defaultName);
 // Ctrl-S: saveBackup with the last FREQ/HF name loaded, or the dated BKddhhmm.BK.
 void saveBackupNamed(State& s);
-// Q: the quit page; "Q" there saves to BACKUP.BK and ends the program, any other key goes on.
-void quitDialogue(State& s);
 // The window closed or the process told to end: BACKUP.BK written without questions, so that
 // closing never loses the situation. A failure goes to the fatal log.
 void saveOnClose(State& s);

@@ -16,4 +16,10 @@ void writeBeaconLog(State& s) {
   s.platform.speaker.beep();
 }
 
+void recordBeacon(State& s, const BeaconRecord& record) {
+  appendAllBeacon(s, record);
+  // The log cuts the list to its newest entries.
+  if (allBeaconsFull(s.tables)) writeBeaconLog(s);
+}
+
 }  // namespace zeko

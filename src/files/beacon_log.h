@@ -9,5 +9,8 @@ namespace zeko {
 // Writes AllBeaconList to "BL" + dayTimeStamp + ".LOG" when logging is on or a named save asks
 // for it, then cuts the list to its newest 10 entries either way.
 void writeBeaconLog(State& s);
+// Appends to the running beacon list; the 99th entry has the list logged and cut to its newest
+// 10.
+void recordBeacon(State& s, const BeaconRecord& record);
 
 }  // namespace zeko

@@ -123,6 +123,12 @@ void writeTrackHistory(State& s) {
   s.platform.speaker.beep();
 }
 
+void addTrackPoint(State& s, const StationRecord& record) {
+  // The history write restarts the memory from the current positions.
+  if (trackMemoryFull(s.tables)) writeTrackHistory(s);
+  appendTrack(s, record);
+}
+
 bool replayTracks(State& s) {
   Screen& screen = s.platform.screen;
   openPrompt(s);

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
+#include "commands/quit.h"
 #include "files/backup.h"
 #include "files/track_history.h"
 #include "frame/config.h"
@@ -137,7 +138,7 @@ const std::array SINGLE_KEYS = {
     Binding{1, toggleAutoDisplay},
     Binding{2,
             [](State& s) {
-              enterBeamHeading(s);
+              if (enterBeamHeading(s)) restartPositionReports(s, BEAM_POS_PERIOD);
               plotAllStations(s);
             }},
     Binding{3, [](State& s) { flipOnPanel(s, s.transmit.cwIdOn); }},

@@ -8,8 +8,9 @@
 #include "console/error_trap.h"
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
-#include "decode/reports.h"
+#include "link/tnc_link.h"
+#include "road/fixes.h"
+#include "road/heard_lines.h"
 #include "frame/keys.h"
 #include "commands/hooking.h"
 #include "map/panel.h"
@@ -121,6 +122,7 @@ void mainLoopPass(State& s) {
     underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
   underTrap(s, COMM_FILE_NAME, [&] { initReturnedTnc(s); });
   underTrap(s, COMM_FILE_NAME, [&] {
+    takeCutLine(s);
     if (isOn(s.settings.tncPresent) && tncBytesWaiting(s) > 9 && s.settings.linkKind == "TNC")
       readPackets(s);
   });

@@ -7,7 +7,7 @@
 #include "console/error_trap.h"
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
+#include "link/tnc_link.h"
 #include "files/backup.h"
 #include "frame/config.h"
 #include "frame/main_loop.h"

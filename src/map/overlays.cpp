@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "commands/hooking.h"
+#include "map/station_hook.h"
 #include "map/plot.h"
 #include "map/view.h"
 

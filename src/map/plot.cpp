@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "console/utilities.h"
 #include "stations/tables.h"
-#include "commands/hooking.h"
+#include "map/station_hook.h"
 #include "map/symbols.h"
 #include "map/view.h"
 

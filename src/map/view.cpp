@@ -12,7 +12,7 @@
 #include "console/utilities.h"
 #include "map/catalogue.h"
 #include "map/cursor.h"
-#include "commands/hooking.h"
+#include "map/station_hook.h"
 #include "map/map_file.h"
 #include "map/overlays.h"
 #include "map/panel.h"

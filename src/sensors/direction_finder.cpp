@@ -9,7 +9,6 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "transmit/scheduler.h"
 
 namespace zeko {
 
@@ -20,7 +19,6 @@ constexpr float STEP_RADIANS = 0.39267015f;  // 22.5 degrees per reading
 constexpr float QUARTER_TURN = 1.5706806f;
 constexpr float DEGREES_PER_RADIAN = 57.3f;
 constexpr double BEAM_HEADING_LIFETIME = 10800;
-constexpr double BEAM_POS_PERIOD = 5;
 // While this many bytes wait, old readings are dropped in pieces.
 constexpr int DRAIN_FROM_BYTES = 254;
 constexpr int DRAIN_PIECE_BYTES = 80;
@@ -117,7 +115,8 @@ void readDirectionFinder(State& s) {
   s.platform.screen.box(132, 0, 402, nearest(14 * s.geometry.rowScale), 13);
 }
 
-void enterBeamHeading(State& s) {
+bool enterBeamHeading(State& s) {
+  bool entered = false;
   const std::string heading = right("000" + trim(askLine(s, "Beam Heading")), 3);
   if (heading != "000") {
     std::string key = askKey(s, "Enter 1 to 8 Quality (8)? _");
@@ -128,12 +127,11 @@ void enterBeamHeading(State& s) {
     const std::string lasting =
         askKey(s, "(P)ermanent  or  (T)emporary (canceled after 3 hrs)(T)? _");
     s.sensors.beamSetTime = lasting == "P" ? 0 : s.timer();
-    // The heading goes out with the next transmit cycle.
-    s.transmit.posPeriod = BEAM_POS_PERIOD;
-    schedulePositionReport(s, s.timer());
+    entered = true;
     closePrompt(s);
   }
   stopWeatherReporting(s);
+  return entered;
 }
 
 void cancelOldBeamHeading(State& s) {

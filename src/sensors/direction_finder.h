@@ -14,8 +14,11 @@ namespace zeko {
 std::string dopplerBearing(std::string_view data, double readPeriodSeconds);
 // Reads what the Doppler unit sent since the last read into the own record.
 void readDirectionFinder(State& s);
-// Ctrl-B: a beam heading typed by the operator, permanent or for three hours.
-void enterBeamHeading(State& s);
+// A beam heading goes out with the next transmit cycle, and then every 5 seconds.
+constexpr double BEAM_POS_PERIOD = 5;
+// Ctrl-B: a beam heading typed by the operator, permanent or for three hours. Whether one was
+// entered: the position report that carries it is then due.
+bool enterBeamHeading(State& s);
 // At the hour change: a temporary beam heading older than three hours is cancelled.
 void cancelOldBeamHeading(State& s);
 

@@ -9,11 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
-#include "decode/reports.h"
-#include "map/plot.h"
-#include "sensors/sensor_port.h"
+#include "core/text.h"
 #include "stations/tables.h"
 
 namespace zeko {
@@ -182,13 +179,12 @@ void holdPendingFix(State& s, std::string_view srcKey, std::string_view time,
   s.sensors.nmeaOwnIndex = s.tables.positIndex;
 }
 
-bool fixPending(State& s) {
+bool fixPending(const State& s) {
   return s.frame.nmeaFixPendingSince != 0;
 }
 
 void decodeGga(State& s, std::string_view srcKey) {
   SensorState& n = s.sensors;
-  if (fixPending(s)) commitPendingFix(s);
   const TimeText time = timeText(s);
   const PositionText position = latLonText(s);
   if (n.parseError) return;
@@ -213,7 +209,6 @@ void decodeGga(State& s, std::string_view srcKey) {
 
 void decodeGll(State& s, std::string_view srcKey) {
   SensorState& n = s.sensors;
-  if (fixPending(s)) commitPendingFix(s);
   std::string_view comment = "/Last NMEA fix";
   const PositionText position = latLonText(s);
   if (n.parseError) return;
@@ -224,7 +219,7 @@ void decodeGll(State& s, std::string_view srcKey) {
   holdPendingFix(s, srcKey, s.frame.entryTimeStamp, position, "GLL/NUL", "", comment);
 }
 
-void decodeRmc(State& s, std::string_view srcKey) {
+StationFix decodeRmc(State& s, std::string_view srcKey) {
   const TimeText time = timeText(s);
   nextField(s);  // the status field
   const PositionText position = latLonText(s);
@@ -237,9 +232,8 @@ void decodeRmc(State& s, std::string_view srcKey) {
   const char symbol = fixSymbol(s, srcKey);
   const StationRecord record =
       fixRecord(s, srcKey, time, position, symbol, courseSpeed, "", "/RMC Fix");
-  s.intake.newPositRecord.assign(record.view());
   s.frame.nmeaFixPendingSince = 0;
-  if (storePosition(s, record)) showMovedStation(s, s.tables.positIndex);
+  return StationFix{s.tables.positIndex, record};
 }
 
 void startSentence(State& s, std::string_view sentence, int sentenceBase) {
@@ -250,13 +244,13 @@ void startSentence(State& s, std::string_view sentence, int sentenceBase) {
   n.parseError = false;
 }
 
-void completePendingFix(State& s, std::string_view srcKey) {
+std::optional<StationFix> completePendingFix(State& s, std::string_view srcKey) {
   SensorState& n = s.sensors;
   const int index = findPosit(s.tables, srcKey);
   if (index == -1 || !fixPending(s) ||
       std::fabs(s.timer() - s.frame.nmeaFixPendingSince) > VTG_WINDOW_SECONDS ||
       index != n.nmeaOwnIndex)
-    return;
+    return std::nullopt;
   nextField(s);
   const std::string_view course = field(s, 3);
   for (int i = 0; i < 4; ++i) nextField(s);
@@ -264,17 +258,33 @@ void completePendingFix(State& s, std::string_view srcKey) {
   StationRecord record(n.nmeaOwnRecord);
   record.setFromCourse(courseSpeed);
   n.nmeaOwnRecord.assign(record.view());
-  commitPendingFix(s);
+  return pendingFix(s);
+}
+
+// The type of the sentence after `sentenceBase`: it stands after the two-letter talker,
+// whichever receiver sent it ("$GNRMC").
+std::string_view sentenceType(std::string_view sentence, int sentenceBase) {
+  return midView(sentence, sentenceBase + 4, 3);
 }
 
 }  // namespace
 
-void decodeSentence(State& s, std::string_view sentence, int sentenceBase,
-                    std::string_view srcKey) {
+bool startsNewFix(std::string_view sentence, int sentenceBase) {
+  const std::string_view type = sentenceType(sentence, sentenceBase);
+  return type == "GGA" || type == "GLL";
+}
+
+std::optional<StationFix> pendingFix(const State& s) {
+  if (!fixPending(s)) return std::nullopt;
+  return StationFix{s.sensors.nmeaOwnIndex, StationRecord(s.sensors.nmeaOwnRecord)};
+}
+
+std::optional<StationFix> decodeSentence(State& s, std::string_view sentence, int sentenceBase,
+                                         std::string_view srcKey) {
   SensorState& n = s.sensors;
   startSentence(s, sentence, sentenceBase);
-  // The type stands after the two-letter talker, whichever receiver sent it ("$GNRMC").
-  const std::string_view type = midView(sentence, sentenceBase + 4, 3);
+  const std::string_view type = sentenceType(sentence, sentenceBase);
+  std::optional<StationFix> fix;
   if (type == "GGA") {
     decodeGga(s, srcKey);
     n.gotFix = true;
@@ -284,22 +294,24 @@ void decodeSentence(State& s, std::string_view sentence, int sentenceBase,
     n.gotFix = true;
     delaySeconds(s, FIX_PAUSE_SECONDS);
   } else if (type == "RMC") {
-    decodeRmc(s, srcKey);
+    fix = decodeRmc(s, srcKey);
     n.gotFix = true;
     n.gotRmc = true;
   } else if (type == "VTG") {
-    completePendingFix(s, srcKey);
+    fix = completePendingFix(s, srcKey);
     // A fix followed by its course and speed ends the burst.
     if (n.gotFix) n.gotRmc = true;
   }
+  return fix;
 }
 
-void decodeVtg(State& s, std::string_view sentence, int sentenceBase, std::string_view srcKey) {
+std::optional<StationFix> decodeVtg(State& s, std::string_view sentence, int sentenceBase,
+                                    std::string_view srcKey) {
   startSentence(s, sentence, sentenceBase);
-  completePendingFix(s, srcKey);
+  return completePendingFix(s, srcKey);
 }
 
-bool readGps(State& s) {
+double startGpsBurst(State& s) {
   SensorState& n = s.sensors;
   SerialChannel& port = *s.channels.sensor;
   printAt(s, 1, 60, " Getting NMEA fix... ");
@@ -307,14 +319,16 @@ bool readGps(State& s) {
   while (port.bytesWaiting() > DRAIN_ABOVE_BYTES) port.read(DRAIN_PIECE_BYTES);
   n.gotFix = false;
   n.gotRmc = false;
-  const double start = s.timer();
-  while (!n.gotRmc && std::fabs(s.timer() - start) <= BURST_SECONDS &&
-         port.bytesWaiting() >= BURST_MIN_BYTES) {
-    // The line begins with the line feed that ended the one before it.
-    const std::string line = readSensorLine(s, port);
-    decodeSentence(s, line, 1, s.tables.PositList[0].key());
-  }
-  if (!n.gotFix) return false;
+  return s.timer();
+}
+
+bool gpsBurstGoesOn(State& s, double start) {
+  return !s.sensors.gotRmc && std::fabs(s.timer() - start) <= BURST_SECONDS &&
+         s.channels.sensor->bytesWaiting() >= BURST_MIN_BYTES;
+}
+
+bool endGpsBurst(State& s) {
+  if (!s.sensors.gotFix) return false;
   s.frame.ownPositionUnset = OFF;
   s.frame.lastGpsRead = s.timer();
   return true;

@@ -18,6 +18,10 @@ struct IntakeState {
   std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
   std::string tncLine;    // the current work line
   int viewOn = 0;         // VIEW mode: every TNC line is shown on row 24
+  // What came of a line when the TNC's line was lost in the middle of it: taken as a line of
+  // its own before anything else is read.
+  std::string cutLine;
+  bool cutLinePending = false;
 
   // The header of the line being processed.
   HeaderField srcCall;          // the source callsign as received

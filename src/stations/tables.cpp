@@ -9,8 +9,6 @@
 #include <cstring>
 
 #include "state/state.h"
-#include "files/beacon_log.h"
-#include "files/track_history.h"
 #include "stations/lists.h"
 
 namespace zeko {
@@ -184,12 +182,6 @@ bool movedBeyond(const StationRecord& now, const StationRecord& before, double t
                         now.longitudeNumberText(), before.longitudeNumberText(), limit);
 }
 
-// The stored record is replaced; a station that moved gains a track point.
-void replacePosition(State& s, StationRecord& stored, const StationRecord& record, bool moved) {
-  stored = record;
-  if (moved) appendTrack(s, record);
-}
-
 bool positIndexInUse(const Tables& t) {
   return t.positIndex >= 0 && t.positIndex <= t.positCount;
 }
@@ -298,14 +290,15 @@ bool storePosition(State& s, const StationRecord& record) {
   StationRecord& stored = t.PositList[t.positIndex];
   const bool moved = movedBeyond(record, stored, threshold);
   if (moved && t.positIndex == t.alarmIndex) s.frame.alarmTriggered = ON;
-  replacePosition(s, stored, record, moved);
+  stored = record;
   return moved;
 }
 
-void storeEditedPosition(State& s, const StationRecord& record) {
+bool storeEditedPosition(State& s, const StationRecord& record) {
   Tables& t = s.tables;
-  if (!positIndexInUse(t)) return;
-  replacePosition(s, t.PositList[t.positIndex], record, true);
+  if (!positIndexInUse(t)) return false;
+  t.PositList[t.positIndex] = record;
+  return true;
 }
 
 void addObjectEntries(State& s, const BeaconRecord& beaconLine) {
@@ -331,8 +324,6 @@ void setBeaconText(State& s, std::string_view text) {
 void appendAllBeacon(State& s, const BeaconRecord& record) {
   Tables& t = s.tables;
   t.AllBeaconList[++t.allCount] = record;
-  // The log cuts the list to its newest entries.
-  if (t.allCount >= ALL_BEACON_CAPACITY) writeBeaconLog(s);
 }
 
 void keepNewestBeacons(State& s) {
@@ -365,8 +356,6 @@ void rollHourColumn(State& s) {
 
 void appendTrack(State& s, const StationRecord& record) {
   Tables& t = s.tables;
-  // The history write restarts the memory from the current positions.
-  if (t.trackCount >= TRACK_CAPACITY) writeTrackHistory(s);
   t.TrackMemory[++t.trackCount] = record;
 }
 

@@ -33,13 +33,13 @@ StationFields unpackFields(const StationRecord& record, double markedValue);
 StationFields unpackStationRecord(const Tables& t, int index);
 
 // Stores a complete record built by the decoder into PositList entry positIndex: the record
-// always replaces the entry; only when it moved beyond the movement filter does it add a track
-// point and set off the alarm of the alarmed station. Returns whether it moved: the tables draw
-// nothing, so the caller then has the map show the station where it now is (showMovedStation).
+// always replaces the entry; only when it moved beyond the movement filter does it set off the
+// alarm of the alarmed station. Returns whether it moved: the tables keep no track and draw
+// nothing, so the packet road then adds the track point and shows the station where it is now.
 bool storePosition(State& s, const StationRecord& record);
-// The same for a record the object editor built: always counted as moved (so always shown),
-// no alarm.
-void storeEditedPosition(State& s, const StationRecord& record);
+// The same for a record the object editor built: always counted as moved, no alarm. False when
+// positIndex is no entry.
+bool storeEditedPosition(State& s, const StationRecord& record);
 
 // A new object the operator confirmed: the PositList slot positIndex and the LatestList slot
 // latestIndex (each just beyond its count) become entries, unmarked and with no packets heard;
@@ -48,8 +48,12 @@ void addObjectEntries(State& s, const BeaconRecord& beaconLine);
 
 // LatestList entry latestIndex = its key, dayTimeStamp, a blank and the text.
 void setBeaconText(State& s, std::string_view text);
-// Appends to AllBeaconList; the 99th entry has the list logged and cut to its newest 10.
+// Appends to AllBeaconList, which has room: the beacon log empties it before it is full.
 void appendAllBeacon(State& s, const BeaconRecord& record);
+// Whether AllBeaconList is full and must be logged.
+inline bool allBeaconsFull(const Tables& t) {
+  return t.allCount >= ALL_BEACON_CAPACITY;
+}
 // Keeps only the newest 10 AllBeaconList entries, at 1..10.
 void keepNewestBeacons(State& s);
 
@@ -59,8 +63,12 @@ void countHeard(State& s);
 // left so that 1..23 hold the last 23 hours, oldest first.
 void rollHourColumn(State& s);
 
-// Appends a track point; a full memory (198) is saved and restarted first.
+// Appends a track point to TrackMemory, which has room: the track history restarts it when full.
 void appendTrack(State& s, const StationRecord& record);
+// Whether TrackMemory is full (198 points) and must be saved before the next point.
+inline bool trackMemoryFull(const Tables& t) {
+  return t.trackCount >= TRACK_CAPACITY;
+}
 // TrackMemory 1..positCount = the current positions; trackCount = positCount.
 void restartTrackMemory(State& s);
 

@@ -7,6 +7,7 @@
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "transmit/scheduler.h"
+#include "files/beacon_log.h"
 
 namespace zeko {
 
@@ -28,7 +29,7 @@ void editBeaconText(State& s) {
   if (text.empty()) return;
   t.LatestList[0] = BeaconRecord(padTo(s.settings.myCall, 9) + " " + f.dayTimeStamp + " " +
                                  f.entryTimeStamp + "/" + text);
-  appendAllBeacon(s, t.LatestList[0]);
+  recordBeacon(s, t.LatestList[0]);
   s.platform.screen.box(0, s.geometry.ROW23_TOP - 1, 639, s.geometry.ROW24_TOP, 0);
   showBeaconText(s);
   // The new text goes out at the next cycle, then after 18, 38, 78 ... seconds.

@@ -8,11 +8,12 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
+#include "link/tnc_link.h"
 #include "stations/tables.h"
 #include "transmit/morse.h"
 #include "transmit/scheduler.h"
 #include "transmit/tnc_control.h"
+#include "files/beacon_log.h"
 
 namespace zeko {
 
@@ -72,7 +73,7 @@ void logIncoming(State& s, std::string_view sender, std::string_view stored) {
   const auto kept = text.size() > 3 ? text.size() - 3 : 0;
   BeaconRecord logged;
   logged.assign({sender, " ", text.substr(0, kept)});
-  appendAllBeacon(s, logged);
+  recordBeacon(s, logged);
   announceInMorse(s);
 }
 
@@ -242,7 +243,7 @@ void sendMessage(State& s) {
   runMessagePass(s);
   showMessageWindow(s);
   // A copy for the running list; the one that fills it has the list logged.
-  appendAllBeacon(s, BeaconRecord(">" + message));
+  recordBeacon(s, BeaconRecord(">" + message));
 }
 
 void eraseOutgoing(State& s) {

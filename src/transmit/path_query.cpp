@@ -3,7 +3,7 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
+#include "link/tnc_link.h"
 #include "map/panel.h"
 #include "transmit/scheduler.h"
 #include "transmit/tnc_control.h"

@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
+#include "link/tnc_link.h"
 #include "map/panel.h"
 #include "map/view.h"
 #include "transmit/messages.h"
@@ -15,6 +15,11 @@
 namespace zeko {
 
 namespace {
+
+// A general query is answered at a random moment within two minutes (four on HF), and never
+// sooner than ten seconds.
+constexpr double QUERY_SPREAD_SECONDS = 120;
+constexpr double QUERY_MIN_DELAY_SECONDS = 10;
 
 constexpr double BCN_CTRLC_PAUSE = 0.04;
 constexpr double HANDSHAKE_READ_SECONDS = 1;
@@ -257,6 +262,18 @@ void scheduleAllReports(State& s, double due) {
 
 void schedulePositionReport(State& s, double due) {
   s.transmit.posNextDue = due;
+}
+
+void restartPositionReports(State& s, double periodSeconds) {
+  s.transmit.posPeriod = periodSeconds;
+  schedulePositionReport(s, s.timer());
+}
+
+void queryReply(State& s, double factor) {
+  const double delay =
+      factor * intPart(s.platform.random.next() * QUERY_SPREAD_SECONDS * s.frame.hfFactor) +
+      QUERY_MIN_DELAY_SECONDS;
+  scheduleAllReports(s, s.timer() + delay);
 }
 
 }  // namespace zeko

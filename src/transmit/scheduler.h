@@ -30,5 +30,10 @@ void tncShutdown(State& s);
 void scheduleAllReports(State& s, double due);
 // The own position report due at `due` (a heard weather query: it carries the weather).
 void schedulePositionReport(State& s, double due);
+// The position report due now, its period set to `periodSeconds`.
+void restartPositionReports(State& s, double periodSeconds);
+// The answer to a network query: every transmission rescheduled to a random moment (factor 1,
+// a general query) or to 10 seconds from now (factor 0, a query inside a message).
+void queryReply(State& s, double factor);
 
 }  // namespace zeko

@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
+#include "link/tnc_link.h"
 #include "transmit/tnc_control.h"
 
 namespace zeko {

@@ -1,5 +1,4 @@
-// Setting up the TNC and talking to it: the initialisation sequence, the command and packet
-// lines every part of the station writes, the WIDE alias and the notes on other TNCs.
+// Setting up the TNC: the initialisation sequence, the WIDE alias and the notes on other TNCs.
 #include "transmit/tnc_control.h"
 
 #include "core/text.h"
@@ -75,29 +74,6 @@ void showPage(State& s, const char* const (&lines)[N]) {
 }
 
 }  // namespace
-
-std::string tncSafe(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 32 && code != 127) out += c;
-  }
-  return out;
-}
-
-void sendTncCommand(State& s, std::string_view line, bool pause) {
-  if (s.channels.tnc) s.channels.tnc->write(tncSafe(line) + "\r");
-  if (pause) delaySeconds(s, TNC_CMD_PAUSE);
-}
-
-void sendPacket(State& s, std::string_view text) {
-  if (s.channels.tnc) s.channels.tnc->write(tncSafe(text) + "\r");
-}
-
-void sendControlC(State& s) {
-  if (s.channels.tnc) s.channels.tnc->write(std::string(1, CONTROL_C));
-}
 
 void initTnc(State& s, const std::string& path) {
   if (s.channels.tnc) s.channels.tncUpCountAtInit = s.channels.tnc->upCount();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/text.h"
-#include "decode/intake.h"
+#include "link/tnc_link.h"
+#include "road/heard_lines.h"
+#include "transmit/scheduler.h"
 #include "support/air_input.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"

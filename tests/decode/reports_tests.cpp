@@ -9,8 +9,9 @@
 
 #include "core/text.h"
 #include "console/utilities.h"
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "decode/reports.h"
+#include "road/fixes.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 #include "stations/tables.h"

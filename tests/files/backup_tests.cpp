@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text.h"
+#include "commands/quit.h"
 #include "files/backup.h"
 #include "frame/startup.h"
 #include "platform/error.h"

@@ -54,9 +54,9 @@ class TrackLogTest : public ::testing::Test {
 
 TEST_F(TrackLogTest, The198thPointWritesTheFullMemoryBeforeItIsAdded) {
   addPositions(2);
-  for (int n = 1; n <= TRACK_CAPACITY; ++n) appendTrack(s, trackPoint("K1AA", n % 60));
+  for (int n = 1; n <= TRACK_CAPACITY; ++n) addTrackPoint(s, trackPoint("K1AA", n % 60));
   EXPECT_FALSE(station.files.exists("TK141200.HST"));
-  appendTrack(s, trackPoint("K1AA", 59));
+  addTrackPoint(s, trackPoint("K1AA", 59));
   const std::string file = station.files.read("TK141200.HST");
   EXPECT_EQ(lineCount(file), 198u);
   EXPECT_TRUE(file.starts_with(trackPoint("K1AA", 1).trimmedText() + "\r\n"));
@@ -69,7 +69,7 @@ TEST_F(TrackLogTest, The198thPointWritesTheFullMemoryBeforeItIsAdded) {
 TEST_F(TrackLogTest, LoggingOffRestartsTheMemoryWithoutAFile) {
   s.settings.fileSavingOn = OFF;
   addPositions(1);
-  for (int n = 1; n <= TRACK_CAPACITY + 1; ++n) appendTrack(s, trackPoint("K1AA", n % 60));
+  for (int n = 1; n <= TRACK_CAPACITY + 1; ++n) addTrackPoint(s, trackPoint("K1AA", n % 60));
   EXPECT_FALSE(station.files.exists("TK141200.HST"));
   EXPECT_EQ(t.trackCount, 2);
   // An empty memory writes nothing and is not restarted.
@@ -79,7 +79,7 @@ TEST_F(TrackLogTest, LoggingOffRestartsTheMemoryWithoutAFile) {
 }
 
 TEST_F(TrackLogTest, The99thBeaconWritesTheLogAndKeepsTheNewest10) {
-  for (int n = 1; n <= ALL_BEACON_CAPACITY; ++n) appendAllBeacon(s, beaconOf(n));
+  for (int n = 1; n <= ALL_BEACON_CAPACITY; ++n) recordBeacon(s, beaconOf(n));
   const std::string file = station.files.read("BL141200.LOG");
   EXPECT_EQ(lineCount(file), 99u);
   EXPECT_TRUE(file.ends_with(beaconOf(99).trimmedText() + "\r\n"));
@@ -90,7 +90,7 @@ TEST_F(TrackLogTest, The99thBeaconWritesTheLogAndKeepsTheNewest10) {
 
 TEST_F(TrackLogTest, LoggingOffStillCutsTheListTo10) {
   s.settings.fileSavingOn = OFF;
-  for (int n = 1; n <= ALL_BEACON_CAPACITY; ++n) appendAllBeacon(s, beaconOf(n));
+  for (int n = 1; n <= ALL_BEACON_CAPACITY; ++n) recordBeacon(s, beaconOf(n));
   EXPECT_FALSE(station.files.exists("BL141200.LOG"));
   EXPECT_EQ(t.allCount, 10);
   EXPECT_EQ(t.AllBeaconList[10], beaconOf(99));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "frame/main_loop.h"
 #include "host/peer.h"
 #include "host/serial_ports.h"

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "decode/reports.h"
 #include "sensors/direction_finder.h"
+#include "road/fixes.h"
 #include "sensors/nmea.h"
 #include "sensors/satnav.h"
 #include "sensors/weather.h"
@@ -38,9 +39,9 @@ void readInput(zeko::TestStation& station, std::uint8_t road, std::string_view b
       zeko::readGps(s);
       break;
     case 1:  // one sentence at each base a line can have
-      zeko::decodeSentence(s, bytes, 1, own);
-      zeko::decodeSentence(s, bytes, static_cast<int>(road >> 3), "K3ZQ7     ");
-      zeko::decodeVtg(s, bytes, 0, own);
+      zeko::takeSentence(s, bytes, 1, own);
+      zeko::takeSentence(s, bytes, static_cast<int>(road >> 3), "K3ZQ7     ");
+      zeko::takeCourse(s, bytes, 0, own);
       break;
     case 2:  // the TNC as the GPS feed (SPM), its own course lines and other stations' "$"
       s.sensors.spmOn = road & 8 ? ON : zeko::OFF;

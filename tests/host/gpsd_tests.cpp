@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "host/gpsd_channel.h"
 #include "host/serial_ports.h"
+#include "road/fixes.h"
 #include "sensors/nmea.h"
 #include "support/test_station.h"
 

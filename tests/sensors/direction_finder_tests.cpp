@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sensors/direction_finder.h"
+#include "transmit/scheduler.h"
 #include "support/test_station.h"
 #include "state/transmit_state.h"
 
@@ -100,7 +101,8 @@ TEST_F(DirectionFinderTest, AFullBufferIsDrainedSoOnlyRecentReadingsCount) {
 
 TEST_F(DirectionFinderTest, ATypedHeadingWithItsQualityGoesOutWithTheNextCycle) {
   type("45\r5t");
-  enterBeamHeading(s);
+  EXPECT_TRUE(enterBeamHeading(s));
+  restartPositionReports(s, BEAM_POS_PERIOD);
   EXPECT_EQ(s.tables.PositList[0].textFrom(44).substr(0, 36),
             "\\045/905/DF Bearing & Quality       ");
   EXPECT_EQ(s.sensors.beamSetTime, s.timer());

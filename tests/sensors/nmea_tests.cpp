@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "decode/reports.h"
 #include "frame/main_loop.h"
+#include "road/fixes.h"
 #include "sensors/nmea.h"
 #include "stations/tables.h"
 #include "support/test_station.h"
@@ -27,7 +28,7 @@ class NmeaTest : public ::testing::Test {
   StationRecord& own() { return s.tables.PositList[0]; }
   std::string ownText() { return own().trimmedText(); }
   // A sentence as the port reader hands it over: after the previous line's line feed.
-  void fromPort(const std::string& sentence) { decodeSentence(s, "\n" + sentence, 1, OWN_KEY); }
+  void fromPort(const std::string& sentence) { takeSentence(s, "\n" + sentence, 1, OWN_KEY); }
   void hearFromTnc(const std::string& line) {
     station.tnc().feed(line + "\r\n");
     readPackets(s);
@@ -105,7 +106,7 @@ TEST_F(NmeaTest, AVtgTooLateOrForAnotherStationIsIgnored) {
   fromPort(VTG);
   EXPECT_NE(s.frame.nmeaFixPendingSince, 0) << "a VTG over 3 seconds late completes nothing";
   s.frame.nmeaFixPendingSince = s.timer();
-  decodeVtg(s, VTG, 0, "K3ZQN     ");
+  takeCourse(s, VTG, 0, "K3ZQN     ");
   EXPECT_NE(s.frame.nmeaFixPendingSince, 0);
 }
 

@@ -8,6 +8,9 @@
 #include "stations/tables.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
+#include "files/beacon_log.h"
+#include "files/track_history.h"
+#include "road/reports.h"
 
 namespace zeko {
 namespace {
@@ -327,7 +330,7 @@ TEST_F(TablesTest, MovementFilter) {
     st.frame.nmeaFixPendingSince = 5;
     const StationRecord heard =
         positRecord("W3ABC", std::string("@141159/") + c.heard + ">090/010 new comment");
-    storePosition(st, heard);
+    storeStationPosition(st, heard);
     EXPECT_EQ(st.tables.PositList[1], heard);  // always replaced
     EXPECT_EQ(st.tables.trackCount, c.moved ? 1 : 0);
     if (c.moved) {
@@ -356,8 +359,8 @@ TEST_F(TablesTest, EditedPositionAlwaysCountsAsMovedWithoutAlarm) {
   addPosit(s, "OBJECT1   ");
   const StationRecord same = t.PositList[1];
   t.alarmIndex = 1;
-  storeEditedPosition(s, same);
-  EXPECT_EQ(t.trackCount, 1);
+  EXPECT_TRUE(storeEditedPosition(s, same));
+  EXPECT_EQ(t.trackCount, 0) << "the object editor adds the track point";
   EXPECT_EQ(s.frame.alarmTriggered, OFF);
 }
 
@@ -367,13 +370,13 @@ TEST_F(TablesTest, BeaconTextAndRunningListWrapAtNinetyNine) {
   setBeaconText(s, ">On the road");
   EXPECT_EQ(t.LatestList[1].trimmedText(), "W3ABC     141305 >On the road");
 
-  for (int n = 1; n < ALL_BEACON_CAPACITY; ++n) appendAllBeacon(s, "B" + std::to_string(n));
+  for (int n = 1; n < ALL_BEACON_CAPACITY; ++n) recordBeacon(s, "B" + std::to_string(n));
   EXPECT_EQ(t.allCount, 98);
-  appendAllBeacon(s, "B99");
+  recordBeacon(s, "B99");
   EXPECT_EQ(t.allCount, ALL_BEACON_KEPT);
   for (int i = 1; i <= ALL_BEACON_KEPT; ++i)
     EXPECT_EQ(t.AllBeaconList[i].trimmedText(), "B" + std::to_string(89 + i));
-  appendAllBeacon(s, "B100");
+  recordBeacon(s, "B100");
   EXPECT_EQ(t.allCount, 11);
   EXPECT_EQ(t.AllBeaconList[11].trimmedText(), "B100");
 }
@@ -417,11 +420,11 @@ TEST_F(TablesTest, AfterADayOfHourChangesTheOldestHourLeaves) {
 
 TEST_F(TablesTest, FullTrackMemoryRestartsFromTheCurrentPositions) {
   addPosits(3);
-  for (int n = 1; n < TRACK_CAPACITY; ++n) appendTrack(s, positRecord("T" + std::to_string(n), ""));
+  for (int n = 1; n < TRACK_CAPACITY; ++n) addTrackPoint(s, positRecord("T" + std::to_string(n), ""));
   EXPECT_EQ(t.trackCount, 197);
-  appendTrack(s, positRecord("T198", ""));
+  addTrackPoint(s, positRecord("T198", ""));
   EXPECT_EQ(t.trackCount, 198);
-  appendTrack(s, positRecord("T199", ""));
+  addTrackPoint(s, positRecord("T199", ""));
   EXPECT_EQ(t.trackCount, 4);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(t.TrackMemory[i], t.PositList[i]);
   EXPECT_EQ(t.TrackMemory[4].callsign(), "T199     ");

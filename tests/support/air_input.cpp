@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "stations/tables.h"
 
 namespace zeko {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "support/test_station.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "frame/keys.h"
 #include "support/test_station.h"
 #include "transmit/terminal.h"

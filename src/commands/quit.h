@@ -1,0 +1,12 @@
+// Quitting: the quit page, the TNC handed over, the situation saved to BACKUP.BK, the end.
+#pragma once
+
+#include "state/state.h"
+
+namespace zeko {
+
+// Q: the quit page; "Q" there hands the TNC over, saves to BACKUP.BK and ends the program, any
+// other key goes on.
+void quitDialogue(State& s);
+
+}  // namespace zeko
