@@ -81,7 +81,7 @@ void cycleStation(State& s, int step) {
 
 void unhook(State& s) {
   printAt(s, 22, 1, "Cursr@");
-  s.frame.alarmTriggered = OFF;
+  s.tables.alarmTriggered = OFF;
   releaseHook(s);
 }
 
@@ -163,7 +163,7 @@ void positCommands(State& s, int line) {
   } else if (key == "A") {
     if (t.alarmIndex == index) {
       t.alarmIndex = -1;
-      s.frame.alarmTriggered = OFF;
+      s.tables.alarmTriggered = OFF;
     } else {
       t.alarmIndex = index;
     }
@@ -173,7 +173,7 @@ void positCommands(State& s, int line) {
 }
 
 void nextWeatherStation(State& s) {
-  int& wx = s.frame.wxStationIndex;
+  int& wx = s.sensors.wxStationIndex;
   Tables& t = s.tables;
   int found = -1;
   for (int i = wx + 1; i <= t.positCount; ++i) {

@@ -133,8 +133,8 @@ void editStationAt(State& s, const std::string& position) {
   showMovedStation(s, index);
   if (s.frame.lastCommandKey != "FIX") hookStation(s, index);
   restartUplink(s, index, EDITED_UPLINK_PERIOD);
-  if (isOn(s.frame.ownPositionUnset)) {
-    s.frame.ownPositionUnset = OFF;
+  if (isOn(s.tables.ownPositionUnset)) {
+    s.tables.ownPositionUnset = OFF;
     drawStatusBox(s);
   }
   unhook(s);

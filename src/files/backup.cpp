@@ -273,7 +273,7 @@ void loadBackup(State& s, const std::string& name) {
   }
   applyBackup(s, contents);
   s.frame.lastCommandKey = "L";
-  s.frame.latestPageStart = s.tables.latestCount - 16;
+  s.tables.latestPageStart = s.tables.latestCount - 16;
   showLatest(s);
   if (contents.cut) {
     printAt(s, 24, 1, padTo(name + " holds more than the tables: the surplus was left out", 80));

@@ -173,7 +173,7 @@ void runQuestionnaire(State& s) {
   s.tables.PositList[0] =
       StationRecord(set.ownCall9 + " " + s.frame.dayTimeStampSp + s.frame.entryTimeStamp +
                     "/0000.00N/00000.00W/Default Posit");
-  s.frame.ownPositionUnset = ON;
+  s.tables.ownPositionUnset = ON;
   selectMapAndRedraw(s);
   s.tables.hookedIndex = 0;
   s.platform.screen.locate(25, 1);

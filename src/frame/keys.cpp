@@ -82,7 +82,7 @@ void enterKey(State& s) {
 // position, Ins without a hook places the own station, whatever was viewed or hooked before.
 void insertKey(State& s) {
   Tables& t = s.tables;
-  if (!isOn(t.hooked) && !isOn(s.frame.ownPositionUnset)) return;
+  if (!isOn(t.hooked) && !isOn(s.tables.ownPositionUnset)) return;
   updateCursor(s);
   t.positIndex = isOn(t.hooked) ? t.hookedIndex : 0;
   if (t.positIndex >= 0) editStation(s);
@@ -154,7 +154,7 @@ const std::array SINGLE_KEYS = {
     Binding{19, saveBackupNamed},
     Binding{20,
             [](State& s) {
-              s.frame.terminalEntryText = "Entering CMD: mode...";
+              s.transmit.terminalEntryText = "Entering CMD: mode...";
               talkTo(s);
             }},
     Binding{21, toggleUplink},

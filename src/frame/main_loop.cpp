@@ -33,13 +33,13 @@ constexpr int ALARM_BEEPS = 10;
 constexpr double ALARM_HZ = 2000;
 
 void soundAlarm(State& s) {
-  if (!isOn(s.frame.alarmTriggered)) return;
+  if (!isOn(s.tables.alarmTriggered)) return;
   for (int beep = 0; beep < ALARM_BEEPS; ++beep) {
     s.platform.speaker.tone(ALARM_HZ, 1);
     delaySeconds(s, 0.1);
   }
   // An alarmed station that has since been deleted leaves no entry to show.
-  if (isOn(s.frame.alarmTriggered) && s.tables.alarmIndex >= 0 &&
+  if (isOn(s.tables.alarmTriggered) && s.tables.alarmIndex >= 0 &&
       s.tables.positIndex != s.tables.alarmIndex) {
     s.tables.positIndex = s.tables.alarmIndex;
     showStationOnMap(s);
@@ -77,18 +77,18 @@ void readSensorChannel(State& s) {
   const double now = s.timer();
   if (isOn(set.satnavLink)) {
     if (bytesWaiting(sensor) > 32) {
-      s.frame.satnavLine = readSensorLine(s, *sensor);
+      s.sensors.satnavLine = readSensorLine(s, *sensor);
       readSatnavLine(s);
       showOwnStation(s);
     }
   } else if (isOn(set.gpsPort)) {
     // A fix goes out with the housekeeping it runs at once.
-    if (bytesWaiting(sensor) > 40 && std::fabs(now - s.frame.lastGpsRead) > set.sensorReadPeriod &&
+    if (bytesWaiting(sensor) > 40 && std::fabs(now - s.sensors.lastGpsRead) > set.sensorReadPeriod &&
         readGps(s))
       housekeeping(s);
   } else if (isOn(set.wxPort) || isOn(set.dfPort)) {
-    if (bytesWaiting(sensor) > 1 && std::fabs(now - s.frame.lastWxDfRead) > set.sensorReadPeriod) {
-      s.frame.lastWxDfRead = now;
+    if (bytesWaiting(sensor) > 1 && std::fabs(now - s.sensors.lastWxDfRead) > set.sensorReadPeriod) {
+      s.sensors.lastWxDfRead = now;
       if (isOn(set.wxPort))
         readWeatherStation(s);
       else
@@ -118,7 +118,7 @@ void mainLoopPass(State& s) {
   // one hundredth and miss a second whose readings never land on a whole number.
   const double now = s.timer();
   if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
-  if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
+  if (s.sensors.nmeaFixPendingSince != 0 && s.timer() - s.sensors.nmeaFixPendingSince > 1)
     underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
   underTrap(s, COMM_FILE_NAME, [&] { initReturnedTnc(s); });
   underTrap(s, COMM_FILE_NAME, [&] {
@@ -133,7 +133,7 @@ void mainLoopPass(State& s) {
 double mainLoopNextDue(State& s) {
   double due = intPart(s.timer()) + 1;
   // The fix is committed on the first reading more than a second after it came.
-  if (s.frame.nmeaFixPendingSince != 0) due = std::min(due, s.frame.nmeaFixPendingSince + 1.01);
+  if (s.sensors.nmeaFixPendingSince != 0) due = std::min(due, s.sensors.nmeaFixPendingSince + 1.01);
   return due;
 }
 

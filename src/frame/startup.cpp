@@ -137,7 +137,7 @@ void startUpSequence(State& s) {
 
   openChannels(s);
   underTrap(s, COMM_FILE_NAME, [&] { initTnc(s, s.settings.viaPath); });
-  s.frame.startupQueriesLeft = 2;
+  s.transmit.startupQueriesLeft = 2;
   if (isOn(s.settings.satnavLink)) {
     underTrap(s, COMM_FILE_NAME, [&] {
       s.channels.sensor = s.platform.ports.open("COM2:600,n,8,1,cs0,ds0,cd0", TNC_BUFFER_BYTES);
@@ -146,7 +146,7 @@ void startUpSequence(State& s) {
   underTrap(s, COMM_FILE_NAME, [&] { flushTnc(s); });
 
   if (s.geometry.videoKind == "EGA") screen.colour(15, 0);
-  if (isOn(s.frame.ownPositionUnset)) {
+  if (isOn(s.tables.ownPositionUnset)) {
     printAt(s, 23, 1,
             "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.map file **"
             "** Use text  editor to customize these lines to your prefered area and range **");

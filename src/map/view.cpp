@@ -190,7 +190,7 @@ void showMap(State& s) {
   updateCursor(s);
   plotAllStations(s);
   if (isOn(s.tables.hooked)) hookAtCursor(s);
-  if (isOn(s.frame.ownPositionUnset)) showQthHint(s);
+  if (isOn(s.tables.ownPositionUnset)) showQthHint(s);
   if (!isOn(s.settings.showAllStations)) showJustBanner(s);
   if (isOn(m.bordersOn)) showMapBorders(s);
   s.frame.msgWindowShown = 0;

@@ -57,7 +57,7 @@ void completeReport(State& s, const PositionReport& report) {
     in.statusTag = "Add:";
   }
   storeStationPosition(s, record);
-  if (t.positIndex == s.frame.wxStationIndex) showWxLine(s, t.positIndex);
+  if (t.positIndex == s.sensors.wxStationIndex) showWxLine(s, t.positIndex);
 
   const std::string_view stored = withoutTrailingBlanks(latestEntry(s).view());
   // The comment is the entered prefix and the line from its start on; only its last

@@ -175,12 +175,12 @@ void holdPendingFix(State& s, std::string_view srcKey, std::string_view time,
   const char symbol = fixSymbol(s, srcKey);
   s.sensors.nmeaOwnRecord.assign(
       fixRecord(s, srcKey, time, position, symbol, courseSpeed, altitude, comment).view());
-  s.frame.nmeaFixPendingSince = s.timer();
+  s.sensors.nmeaFixPendingSince = s.timer();
   s.sensors.nmeaOwnIndex = s.tables.positIndex;
 }
 
 bool fixPending(const State& s) {
-  return s.frame.nmeaFixPendingSince != 0;
+  return s.sensors.nmeaFixPendingSince != 0;
 }
 
 void decodeGga(State& s, std::string_view srcKey) {
@@ -232,7 +232,7 @@ StationFix decodeRmc(State& s, std::string_view srcKey) {
   const char symbol = fixSymbol(s, srcKey);
   const StationRecord record =
       fixRecord(s, srcKey, time, position, symbol, courseSpeed, "", "/RMC Fix");
-  s.frame.nmeaFixPendingSince = 0;
+  s.sensors.nmeaFixPendingSince = 0;
   return StationFix{s.tables.positIndex, record};
 }
 
@@ -248,7 +248,7 @@ std::optional<StationFix> completePendingFix(State& s, std::string_view srcKey) 
   SensorState& n = s.sensors;
   const int index = findPosit(s.tables, srcKey);
   if (index == -1 || !fixPending(s) ||
-      std::fabs(s.timer() - s.frame.nmeaFixPendingSince) > VTG_WINDOW_SECONDS ||
+      std::fabs(s.timer() - s.sensors.nmeaFixPendingSince) > VTG_WINDOW_SECONDS ||
       index != n.nmeaOwnIndex)
     return std::nullopt;
   nextField(s);
@@ -329,8 +329,8 @@ bool gpsBurstGoesOn(State& s, double start) {
 
 bool endGpsBurst(State& s) {
   if (!s.sensors.gotFix) return false;
-  s.frame.ownPositionUnset = OFF;
-  s.frame.lastGpsRead = s.timer();
+  s.tables.ownPositionUnset = OFF;
+  s.sensors.lastGpsRead = s.timer();
   return true;
 }
 

@@ -41,7 +41,7 @@ void storeFix(State& s, const std::string& line) {
 
 void readSatnavLine(State& s) {
   SensorState& n = s.sensors;
-  const std::string& raw = s.frame.satnavLine;
+  const std::string& raw = s.sensors.satnavLine;
   const std::string line = raw.substr(std::min(raw.find_first_not_of('\n'), raw.size()));
   if (mid(line, 5, 3) == "LAT")
     n.satnavLatText = "/" + columns(line, 12, 2) + columns(line, 15, 5) + "N";

@@ -11,6 +11,11 @@ struct SensorState {
   // The pending fix: a record waiting for its course and speed, and its PositList index.
   std::string nmeaOwnRecord;
   int nmeaOwnIndex = -1;
+  double nmeaFixPendingSince = 0;  // when the pending fix was held back; 0 = none
+  double lastGpsRead = 0;          // when the GPS last gave a fix
+  double lastWxDfRead = 0;         // when the weather or DF unit was last read
+  std::string satnavLine;          // the navigation link's last line
+  int wxStationIndex = -1;         // the weather station Alt-W reached (a PositList index)
 
   // The sentence being decoded, the position before its "$" and the field scanner's cursor.
   std::string sentence;

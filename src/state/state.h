@@ -95,30 +95,19 @@ struct Settings {
 // Which screen is up: the keys and the lists act on it.
 enum class ScreenKind { Other, Map, Latest, Posits, When, All, Via, Help1, Help2, Help3, Info };
 
-// Working values of the start-up, the main loop and the error trap.
+// Working values of the start-up, the main loop, the key handler and the error trap. Every
+// screen that clears the picture names itself in currentScreen.
 struct FrameState {
   ScreenKind currentScreen = ScreenKind::Other;
   // The message window is on the screen (inMsgCount + outMsgCount rows above row 24); every
   // screen that clears the picture takes it away.
   int msgWindowShown = 0;
   std::string lastCommandKey;
-  int latestPageStart = 0;  // the first LatestList index on the LATEST and WHEN pages
-  int positPageStart = 0;   // the first PositList index on the POSITS page
-  double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
-  int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
   int lastErrorNumber = 0;
-  double nmeaFixPendingSince = 0;
-  double lastGpsRead = 0;
-  double lastWxDfRead = 0;
-  int startupQueriesLeft = 0;
   int hfFactor = 1;
-  std::string satnavLine;
-  int ownPositionUnset = 0;
-  int alarmTriggered = 0;
-  // The key handler's page keys and the terminal's entry text.
+  // The key handler's page keys.
   double zoomFactor = 0;
   int pageStep = 0;
-  std::string terminalEntryText;
   // The key handler's: when the last command ended, and the panel switches it changed.
   double lastCommandTime = 0;
   int panelDirty = 0;

@@ -75,6 +75,12 @@ struct StationFields {
 };
 
 struct Tables {
+  // The list screens: the first LatestList index on the LATEST and WHEN pages, the first
+  // PositList index on the POSITS page, the pixel line of their list cursor.
+  int latestPageStart = 0;
+  int positPageStart = 0;
+  double listCursorY = 62;
+
   // Entries 1..80 (1..60) turn when the oldest is dropped; 81 (61) is the slot just beyond a
   // full table. The arrays of an entry turn with it.
   StationRing<BeaconRecord, LATEST_CAPACITY + 2, LATEST_CAPACITY> LatestList;  // 0..81
@@ -97,6 +103,8 @@ struct Tables {
   int alarmIndex = -1;
   int trackedIndex = -1;
   int hooked = 0;
+  int alarmTriggered = 0;    // the alarmed station moved: the alarm sounds until unhooked
+  int ownPositionUnset = 0;  // the own station still stands at its default position
   // The entry the hook holds (0, the own station, after the questions); -1 when the station
   // was only viewed.
   int hookedIndex = -1;

@@ -7,6 +7,8 @@
 namespace zeko {
 
 struct TransmitState {
+  int startupQueriesLeft = 0;     // the network queries still to send
+  std::string terminalEntryText;  // what the terminal shows when it opens
   double posNextDue = 0;
   double bcnNextDue = 0;
   double bcnPeriod = 60;

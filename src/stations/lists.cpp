@@ -58,11 +58,11 @@ double listCursorStart(const State& s) {
 }
 
 void drawListCursor(State& s, int colour) {
-  s.platform.screen.circle(LIST_CURSOR_X, nearest(s.frame.listCursorY), LIST_CURSOR_RADIUS, colour);
+  s.platform.screen.circle(LIST_CURSOR_X, nearest(s.tables.listCursorY), LIST_CURSOR_RADIUS, colour);
 }
 
 void placeListCursor(State& s) {
-  s.frame.listCursorY = listCursorStart(s);
+  s.tables.listCursorY = listCursorStart(s);
   drawListCursor(s, LIST_CURSOR_COLOUR);
 }
 
@@ -164,7 +164,7 @@ void showLatest(State& s) {
           "UNIT      RECVED BEACON TEXT                (Use F key to see full length lines)");
   printAt(s, 5, 1, BEACON_UNDERLINE);
   placeListCursor(s);
-  const PageWindow page = listPage(s, s.frame.latestPageStart, t.latestCount);
+  const PageWindow page = listPage(s, s.tables.latestPageStart, t.latestCount);
   showPageNumber(s, page, t.latestCount);
   // Full-length lines take two rows, so a long page scrolls the header away.
   const bool fullLength = s.frame.lastCommandKey == "F";
@@ -188,7 +188,7 @@ void showPosits(State& s) {
   printAt(s, 5, 1,
           "--------- ------ ------- -------- ---------$--- --- ---------------------------");
   placeListCursor(s);
-  const PageWindow page = listPage(s, s.frame.positPageStart, t.positCount);
+  const PageWindow page = listPage(s, s.tables.positPageStart, t.positCount);
   screen.locate(FIRST_ENTRY_ROW, 1);
   for (int i = page.start; i <= page.end; ++i) {
     const StationRecord& entry = t.PositList[static_cast<std::size_t>(i)];
@@ -207,7 +207,7 @@ void showWhen(State& s) {
   printAt(s, 2, 5, " BEACONS - WHEN HEARD.   NUMBER RECEIVED PER HOUR FOR LAST 24 HOURS ");
   printAt(s, 5, 1,
           "--------- ----------------------------------------------------------------------");
-  const PageWindow page = listPage(s, s.frame.latestPageStart, t.latestCount);
+  const PageWindow page = listPage(s, s.tables.latestPageStart, t.latestCount);
   showPageNumber(s, page, t.latestCount);
   printAt(s, 4, 1, "Time(Hrs) " + whenHourLabels(t));
   // Each station keeps the row it has on LATEST; the own station counts nothing, so the
@@ -262,12 +262,12 @@ bool showsPagedList(const State& s) {
 void pageList(State& s, int step) {
   FrameState& f = s.frame;
   if (f.currentScreen == ScreenKind::Posits) {
-    f.positPageStart += step;
+    s.tables.positPageStart += step;
     f.lastCommandKey = "P";
     showPosits(s);
     return;
   }
-  f.latestPageStart += step;
+  s.tables.latestPageStart += step;
   if (f.currentScreen == ScreenKind::When) {
     f.lastCommandKey = "W";
     showWhen(s);
@@ -280,7 +280,7 @@ void pageList(State& s, int step) {
 void showLatestLine(State& s, int index) {
   // Every status text heard asks: the length is compared first.
   if (s.frame.currentScreen != ScreenKind::Latest) return;
-  int row = index - s.frame.latestPageStart + FIRST_ENTRY_ROW;
+  int row = index - s.tables.latestPageStart + FIRST_ENTRY_ROW;
   if (row > 23 || row < 1) row = 24;
   const TransmitState& tx = s.transmit;
   if (isOn(s.frame.msgWindowShown) && row >= 24 - tx.inMsgCount - tx.outMsgCount) return;
@@ -296,14 +296,14 @@ bool showsListCursor(const State& s) {
 
 void moveListCursor(State& s, int rows) {
   drawListCursor(s, 0);
-  s.frame.listCursorY += rows * s.geometry.rowHeight;
+  s.tables.listCursorY += rows * s.geometry.rowHeight;
   drawListCursor(s, LIST_CURSOR_COLOUR);
 }
 
 int listCursorLine(const State& s) {
   const FrameState& f = s.frame;
-  const int start = f.currentScreen == ScreenKind::Posits ? f.positPageStart : f.latestPageStart;
-  const double below = (f.listCursorY - listCursorStart(s) + 2) / s.geometry.rowHeight;
+  const int start = f.currentScreen == ScreenKind::Posits ? s.tables.positPageStart : s.tables.latestPageStart;
+  const double below = (s.tables.listCursorY - listCursorStart(s) + 2) / s.geometry.rowHeight;
   return start - 1 + static_cast<int>(intPart(below));
 }
 

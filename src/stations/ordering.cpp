@@ -96,7 +96,7 @@ void killOldBeacons(State& s) {
     else
       ++a;
   }
-  s.frame.latestPageStart = 0;
+  s.tables.latestPageStart = 0;
   s.frame.lastCommandKey = "L";
   showLatest(s);
 }

@@ -285,11 +285,11 @@ StationFields unpackStationRecord(const Tables& t, int index) {
 bool storePosition(State& s, const StationRecord& record) {
   Tables& t = s.tables;
   if (!positIndexInUse(t)) return false;
-  s.frame.nmeaFixPendingSince = 0;
+  s.sensors.nmeaFixPendingSince = 0;
   const double threshold = isOn(s.settings.dupeFilterOff) ? DUPE_THRESHOLD_OFF : DUPE_THRESHOLD;
   StationRecord& stored = t.PositList[t.positIndex];
   const bool moved = movedBeyond(record, stored, threshold);
-  if (moved && t.positIndex == t.alarmIndex) s.frame.alarmTriggered = ON;
+  if (moved && t.positIndex == t.alarmIndex) s.tables.alarmTriggered = ON;
   stored = record;
   return moved;
 }

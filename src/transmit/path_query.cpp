@@ -85,14 +85,14 @@ void sendPing(State& s) {
 
 void queryNet(State& s) {
   // Set, not added: pressing ctrl-Q twice still sends two queries.
-  s.frame.startupQueriesLeft = NET_QUERIES;
+  s.transmit.startupQueriesLeft = NET_QUERIES;
 }
 
 void sendNetQuery(State& s) {
-  if (s.frame.startupQueriesLeft <= 0 || !isOn(s.settings.xmtOn)) return;
+  if (s.transmit.startupQueriesLeft <= 0 || !isOn(s.settings.xmtOn)) return;
   showSending(s);
   sendPacket(s, "?ZEKO?");
-  --s.frame.startupQueriesLeft;
+  --s.transmit.startupQueriesLeft;
 }
 
 void sendWxQuery(State& s) {

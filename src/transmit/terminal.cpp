@@ -192,7 +192,7 @@ void talkTo(State& s) {
   openPrompt(s);
   s.platform.screen.print("Talk to (G)PS/LORAN/WX port or TNC (T)? _");
   if (waitKey(s) != "G") {
-    enterTncTerminal(s, s.frame.terminalEntryText);
+    enterTncTerminal(s, s.transmit.terminalEntryText);
     return;
   }
   const Settings& set = s.settings;

@@ -185,10 +185,10 @@ TEST_F(ReportsTest, ReportsHeardUnderTheOwnCallsignNeverReplaceTheOwnRecord) {
 TEST_F(ReportsTest, OwnFixWaitingForItsCourseIsStored) {
   s.sensors.nmeaOwnIndex = 0;
   s.sensors.nmeaOwnRecord = "N0ZEK     141200 z141155/3900.00N/07630.00W>GGA/NUL/GGA FIX";
-  s.frame.nmeaFixPendingSince = 43190;
+  s.sensors.nmeaFixPendingSince = 43190;
   commitPendingFix(s);
   EXPECT_EQ(positText(0), "N0ZEK     141200 z141155/3900.00N/07630.00W>GGA/NUL/GGA FIX");
-  EXPECT_EQ(s.frame.nmeaFixPendingSince, 0);
+  EXPECT_EQ(s.sensors.nmeaFixPendingSince, 0);
 }
 
 // Status texts.
@@ -284,7 +284,7 @@ TEST_F(ReportsTest, BeaconOnTheLatestScreenRewritesTheStationsLine) {
   // Page 1 shows entries 0..16 on rows 6..22; later entries land on row 24.
   EXPECT_EQ(station.row(8), "N0ABC     141200 Station 2");
   EXPECT_EQ(station.row(24), "N0ABU     141200 Station 20");
-  s.frame.latestPageStart = 16;
+  s.tables.latestPageStart = 16;
   hear("N0ABU>BEACON:Station 20 again");
   EXPECT_EQ(station.row(10), "N0ABU     141200 Station 20 again");
 }

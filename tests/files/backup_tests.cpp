@@ -138,7 +138,7 @@ TEST_F(BackupTest, SaveAndLoadOfFullTablesLeavesThemEqual) {
   EXPECT_EQ(o.tables.trackedIndex, -1);
   EXPECT_EQ(o.map.viewRange, 0.125);
   EXPECT_EQ(o.frame.currentScreen, ScreenKind::Latest);
-  EXPECT_EQ(o.frame.latestPageStart, 64);
+  EXPECT_EQ(o.tables.latestPageStart, 64);
   for (const auto& failure : tableInvariantFailures(o)) ADD_FAILURE() << failure;
 }
 

@@ -200,10 +200,10 @@ TEST_F(HookingTest, PositsCommandsMarkTrackAlarmAndUplink) {
   // The alarm set twice is cleared, and a sounding one falls silent.
   onLine(2, "a");
   EXPECT_EQ(t.alarmIndex, 2);
-  s.frame.alarmTriggered = ON;
+  s.tables.alarmTriggered = ON;
   onLine(2, "A");
   EXPECT_EQ(t.alarmIndex, -1);
-  EXPECT_FALSE(isOn(s.frame.alarmTriggered));
+  EXPECT_FALSE(isOn(s.tables.alarmTriggered));
 
   // QuitXmit only turns an uplinked "+" into "*".
   onLine(1, "Q");
@@ -243,7 +243,7 @@ TEST_F(HookingTest, AltWStepsThroughTheWeatherStationsAndStartsOver) {
     station.screen.locate(1, 17);
     station.screen.print(std::string(34, '#'));
     press(extendedKey(scan::ALT_W));
-    EXPECT_EQ(s.frame.wxStationIndex, step.wxIndex);
+    EXPECT_EQ(s.sensors.wxStationIndex, step.wxIndex);
     EXPECT_EQ(station.row(22), step.row22);
     if (step.wxIndex < 0) {
       EXPECT_EQ(station.screen.rowText(1).substr(16, 34), spaces(34));
@@ -276,7 +276,7 @@ TEST_F(HookingTest, AnAlarmWhoseStationWasDeletedDoesNotMoveTheView) {
   addStation("K1AAA", "3900.00N", "07600.00W");
   addStation("K2BBB", "3910.00N", "07610.00W");
   t.alarmIndex = 2;
-  s.frame.alarmTriggered = ON;
+  s.tables.alarmTriggered = ON;
   deletePosit(s, 2);
   t.positIndex = 1;
   s.settings.xmtOn = OFF;  // no sending tone among the beeps

@@ -102,7 +102,7 @@ TEST_F(KeysTest, InsMovesTheHookedStationOrElseTheUnplacedOwnStation) {
   s.map.cursorLon = 76;
   // Right after the questions the own station is the one to place, even after another
   // station was hooked and let go again.
-  s.frame.ownPositionUnset = ON;
+  s.tables.ownPositionUnset = ON;
   t.hookedIndex = 0;
   press("\r");
   ASSERT_EQ(t.hookedIndex, 1);
@@ -112,7 +112,7 @@ TEST_F(KeysTest, InsMovesTheHookedStationOrElseTheUnplacedOwnStation) {
   pressInsAndDecline();
   EXPECT_EQ(t.positIndex, 0);
   // Once the own station is placed, Ins needs a hook.
-  s.frame.ownPositionUnset = OFF;
+  s.tables.ownPositionUnset = OFF;
   t.positIndex = 1;
   press(extendedKey(scan::INS));
   EXPECT_EQ(t.positIndex, 1);

@@ -46,18 +46,18 @@ TEST_F(MainLoop, HousekeepingRunsOnEveryPassWhoseReadingIsAWholeSecond) {
 }
 
 TEST_F(MainLoop, QueriesGoOutOnlyWithTransmitOnAndHfDoublesTheFactor) {
-  t.s.frame.startupQueriesLeft = 2;
+  t.s.transmit.startupQueriesLeft = 2;
   t.s.settings.xmtOn = OFF;
   t.s.settings.hfBand = ON;
   at(NOON + 100);
   housekeeping(t.s);
   EXPECT_EQ(t.tnc().sent(), "");
-  EXPECT_EQ(t.s.frame.startupQueriesLeft, 2);
+  EXPECT_EQ(t.s.transmit.startupQueriesLeft, 2);
   EXPECT_EQ(t.s.frame.hfFactor, 2);
 }
 
 TEST_F(MainLoop, TheAlarmBeepsTenTimesOnEachRun) {
-  t.s.frame.alarmTriggered = ON;
+  t.s.tables.alarmTriggered = ON;
   t.s.settings.xmtOn = OFF;  // no sending tone among the beeps
   at(NOON + 100);
   housekeeping(t.s);
@@ -71,15 +71,15 @@ TEST_F(MainLoop, TheAlarmBeepsTenTimesOnEachRun) {
 TEST_F(MainLoop, SensorPeriodIsAnAbsoluteDifferenceThatSurvivesMidnight) {
   t.s.settings.wxPort = ON;
   t.s.settings.sensorReadPeriod = 20;
-  t.s.frame.lastWxDfRead = 86390;
+  t.s.sensors.lastWxDfRead = 86390;
   at(5 * 100 + 50);  // 00:00:05.50, so the difference is 86385 s
   t.sensor().feed("ab");
   mainLoopPass(t.s);
-  EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 5.5);
+  EXPECT_DOUBLE_EQ(t.s.sensors.lastWxDfRead, 5.5);
   // Within the period nothing is read again.
   at(10 * 100 + 50);
   mainLoopPass(t.s);
-  EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 5.5);
+  EXPECT_DOUBLE_EQ(t.s.sensors.lastWxDfRead, 5.5);
 }
 
 TEST_F(MainLoop, OnlyTheFirstConfiguredSensorBranchRuns) {
@@ -106,8 +106,8 @@ TEST_F(MainLoop, OnlyTheFirstConfiguredSensorBranchRuns) {
     const std::string line = "$NAV,fix\r";
     station.sensor().feed(line + std::string(static_cast<std::size_t>(c.bytes) - line.size(), 'x'));
     mainLoopPass(s);
-    EXPECT_EQ(s.frame.satnavLine, c.satnavLine) << c.satnav << c.gps << c.wx << c.bytes;
-    EXPECT_EQ(s.frame.lastWxDfRead != 0, c.weatherRead) << c.satnav << c.gps << c.wx;
+    EXPECT_EQ(s.sensors.satnavLine, c.satnavLine) << c.satnav << c.gps << c.wx << c.bytes;
+    EXPECT_EQ(s.sensors.lastWxDfRead != 0, c.weatherRead) << c.satnav << c.gps << c.wx;
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(MainLoop, OneByteIsNotEnoughForTheWeatherStation) {
   at(NOON + 50);
   t.sensor().feed("a");
   mainLoopPass(t.s);
-  EXPECT_DOUBLE_EQ(t.s.frame.lastWxDfRead, 0);
+  EXPECT_DOUBLE_EQ(t.s.sensors.lastWxDfRead, 0);
 }
 
 TEST_F(MainLoop, WaitKeyUpperCasesAndGivesNothingForEnterOrAfterFifteenSeconds) {

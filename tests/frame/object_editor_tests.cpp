@@ -303,7 +303,7 @@ TEST_F(ObjectEditorTest, TypedPositions) {
 }
 
 TEST_F(ObjectEditorTest, CtrlFRepositionsTheOwnStationWithoutHookingIt) {
-  s.frame.ownPositionUnset = ON;
+  s.tables.ownPositionUnset = ON;
   type("3845.50N");
   type("07710.25W");
   answerEditor("", "", "", "", "");
@@ -312,7 +312,7 @@ TEST_F(ObjectEditorTest, CtrlFRepositionsTheOwnStationWithoutHookingIt) {
   EXPECT_EQ(t.PositList[0].trimmedText(), "N0ZEK     141200 +141200/3845.50N/07710.25W-Home");
   EXPECT_FALSE(isOn(t.hooked));
   EXPECT_EQ(t.hookedIndex, -1);
-  EXPECT_FALSE(isOn(s.frame.ownPositionUnset));
+  EXPECT_FALSE(isOn(s.tables.ownPositionUnset));
   EXPECT_EQ(t.uplinkPeriod[0], 5);
   EXPECT_EQ(t.trackCount, 1);
 }
@@ -332,7 +332,7 @@ TEST_F(ObjectEditorTest, InsertMovesTheHookedStationAndCChangesAnEntry) {
   // C on POSITS changes the entry where it is, wherever the map cursor was left.
   s.map.cursorPositionText = "/3800.12N/07700.34W";
   press("P");
-  s.frame.listCursorY = 62 + 2 * 14;
+  s.tables.listCursorY = 62 + 2 * 14;
   key("C");
   answerEditor("S", "", "0", "Anchored", "");
   press("\r");

@@ -89,7 +89,7 @@ TEST_F(StartUpFixture, OwnStationIsOnLineWhetherConfiguredOrAsked) {
   EXPECT_EQ(t.s.tables.LatestList[0].trimmedText(), "N0ZEK     141200 @141200/ZEKO 3.06 on line.");
   EXPECT_EQ(t.s.settings.viaPath, "RELAY,WIDE");
   EXPECT_EQ(t.s.map.homeRange, 64);
-  EXPECT_EQ(t.s.frame.startupQueriesLeft, 2);
+  EXPECT_EQ(t.s.transmit.startupQueriesLeft, 2);
 }
 
 TEST_F(StartUpFixture, WithoutTheCatalogueTheStationNamesItAndEnds) {

@@ -58,7 +58,7 @@ void readInput(zeko::TestStation& station, std::uint8_t road, std::string_view b
     case 4:  // the navigation link, one line at a time
       for (std::size_t at = 0; at <= bytes.size();) {
         const std::size_t end = std::min(bytes.find('\r', at), bytes.size());
-        s.frame.satnavLine = std::string(bytes.substr(at, end - at));
+        s.sensors.satnavLine = std::string(bytes.substr(at, end - at));
         zeko::readSatnavLine(s);
         at = end + 1;
       }
@@ -71,7 +71,7 @@ void readInput(zeko::TestStation& station, std::uint8_t road, std::string_view b
       zeko::dopplerBearing(bytes, 0);
       break;
   }
-  if (s.frame.nmeaFixPendingSince != 0) zeko::commitPendingFix(s);
+  if (s.sensors.nmeaFixPendingSince != 0) zeko::commitPendingFix(s);
   zeko::showWxLine(s, 0);
 }
 

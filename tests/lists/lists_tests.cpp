@@ -153,7 +153,7 @@ TEST_F(ListsTest, LatestCutsLinesTo80ColumnsUnlessFullLengthWasAsked) {
 
 TEST_F(ListsTest, LatestLastPageOfThirtyThree) {
   hearStations(33);
-  s.frame.latestPageStart = 32;
+  s.tables.latestPageStart = 32;
   showLatest(s);
   EXPECT_EQ(station.row(5), rowWith({{1, BEACON_UNDERLINE}, {69, "Pg 3 of 3 "}}));
   EXPECT_EQ(listedRows(), (std::vector<std::string>{station.row(5), "K32AB     141200 beacon 32",
@@ -166,13 +166,13 @@ TEST_F(ListsTest, PagingMovesTheListShownAndReturnsToShortLines) {
   s.frame.lastCommandKey = "F";
   showLatest(s);
   pageList(s, 16);
-  EXPECT_EQ(s.frame.latestPageStart, 16);
+  EXPECT_EQ(s.tables.latestPageStart, 16);
   EXPECT_EQ(s.frame.lastCommandKey, "L");
   EXPECT_EQ(station.row(6), "K16AB     141200 beacon 16");
   EXPECT_EQ(station.row(22), "K32AB     141200 beacon 32");
   pageList(s, 16);
   pageList(s, 16);  // past the end: the last page again
-  EXPECT_EQ(s.frame.latestPageStart, 32);
+  EXPECT_EQ(s.tables.latestPageStart, 32);
   EXPECT_EQ(station.row(14), "K40AB     141200 beacon 40");
 
   // WHEN pages with LATEST; POSITS has a page of its own.
@@ -180,15 +180,15 @@ TEST_F(ListsTest, PagingMovesTheListShownAndReturnsToShortLines) {
   pageList(s, -16);
   EXPECT_EQ(s.frame.currentScreen, ScreenKind::When);
   EXPECT_EQ(s.frame.lastCommandKey, "W");
-  EXPECT_EQ(s.frame.latestPageStart, 16);
+  EXPECT_EQ(s.tables.latestPageStart, 16);
   EXPECT_EQ(station.row(6), "K16AB");
 
   showPosits(s);
   pageList(s, 16);
   EXPECT_EQ(s.frame.currentScreen, ScreenKind::Posits);
   EXPECT_EQ(s.frame.lastCommandKey, "P");
-  EXPECT_EQ(s.frame.positPageStart, 16);
-  EXPECT_EQ(s.frame.latestPageStart, 16);
+  EXPECT_EQ(s.tables.positPageStart, 16);
+  EXPECT_EQ(s.tables.latestPageStart, 16);
   EXPECT_EQ(left(station.row(6), 9), "K16AB    ");
 
   EXPECT_TRUE(showsPagedList(s));
@@ -279,7 +279,7 @@ TEST_F(ListsTest, WhenShowsAtMost23HoursAndKeepsTheLatestRows) {
   t.hourColumn = 23;
   for (int h = 0; h <= 23; ++h) t.HeardCounts.at(h, 0) = static_cast<std::int16_t>(h);
   t.HeardCounts.at(1, 17) = 4;
-  s.frame.latestPageStart = 16;
+  s.tables.latestPageStart = 16;
   showWhen(s);
   std::string labels = "Time(Hrs) ";
   for (int h = 23; h >= 1; --h) labels += right(" " + std::to_string(h), 2) + " ";
@@ -393,7 +393,7 @@ TEST_F(ListsTest, OnlyFromListsOneStationWithoutPausing) {
 
 TEST_F(ListsTest, ListCursorStartsOnTheUnderlineAndSelectsLines) {
   hearStations(40);
-  s.frame.latestPageStart = 16;
+  s.tables.latestPageStart = 16;
   showLatest(s);
   EXPECT_TRUE(showsListCursor(s));
   EXPECT_EQ(listCursorLine(s), 15);
@@ -410,7 +410,7 @@ TEST_F(ListsTest, ListCursorStartsOnTheUnderlineAndSelectsLines) {
   EXPECT_EQ(listCursorLine(s), 15);
 
   addPositions(3);
-  s.frame.positPageStart = 0;
+  s.tables.positPageStart = 0;
   showPosits(s);
   moveListCursor(s, 2);
   EXPECT_EQ(listCursorLine(s), 1);
@@ -432,7 +432,7 @@ TEST_F(ListsTest, ListCursorLinesOnTheNarrowScreen) {
 
 TEST_F(ListsTest, LatestLineIsRewrittenInPlace) {
   hearStations(33);
-  s.frame.latestPageStart = 16;
+  s.tables.latestPageStart = 16;
   showLatest(s);
   t.LatestList[20] = padTo(callOf(20), 10) + "141215 new text";
   showLatestLine(s, 20);

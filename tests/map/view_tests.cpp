@@ -201,7 +201,7 @@ TEST_F(Redraw, EndAndShiftEndRestoreTheirViews) {
 
 TEST_F(Redraw, TheFirstRunShowsWhereToPutTheOwnStation) {
   testMap(100, {"0,0,9", "10,10", "20,20"});
-  t.s.frame.ownPositionUnset = ON;
+  t.s.tables.ownPositionUnset = ON;
   selectMapAndRedraw(t.s);
   EXPECT_EQ(t.row(3).substr(50), "Move cursor to your  QTH with");
   EXPECT_EQ(t.row(4).substr(50), "(shift)arrows, NumLok off and");

@@ -56,20 +56,20 @@ TEST_F(NmeaTest, AnRmcLineOnThePortIsStoredAtOnceAndEndsTheBurst) {
   EXPECT_TRUE(readGps(s));
   EXPECT_EQ(ownText(), std::string(OWN_START) + "z141235/4807.03N/01131.00Eo084/022/RMC Fix");
   EXPECT_TRUE(s.sensors.gotRmc);
-  EXPECT_EQ(s.frame.nmeaFixPendingSince, 0);
-  EXPECT_EQ(s.frame.lastGpsRead, s.timer());
+  EXPECT_EQ(s.sensors.nmeaFixPendingSince, 0);
+  EXPECT_EQ(s.sensors.lastGpsRead, s.timer());
   EXPECT_GT(station.sensor().bytesWaiting(), 40) << "the GGA after it waits for the next burst";
   EXPECT_EQ(station.row(1).substr(59), " Getting NMEA fix...");
 }
 
 TEST_F(NmeaTest, ABurstWithoutAFixLeavesTheLastReadTimeAndEndsWithinThreeSeconds) {
-  s.frame.lastGpsRead = 5;
+  s.sensors.lastGpsRead = 5;
   std::string noise;
   for (int i = 0; i < 12; ++i) noise += "\n$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00\r";
   station.sensor().feed(noise);
   const double start = s.timer();
   EXPECT_FALSE(readGps(s));
-  EXPECT_EQ(s.frame.lastGpsRead, 5);
+  EXPECT_EQ(s.sensors.lastGpsRead, 5);
   EXPECT_LE(s.timer() - start, 4.01);
 }
 
@@ -88,7 +88,7 @@ TEST_F(NmeaTest, AGgaWaitsForItsVtgWithinThreeSeconds) {
   fromPort(VTG);
   EXPECT_TRUE(s.sensors.gotRmc) << "a fix followed by its VTG ends the burst";
   EXPECT_EQ(ownText(), std::string(OWN_START) + "z141235/4807.03N/01131.00Eo054/005/GGA FIX");
-  EXPECT_EQ(s.frame.nmeaFixPendingSince, 0);
+  EXPECT_EQ(s.sensors.nmeaFixPendingSince, 0);
 }
 
 TEST_F(NmeaTest, AGgaAloneIsStoredByTheMainLoopASecondLater) {
@@ -102,12 +102,12 @@ TEST_F(NmeaTest, AGgaAloneIsStoredByTheMainLoopASecondLater) {
 
 TEST_F(NmeaTest, AVtgTooLateOrForAnotherStationIsIgnored) {
   fromPort(GGA);
-  s.frame.nmeaFixPendingSince = s.timer() - 3.5;
+  s.sensors.nmeaFixPendingSince = s.timer() - 3.5;
   fromPort(VTG);
-  EXPECT_NE(s.frame.nmeaFixPendingSince, 0) << "a VTG over 3 seconds late completes nothing";
-  s.frame.nmeaFixPendingSince = s.timer();
+  EXPECT_NE(s.sensors.nmeaFixPendingSince, 0) << "a VTG over 3 seconds late completes nothing";
+  s.sensors.nmeaFixPendingSince = s.timer();
   takeCourse(s, VTG, 0, "K3ZQN     ");
-  EXPECT_NE(s.frame.nmeaFixPendingSince, 0);
+  EXPECT_NE(s.sensors.nmeaFixPendingSince, 0);
 }
 
 TEST_F(NmeaTest, TheNextGgaCommitsThePendingFixFirst) {
@@ -142,7 +142,7 @@ TEST_F(NmeaTest, FixesOfEveryKind) {
   for (const Case& c : cases) {
     own() = std::string(OWN_START) + "@141200/3858.50N/07629.50W#Home";
     fromPort(c.sentence);
-    if (s.frame.nmeaFixPendingSince != 0) commitPendingFix(s);
+    if (s.sensors.nmeaFixPendingSince != 0) commitPendingFix(s);
     EXPECT_EQ(own().textFrom(18).substr(0, 62), padTo(c.stored, 62)) << c.sentence;
   }
   // A VTG of another talker completes a fix the same way.
@@ -207,7 +207,7 @@ TEST_F(NmeaTest, SentencesWithTooFewCommasLeaveTheErrorTexts) {
   own() = std::string(OWN_START) + "@141200/3858.50N/07629.50W#Home";
   for (const char* cut : {"$GPGGA,123519,4807.038,N", "$GPGLL,4001.74", "$GPGGA"}) {
     fromPort(cut);
-    EXPECT_EQ(s.frame.nmeaFixPendingSince, 0) << cut;
+    EXPECT_EQ(s.sensors.nmeaFixPendingSince, 0) << cut;
     EXPECT_EQ(ownText(), std::string(OWN_START) + "@141200/3858.50N/07629.50W#Home") << cut;
   }
   fromPort(GGA);
@@ -219,7 +219,7 @@ TEST_F(NmeaTest, AFieldCursorPastTheNinetyNinthCharacterShowsTheCommaError) {
   s.platform.screen.locate(10, 1);
   fromPort("$GPGGA," + std::string(100, '1') + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M");
   EXPECT_EQ(station.row(10), " Can't find comma");
-  EXPECT_EQ(s.frame.nmeaFixPendingSince, 0) << "the sentence is dropped";
+  EXPECT_EQ(s.sensors.nmeaFixPendingSince, 0) << "the sentence is dropped";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class SatnavTest : public ::testing::Test {
  protected:
   SatnavTest() { s.tables.PositList[0] = "N0ZEK     141200 @141200/3858.50N/07629.50W#Home"; }
   void line(const std::string& text) {
-    s.frame.satnavLine = text;
+    s.sensors.satnavLine = text;
     readSatnavLine(s);
   }
   std::string own() { return s.tables.PositList[0].trimmedText(); }

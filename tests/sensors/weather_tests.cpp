@@ -88,7 +88,7 @@ TEST_F(WeatherTest, LinesOfAnotherLengthAreShownRawAndChangeNothing) {
 
 TEST_F(WeatherTest, TheMainLoopReadsTheStationOncePerReadPeriod) {
   s.settings.sensorReadPeriod = 20;
-  s.frame.lastWxDfRead = s.timer();
+  s.sensors.lastWxDfRead = s.timer();
   station.sensor().feed("00C133A0000002D\r00C133A0000002D\r");
   const auto runLoop = [&](double seconds) {
     const double until = s.timer() + seconds;

@@ -102,7 +102,7 @@ TEST_F(OrderingTest, KillOldOnTheFifteenth) {
   hear("OLD01", "010000");
   hear("YEST14", "140000", 9);
   hear("ALSO13", "130001");
-  s.frame.latestPageStart = 16;
+  s.tables.latestPageStart = 16;
   killOldBeacons(s);
   ASSERT_EQ(t.latestCount, 2);
   EXPECT_EQ(t.LatestList[1].callsign(), "YEST14   ");
@@ -110,7 +110,7 @@ TEST_F(OrderingTest, KillOldOnTheFifteenth) {
   EXPECT_EQ(t.LatestList[2].callsign(), "NEW15    ");
   EXPECT_EQ(t.HeardCounts.at(1, 2), 7);
   EXPECT_EQ(t.HeardCounts.at(1, 3), 0);
-  EXPECT_EQ(s.frame.latestPageStart, 0);
+  EXPECT_EQ(s.tables.latestPageStart, 0);
   EXPECT_EQ(s.frame.currentScreen, ScreenKind::Latest);
 }
 

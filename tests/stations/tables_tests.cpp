@@ -327,7 +327,7 @@ TEST_F(TablesTest, MovementFilter) {
     st.tables.PositList[1] = positRecord("W3ABC", std::string("!******/") + c.stored + ">");
     st.settings.dupeFilterOff = c.dupeFilterOff;
     st.tables.alarmIndex = 1;
-    st.frame.nmeaFixPendingSince = 5;
+    st.sensors.nmeaFixPendingSince = 5;
     const StationRecord heard =
         positRecord("W3ABC", std::string("@141159/") + c.heard + ">090/010 new comment");
     storeStationPosition(st, heard);
@@ -336,8 +336,8 @@ TEST_F(TablesTest, MovementFilter) {
     if (c.moved) {
       EXPECT_EQ(st.tables.TrackMemory[1], heard);
     }
-    EXPECT_EQ(st.frame.alarmTriggered, c.moved ? ON : OFF);
-    EXPECT_EQ(st.frame.nmeaFixPendingSince, 0);
+    EXPECT_EQ(st.tables.alarmTriggered, c.moved ? ON : OFF);
+    EXPECT_EQ(st.sensors.nmeaFixPendingSince, 0);
   }
 }
 
@@ -361,7 +361,7 @@ TEST_F(TablesTest, EditedPositionAlwaysCountsAsMovedWithoutAlarm) {
   t.alarmIndex = 1;
   EXPECT_TRUE(storeEditedPosition(s, same));
   EXPECT_EQ(t.trackCount, 0) << "the object editor adds the track point";
-  EXPECT_EQ(s.frame.alarmTriggered, OFF);
+  EXPECT_EQ(s.tables.alarmTriggered, OFF);
 }
 
 TEST_F(TablesTest, BeaconTextAndRunningListWrapAtNinetyNine) {

@@ -164,7 +164,7 @@ TEST_F(TerminalTest, TalkingToTheSensorWithoutOneDoesNothingAndAnyOtherAnswerIsT
   EXPECT_EQ(station.row(23), " Talk to (G)PS/LORAN/WX port or TNC (T)? _");
   station.keyboard.press("x");
   press("\x1b");
-  s.frame.terminalEntryText = "Entering CMD: mode...";
+  s.transmit.terminalEntryText = "Entering CMD: mode...";
   talkTo(s);
   EXPECT_EQ(station.tnc().sent(), std::string(BEFORE) + AFTER);
 }
