@@ -101,11 +101,11 @@ void beaconStep(State& s) {
 // A position taken from a sensor or typed in manually keeps the time of its fix or entry;
 // any other is stamped with the time it goes out.
 void refreshOwnTimes(State& s) {
-  std::string own = s.tables.PositList[0].text();
-  if (rtrim(own).ends_with("(manual)") || isOn(s.sensors.spmOn) || isOn(s.settings.gpsPort)) return;
-  setMid(own, 11, s.frame.dayTimeStamp);
-  setMid(own, 18, s.frame.entryTimeStamp);
-  s.tables.PositList[0] = StationRecord(own);
+  StationRecord& own = s.tables.PositList[0];
+  if (rtrim(own.view()).ends_with("(manual)") || isOn(s.sensors.spmOn) || isOn(s.settings.gpsPort))
+    return;
+  own.setReceivedText(s.frame.dayTimeStamp);
+  own.setEnteredField(s.frame.entryTimeStamp);
 }
 
 void positionStep(State& s) {

@@ -118,9 +118,7 @@ void setWideAlias(State& s) {
     sendTncCommand(s, "MYA WIDE");
     sendTncCommand(s, "conv");
     printAt(s, 1, NOTICE_COLUMN, spaces(NOTICE_WIDTH));
-    std::string own = s.tables.PositList[0].text();
-    setMid(own, 45, padTo("WIDE area ZEKO digi (manually set) ", 36));
-    s.tables.PositList[0] = StationRecord(own);
+    s.tables.PositList[0].setFromCourse(padTo("WIDE area ZEKO digi (manually set) ", 36));
   }
   screen.box(0, 0, 639, frameBottom, 14);
 }
