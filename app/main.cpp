@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
-#include "frame/startup.h"
 #include "devices/kiss_tnc.h"
 #include "devices/sim_sensors.h"
 #include "devices/tnc_simulator.h"
+#include "frame/startup.h"
 #include "headless/headless_platform.h"
 #include "headless/real_time.h"
-#include "runner/script_runner.h"
 #include "headless/seeded_random.h"
 #include "host/data_directory.h"
 #include "host/disk_files.h"
@@ -29,8 +27,10 @@
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
 #include "host/system_random.h"
+#include "runner/script_runner.h"
 #include "sdl/sdl_speaker.h"
 #include "sdl/sdl_window.h"
+#include "state/state.h"
 
 namespace zeko {
 namespace {

@@ -17,8 +17,6 @@
 // The last line reads: quiet_lines_per_s=N drawn_lines_per_s=N allocations_per_line=N
 // For profiling one capture and one mode: `--no-demo`, `--only quiet|drawn` (no checksum
 // compared then), e.g. under `valgrind --tool=callgrind` with a 60,000-line capture.
-#include "road/heard_lines.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -36,6 +34,7 @@
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/font.h"
+#include "road/heard_lines.h"
 #include "transmit/messages.h"
 
 namespace {

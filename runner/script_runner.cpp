@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "state/state.h"
 #include "frame/startup.h"
-#include "platform/error.h"
 #include "host/png.h"
+#include "platform/error.h"
+#include "state/state.h"
 
 namespace zeko {
 

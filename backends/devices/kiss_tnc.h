@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/clock.h"
 #include "devices/kiss_frames.h"
 #include "devices/tapr_tnc.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 namespace zeko {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "devices/demo_traffic.h"
 #include "devices/memory_channel.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 namespace zeko {

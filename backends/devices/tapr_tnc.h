@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
 #include "devices/demo_traffic.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 namespace zeko {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
 #include "devices/demo_correspondents.h"
 #include "devices/demo_traffic.h"
 #include "devices/tapr_tnc.h"
+#include "platform/clock.h"
 #include "platform/serial.h"
 
 namespace zeko {

@@ -1,8 +1,8 @@
 // A GPS served by gpsd, as if its receiver were on the sensor port.
 #include "host/gpsd_channel.h"
 
-#include "platform/error.h"
 #include "host/tcp_channel.h"
+#include "platform/error.h"
 
 namespace zeko {
 

@@ -9,11 +9,11 @@
 #include <type_traits>
 
 #include "devices/kiss_tnc.h"
-#include "platform/error.h"
 #include "host/gpsd_channel.h"
 #include "host/pty_channel.h"
 #include "host/serial_device.h"
 #include "host/tcp_channel.h"
+#include "platform/error.h"
 #include "platform/plain_text.h"
 
 namespace zeko {

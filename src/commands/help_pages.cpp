@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "map/panel.h"
 
 namespace zeko {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/text.h"
-#include "console/utilities.h"
-#include "map/cursor.h"
 #include "commands/object_editor.h"
+#include "console/utilities.h"
+#include "core/text.h"
+#include "map/cursor.h"
 #include "map/view.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
@@ -27,7 +27,6 @@ std::string askCommand(State& s, const char* commands) {
   return waitKey(s);
 }
 
-
 bool offScreen(const State& s, double lat, double lon) {
   return std::fabs(s.map.mapCentreLon - lon) > s.map.viewRange / 38 ||
          std::fabs(s.map.mapCentreLat - lat) > s.map.viewRange / 55;
@@ -45,11 +44,6 @@ std::string offScreenAnswer(State& s) {
 }
 
 }  // namespace
-
-
-
-
-
 
 void cycleStation(State& s, int step) {
   Tables& t = s.tables;
@@ -192,6 +186,5 @@ void nextWeatherStation(State& s) {
   }
   clearStatusLine(s);
 }
-
 
 }  // namespace zeko

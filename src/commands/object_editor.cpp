@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/text.h"
-#include "console/utilities.h"
 #include "commands/hooking.h"
+#include "console/utilities.h"
+#include "core/text.h"
 #include "files/track_history.h"
 #include "map/panel.h"
 #include "map/plot.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "platform/error.h"
 
 namespace zeko {

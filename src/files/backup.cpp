@@ -8,9 +8,9 @@
 #include <set>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "files/beacon_log.h"
 #include "files/file_lines.h"
 #include "files/listing.h"

@@ -3,16 +3,16 @@
 
 #include <optional>
 
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "files/file_lines.h"
-#include "stations/tables.h"
 #include "files/listing.h"
 #include "map/plot.h"
 #include "map/view.h"
 #include "platform/error.h"
 #include "platform/keyboard.h"
+#include "stations/tables.h"
 
 namespace zeko {
 

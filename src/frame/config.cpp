@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "map/cursor.h"
 #include "map/view.h"
 #include "platform/error.h"

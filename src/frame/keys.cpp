@@ -6,17 +6,17 @@
 #include <cmath>
 #include <string>
 
-#include "core/text.h"
-#include "console/utilities.h"
+#include "commands/help_pages.h"
+#include "commands/hooking.h"
+#include "commands/object_editor.h"
 #include "commands/quit.h"
+#include "console/utilities.h"
+#include "core/text.h"
 #include "files/backup.h"
 #include "files/track_history.h"
 #include "frame/config.h"
 #include "frame/main_loop.h"
-#include "commands/help_pages.h"
 #include "map/cursor.h"
-#include "commands/hooking.h"
-#include "commands/object_editor.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"

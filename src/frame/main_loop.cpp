@@ -5,16 +5,16 @@
 #include <cmath>
 #include <string>
 
-#include "console/error_trap.h"
-#include "core/text.h"
-#include "console/utilities.h"
-#include "link/tnc_link.h"
-#include "road/fixes.h"
-#include "road/heard_lines.h"
-#include "frame/keys.h"
 #include "commands/hooking.h"
+#include "console/error_trap.h"
+#include "console/utilities.h"
+#include "core/text.h"
+#include "frame/keys.h"
+#include "link/tnc_link.h"
 #include "map/panel.h"
 #include "map/plot.h"
+#include "road/fixes.h"
+#include "road/heard_lines.h"
 #include "sensors/direction_finder.h"
 #include "sensors/nmea.h"
 #include "sensors/satnav.h"
@@ -83,11 +83,12 @@ void readSensorChannel(State& s) {
     }
   } else if (isOn(set.gpsPort)) {
     // A fix goes out with the housekeeping it runs at once.
-    if (bytesWaiting(sensor) > 40 && std::fabs(now - s.sensors.lastGpsRead) > set.sensorReadPeriod &&
-        readGps(s))
+    if (bytesWaiting(sensor) > 40 &&
+        std::fabs(now - s.sensors.lastGpsRead) > set.sensorReadPeriod && readGps(s))
       housekeeping(s);
   } else if (isOn(set.wxPort) || isOn(set.dfPort)) {
-    if (bytesWaiting(sensor) > 1 && std::fabs(now - s.sensors.lastWxDfRead) > set.sensorReadPeriod) {
+    if (bytesWaiting(sensor) > 1 &&
+        std::fabs(now - s.sensors.lastWxDfRead) > set.sensorReadPeriod) {
       s.sensors.lastWxDfRead = now;
       if (isOn(set.wxPort))
         readWeatherStation(s);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "console/error_trap.h"
-#include "core/text.h"
 #include "console/utilities.h"
-#include "link/tnc_link.h"
+#include "core/text.h"
 #include "files/backup.h"
 #include "frame/config.h"
 #include "frame/main_loop.h"
 #include "frame/title.h"
+#include "link/tnc_link.h"
 #include "map/catalogue.h"
 #include "map/panel.h"
 #include "map/view.h"

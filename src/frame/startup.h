@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "state/state.h"
 #include "platform/error.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "map/line_items.h"
 #include "map/map_file.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "map/line_items.h"
 
 namespace zeko {

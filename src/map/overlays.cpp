@@ -2,10 +2,10 @@
 // redraw; the feature switches also decide what the next redraw draws.
 #include "map/overlays.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
-#include "map/station_hook.h"
+#include "core/text.h"
 #include "map/plot.h"
+#include "map/station_hook.h"
 #include "map/view.h"
 
 namespace zeko {

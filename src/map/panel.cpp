@@ -1,8 +1,8 @@
 // The control panel, the timers line and the time stamps.
 #include "map/panel.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "map/view.h"
 
 namespace zeko {

@@ -6,12 +6,12 @@
 #include <bit>
 #include <cmath>
 
-#include "core/text.h"
 #include "console/utilities.h"
-#include "stations/tables.h"
+#include "core/text.h"
 #include "map/station_hook.h"
 #include "map/symbols.h"
 #include "map/view.h"
+#include "stations/tables.h"
 
 namespace zeko {
 

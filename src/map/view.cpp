@@ -8,15 +8,15 @@
 #include <cmath>
 #include <utility>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "map/catalogue.h"
 #include "map/cursor.h"
-#include "map/station_hook.h"
 #include "map/map_file.h"
 #include "map/overlays.h"
 #include "map/panel.h"
 #include "map/plot.h"
+#include "map/station_hook.h"
 
 namespace zeko {
 

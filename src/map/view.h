@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "state/state.h"
 #include "platform/screen.h"
+#include "state/state.h"
 
 namespace zeko {
 

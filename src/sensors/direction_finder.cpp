@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 

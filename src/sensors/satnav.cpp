@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "sensors/sensor_port.h"
 
 namespace zeko {

@@ -153,7 +153,9 @@ class StationRecord : public FixedText<80> {
   void setMarker(char marker) { setColumns(18, std::string(1, marker)); }
   // Columns 18-24: the marker and ENTERED.
   std::string_view enteredField() const { return midView(view(), 18, 7); }
-  void setEnteredField(std::string_view markerAndTime) { setColumns(18, markerAndTime.substr(0, 7)); }
+  void setEnteredField(std::string_view markerAndTime) {
+    setColumns(18, markerAndTime.substr(0, 7));
+  }
   // Columns 19-24, ENTERED: DDHHMM carried in the report, "******" when it carries none.
   std::string_view enteredText() const { return midView(view(), 19, 6); }
   // Columns 18-80: the report as the station sends it.

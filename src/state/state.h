@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "state/intake_state.h"
-#include "state/files_state.h"
-#include "state/map_state.h"
 #include "platform/platform.h"
+#include "state/files_state.h"
+#include "state/intake_state.h"
+#include "state/map_state.h"
 #include "state/sensor_state.h"
 #include "state/tables_state.h"
 #include "state/transmit_state.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 
@@ -58,7 +58,8 @@ double listCursorStart(const State& s) {
 }
 
 void drawListCursor(State& s, int colour) {
-  s.platform.screen.circle(LIST_CURSOR_X, nearest(s.tables.listCursorY), LIST_CURSOR_RADIUS, colour);
+  s.platform.screen.circle(LIST_CURSOR_X, nearest(s.tables.listCursorY), LIST_CURSOR_RADIUS,
+                           colour);
 }
 
 void placeListCursor(State& s) {
@@ -302,7 +303,8 @@ void moveListCursor(State& s, int rows) {
 
 int listCursorLine(const State& s) {
   const FrameState& f = s.frame;
-  const int start = f.currentScreen == ScreenKind::Posits ? s.tables.positPageStart : s.tables.latestPageStart;
+  const int start =
+      f.currentScreen == ScreenKind::Posits ? s.tables.positPageStart : s.tables.latestPageStart;
   const double below = (s.tables.listCursorY - listCursorStart(s) + 2) / s.geometry.rowHeight;
   return start - 1 + static_cast<int>(intPart(below));
 }

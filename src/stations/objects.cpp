@@ -1,8 +1,8 @@
 // The object-type question and the typed text of the object editor.
 #include "stations/objects.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "stations/tables.h"
 
 namespace zeko {

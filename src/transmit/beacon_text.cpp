@@ -2,12 +2,12 @@
 // station's line of the LATEST list, so that it shows in the lists like any other beacon.
 #include "transmit/beacon_text.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
+#include "files/beacon_log.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
 #include "transmit/scheduler.h"
-#include "files/beacon_log.h"
 
 namespace zeko {
 

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
+#include "files/beacon_log.h"
 #include "link/tnc_link.h"
 #include "stations/tables.h"
 #include "transmit/morse.h"
 #include "transmit/scheduler.h"
 #include "transmit/tnc_control.h"
-#include "files/beacon_log.h"
 
 namespace zeko {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cctype>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 

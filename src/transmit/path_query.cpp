@@ -1,8 +1,8 @@
 // The digipeater path, the ping and the network and weather queries.
 #include "transmit/path_query.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "link/tnc_link.h"
 #include "map/panel.h"
 #include "transmit/scheduler.h"

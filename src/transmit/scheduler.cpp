@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "link/tnc_link.h"
 #include "map/panel.h"
 #include "map/view.h"

@@ -2,8 +2,8 @@
 // port directly, and the packet view. While a terminal runs nothing is decoded or sent.
 #include "transmit/terminal.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "link/tnc_link.h"
 #include "transmit/tnc_control.h"
 

@@ -1,8 +1,8 @@
 // Setting up the TNC: the initialisation sequence, the WIDE alias and the notes on other TNCs.
 #include "transmit/tnc_control.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "map/view.h"
 #include "stations/tables.h"
 

@@ -11,10 +11,10 @@
 #include "core/text.h"
 #include "link/tnc_link.h"
 #include "road/heard_lines.h"
-#include "transmit/scheduler.h"
 #include "support/air_input.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
+#include "transmit/scheduler.h"
 
 namespace zeko {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/text.h"
 #include "console/utilities.h"
-#include "road/heard_lines.h"
+#include "core/text.h"
 #include "decode/reports.h"
 #include "road/fixes.h"
+#include "road/heard_lines.h"
+#include "stations/tables.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
-#include "stations/tables.h"
 
 namespace zeko {
 namespace {

@@ -3,8 +3,8 @@
 // the save a closed window makes.
 #include <gtest/gtest.h>
 
-#include "core/text.h"
 #include "commands/quit.h"
+#include "core/text.h"
 #include "files/backup.h"
 #include "frame/startup.h"
 #include "platform/error.h"

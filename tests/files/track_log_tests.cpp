@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
+#include "stations/tables.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
-#include "stations/tables.h"
 
 namespace zeko {
 namespace {

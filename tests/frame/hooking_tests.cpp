@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "commands/hooking.h"
 #include "core/text.h"
 #include "frame/keys.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
-#include "commands/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/lists.h"

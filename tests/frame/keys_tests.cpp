@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "commands/hooking.h"
 #include "core/text.h"
 #include "frame/keys.h"
-#include "commands/hooking.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/lists.h"

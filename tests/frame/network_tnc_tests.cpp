@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/text.h"
-#include "road/heard_lines.h"
 #include "frame/main_loop.h"
 #include "host/peer.h"
 #include "host/serial_ports.h"
+#include "road/heard_lines.h"
 #include "support/test_station.h"
 #include "transmit/tnc_control.h"
 

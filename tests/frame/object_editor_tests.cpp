@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/hooking.h"
+#include "commands/object_editor.h"
 #include "core/text.h"
 #include "frame/keys.h"
 #include "map/cursor.h"
-#include "commands/hooking.h"
-#include "commands/object_editor.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/objects.h"

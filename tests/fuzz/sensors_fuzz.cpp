@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "road/heard_lines.h"
 #include "decode/reports.h"
-#include "sensors/direction_finder.h"
 #include "road/fixes.h"
+#include "road/heard_lines.h"
+#include "sensors/direction_finder.h"
 #include "sensors/nmea.h"
 #include "sensors/satnav.h"
 #include "sensors/weather.h"

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/state.h"
 #include "console/utilities.h"
 #include "frame/startup.h"
-#include "runner/script_runner.h"
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/serial_ports.h"
+#include "runner/script_runner.h"
+#include "state/state.h"
 
 namespace zeko {
 namespace {

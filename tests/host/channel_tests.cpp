@@ -6,11 +6,11 @@
 
 #include <regex>
 
-#include "peer.h"
-#include "platform/error.h"
 #include "host/pty_channel.h"
 #include "host/serial_device.h"
 #include "host/tcp_channel.h"
+#include "peer.h"
+#include "platform/error.h"
 
 namespace zeko {
 namespace {

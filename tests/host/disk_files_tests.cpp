@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/error.h"
 #include "host/disk_files.h"
+#include "platform/error.h"
 
 namespace zeko {
 namespace {

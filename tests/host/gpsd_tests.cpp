@@ -17,9 +17,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/error.h"
 #include "host/gpsd_channel.h"
 #include "host/serial_ports.h"
+#include "platform/error.h"
 #include "road/fixes.h"
 #include "sensors/nmea.h"
 #include "support/test_station.h"

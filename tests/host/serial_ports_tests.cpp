@@ -8,10 +8,10 @@
 #include <regex>
 #include <stdexcept>
 
-#include "peer.h"
 #include "devices/memory_channel.h"
-#include "platform/error.h"
 #include "host/serial_ports.h"
+#include "peer.h"
+#include "platform/error.h"
 
 namespace zeko {
 namespace {

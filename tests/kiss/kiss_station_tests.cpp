@@ -9,15 +9,15 @@
 #include <sstream>
 #include <thread>
 
-#include "state/state.h"
-#include "frame/startup.h"
-#include "host/peer.h"
-#include "kiss/test_frames.h"
 #include "devices/kiss_tnc.h"
-#include "runner/script_runner.h"
+#include "frame/startup.h"
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
+#include "host/peer.h"
 #include "host/serial_ports.h"
+#include "kiss/test_frames.h"
+#include "runner/script_runner.h"
+#include "state/state.h"
 #include "stations/tables.h"
 
 namespace zeko {

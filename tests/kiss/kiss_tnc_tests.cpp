@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "kiss/test_frames.h"
 #include "devices/kiss_tnc.h"
 #include "devices/memory_channel.h"
-#include "platform/error.h"
 #include "headless/simulated_clock.h"
+#include "kiss/test_frames.h"
+#include "platform/error.h"
 
 namespace zeko {
 namespace {

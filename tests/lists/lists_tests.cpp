@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "stations/lists.h"
-#include "support/test_station.h"
 #include "stations/tables.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/grid.h"
 #include "map/catalogue.h"
 #include "map/view.h"

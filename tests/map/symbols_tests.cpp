@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "map/symbols.h"
 #include "host/png.h"
+#include "map/symbols.h"
 #include "support/test_station.h"
 
 namespace zeko {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "sensors/direction_finder.h"
-#include "transmit/scheduler.h"
-#include "support/test_station.h"
 #include "state/transmit_state.h"
+#include "support/test_station.h"
+#include "transmit/scheduler.h"
 
 namespace zeko {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "road/heard_lines.h"
 #include "decode/reports.h"
 #include "frame/main_loop.h"
 #include "road/fixes.h"
+#include "road/heard_lines.h"
 #include "sensors/nmea.h"
 #include "stations/tables.h"
 #include "support/test_station.h"

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/state.h"
-#include "frame/startup.h"
 #include "devices/demo_traffic.h"
 #include "devices/tnc_simulator.h"
+#include "frame/startup.h"
 #include "headless/recording_speaker.h"
 #include "headless/script_keyboard.h"
 #include "headless/seeded_random.h"
 #include "headless/simulated_clock.h"
 #include "host/disk_files.h"
 #include "host/serial_ports.h"
+#include "state/state.h"
 #include "support/table_invariants.h"
 
 // Under AddressSanitizer freed memory is held back in a quarantine of hundreds of megabytes,

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "stations/tables.h"
-#include "support/table_invariants.h"
-#include "support/test_station.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
 #include "road/reports.h"
+#include "stations/tables.h"
+#include "support/table_invariants.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
@@ -420,7 +420,8 @@ TEST_F(TablesTest, AfterADayOfHourChangesTheOldestHourLeaves) {
 
 TEST_F(TablesTest, FullTrackMemoryRestartsFromTheCurrentPositions) {
   addPosits(3);
-  for (int n = 1; n < TRACK_CAPACITY; ++n) addTrackPoint(s, positRecord("T" + std::to_string(n), ""));
+  for (int n = 1; n < TRACK_CAPACITY; ++n)
+    addTrackPoint(s, positRecord("T" + std::to_string(n), ""));
   EXPECT_EQ(t.trackCount, 197);
   addTrackPoint(s, positRecord("T198", ""));
   EXPECT_EQ(t.trackCount, 198);

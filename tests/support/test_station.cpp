@@ -2,8 +2,8 @@
 #include "support/test_station.h"
 
 #include "core/text.h"
-#include "platform/error.h"
 #include "host/font.h"
+#include "platform/error.h"
 
 namespace zeko {
 

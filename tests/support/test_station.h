@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "state/state.h"
 #include "devices/memory_channel.h"
 #include "headless/recording_speaker.h"
 #include "headless/script_keyboard.h"
 #include "headless/simulated_clock.h"
+#include "state/state.h"
 
 namespace zeko {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/text.h"
-#include "road/heard_lines.h"
 #include "frame/keys.h"
+#include "road/heard_lines.h"
 #include "support/test_station.h"
 #include "transmit/terminal.h"
 #include "transmit/tnc_control.h"

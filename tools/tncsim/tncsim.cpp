@@ -9,9 +9,9 @@
 #include <string>
 
 #include "devices/tnc_simulator.h"
-#include "platform/error.h"
 #include "host/pty_channel.h"
 #include "host/real_clock.h"
+#include "platform/error.h"
 
 namespace {
 
