@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kiss/test_frames.h"
+#include "devices/test_frames.h"
 #include "devices/kiss_tnc.h"
 #include "devices/memory_channel.h"
 #include "platform/error.h"

@@ -12,7 +12,7 @@
 #include "state/state.h"
 #include "frame/startup.h"
 #include "host/peer.h"
-#include "kiss/test_frames.h"
+#include "devices/test_frames.h"
 #include "devices/kiss_tnc.h"
 #include "runner/script_runner.h"
 #include "headless/seeded_random.h"
