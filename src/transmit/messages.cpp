@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "stations/tables.h"
 #include "transmit/morse.h"
@@ -325,13 +325,12 @@ void runMessagePass(State& s) {
     if (std::find(addressees.begin(), seen, to) != seen) continue;
     tx.anyMsgPending = ON;
     const double now = s.timer();
-    const double rest = tx.msgNextDue[i] - now;
-    if (rest > 0 && rest < tx.msgNextDueAny - now) tx.msgNextDueAny = now + rest;
+    tx.msgNextDueAny = soonerDue(tx.msgNextDueAny, tx.msgNextDue[i], now);
     if (now > tx.msgNextDue[i] || forced || (messageKey && isOn(s.frame.msgWindowShown))) {
       showSending(s);
       sendPacket(s, message);
       if (!forced && !messageKey) {
-        tx.msgPeriod[i] = std::min(1.5 * tx.msgPeriod[i] + 2, MSG_MAX_PERIOD);
+        tx.msgPeriod[i] = grownPeriod(Schedule::MSG, tx.msgPeriod[i]);
         tx.msgNextDue[i] = s.timer() + tx.msgPeriod[i];
         tx.msgNextDueAny = tx.msgNextDue[i];
       }
