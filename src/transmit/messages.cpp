@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "console/utilities.h"
 #include "core/text.h"
@@ -316,13 +317,13 @@ void runMessagePass(State& s) {
   tx.anyMsgPending = OFF;
   // Only the oldest pending message to each addressee goes; the next follows its ack.
   std::array<std::string, OUT_MSG_CAPACITY> addressees;
-  int addresseeCount = 0;
+  std::size_t addresseeCount = 0;
   for (int i = 1; i <= tx.outMsgCount; ++i) {
     const std::string& message = tx.OutMsgList[i];
     if (finished(message)) continue;
     const std::string to = addresseeOf(message);
-    const auto seen = addressees.begin() + addresseeCount;
-    if (std::find(addressees.begin(), seen, to) != seen) continue;
+    const std::span<const std::string> seen(addressees.data(), addresseeCount);
+    if (std::ranges::find(seen, to) != seen.end()) continue;
     tx.anyMsgPending = ON;
     const double now = s.timer();
     tx.msgNextDueAny = soonerDue(tx.msgNextDueAny, tx.msgNextDue[i], now);
@@ -335,7 +336,7 @@ void runMessagePass(State& s) {
         tx.msgNextDueAny = tx.msgNextDue[i];
       }
     }
-    if (addresseeCount < OUT_MSG_CAPACITY) addressees[addresseeCount++] = to;
+    if (addresseeCount < addressees.size()) addressees[addresseeCount++] = to;
   }
 }
 
