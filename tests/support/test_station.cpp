@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "host/font.h"
+#include "map/view.h"
 #include "platform/error.h"
 
 namespace zeko {
@@ -109,6 +110,14 @@ void TestStation::runFor(double seconds) {
 
 void TestStation::loadFonts() {
   loadScreenFonts(screen);
+}
+
+void TestStation::showMap(double lat, double lon, double rangeMiles) {
+  s.map.mapCentreLat = lat;
+  s.map.mapCentreLon = lon;
+  s.map.viewRange = rangeMiles;
+  s.frame.currentScreen = "MAP";
+  selectMapAndRedraw(s);
 }
 
 ScratchFolder::ScratchFolder(std::string_view purpose)

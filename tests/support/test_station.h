@@ -88,6 +88,9 @@ class TestStation {
   void runFor(double seconds);
   // Gives the screen the console fonts, for tests that look at pixels.
   void loadFonts();
+  // The map screen centred at the place given over `rangeMiles`, drawn from the map files
+  // there are (none unless the test wrote some).
+  void showMap(double lat, double lon, double rangeMiles);
 
   Screen screen;
   ScriptKeyboard keyboard;
