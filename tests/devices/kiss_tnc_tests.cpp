@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "devices/test_frames.h"
 #include "devices/kiss_tnc.h"
 #include "devices/memory_channel.h"
-#include "platform/error.h"
+#include "devices/test_frames.h"
 #include "headless/simulated_clock.h"
+#include "platform/error.h"
 
 namespace zeko {
 namespace {

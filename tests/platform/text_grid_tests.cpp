@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "platform/error.h"
 #include "host/font.h"
+#include "platform/error.h"
 #include "platform/screen.h"
 
 namespace zeko {
