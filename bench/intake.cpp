@@ -7,8 +7,8 @@
 // Track-history saving is off, so the figures are the intake's own. A counting allocator counts
 // the heap allocations once the tables are full (target 0 per line). Each run ends with a
 // checksum of the tables, the framebuffer, the text grid and what was sent to the TNC, compared
-// with the one the station made before the intake was tuned (main at fa5ccf5) for the two captures
-// the figures are given for; the quiet run also checks that nothing at all was drawn.
+// with the one the station made before the intake was tuned, for the two captures the figures
+// are given for; the quiet run also checks that nothing at all was drawn.
 //
 // The capture is any file of monitor lines (CR LF or LF); by default the 200-station one the
 // build writes with tools/capturegen (`zeko-capturegen 1000000 200`). The demo capture
@@ -250,8 +250,9 @@ RunResult run(const Capture& capture, bool drawn) {
   return best;
 }
 
-// The checksums the station made of each capture before the intake was tuned (main at fa5ccf5,
-// built with this benchmark): a change of behaviour elsewhere means recording them again.
+// The checksums the station made of each capture before the intake was tuned (the plain
+// intake, built with this benchmark): a change of behaviour elsewhere means recording them
+// again.
 struct Reference {
   const char* name;
   std::size_t lines;

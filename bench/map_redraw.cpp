@@ -103,7 +103,7 @@ void addStations(State& s, Sequence& random) {
   t.positCount = POSIT_CAPACITY;
 }
 
-// The picture the redraw made before it was tuned (4eee9e8): framebuffer and text grid.
+// The picture the plain redraw made before it was tuned: framebuffer and text grid.
 constexpr std::uint64_t REFERENCE_PICTURE = 0x1f7ac4bfa66b4186ULL;
 
 std::uint64_t pictureChecksum(const Screen& screen) {

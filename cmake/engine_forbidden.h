@@ -57,12 +57,14 @@
 
 // Ending the process: errors are raised as ZekoError and reach the front end.
 #define exit(...) ENGINE_MUST_NOT_CALL_exit
-#define _Exit(...) ENGINE_MUST_NOT_CALL__Exit
 #define quick_exit(...) ENGINE_MUST_NOT_CALL_quick_exit
 #define abort(...) ENGINE_MUST_NOT_CALL_abort
 #define atexit(...) ENGINE_MUST_NOT_CALL_atexit
 #define at_quick_exit(...) ENGINE_MUST_NOT_CALL_at_quick_exit
 #define signal(...) ENGINE_MUST_NOT_CALL_signal
+// _Exit is a name reserved to the implementation, which a program may not define as a macro:
+// it is poisoned instead, and any use of it is refused as a use of a poisoned identifier.
+#pragma GCC poison _Exit
 
 // The time of day and waiting: the engine reads the Clock and never sleeps.
 #define time(...) ENGINE_MUST_NOT_CALL_time

@@ -23,7 +23,7 @@ void errorTones(State& s) {
   s.platform.speaker.tone(400, 3);
 }
 
-void reportFileError(State& s, std::string_view fileName, const char* suffix) {
+void reportFileError(State& s, std::string_view fileName, std::string_view suffix) {
   Screen& screen = s.platform.screen;
   screen.print(fileName);
   screen.print(suffix);
@@ -39,39 +39,37 @@ void reportFileFailure(State& s, std::string_view reason) {
 
 }  // namespace
 
-bool generalTrap(State& s, std::string_view fileName, int errorNumber, int attempt) {
-  s.frame.lastErrorNumber = errorNumber;
-  s.platform.screen.locate(1, 60);
+TrapDecision trapDecision(int errorNumber, int attempt, bool gpsConfigured) {
+  const TrapAction retry = attempt < SERIAL_RETRY_LIMIT ? TrapAction::RETRY : TrapAction::GO_ON;
   switch (errorNumber) {
     case ERR_DEVICE_IO:
-      s.platform.screen.print("  I/O-glitch-");
-      return attempt < SERIAL_RETRY_LIMIT;
+      return {retry, false, "  I/O-glitch-", ""};
     case ERR_BUFFER_OVERFLOW:
-      if (!isOn(s.settings.gpsPort)) s.platform.screen.print(" Comm-buffer-overflow");
-      return attempt < SERIAL_RETRY_LIMIT;
-    default:
-      break;
-  }
-  errorTones(s);
-  switch (errorNumber) {
+      return {retry, false, gpsConfigured ? "" : " Comm-buffer-overflow", ""};
     case ERR_FILE_NOT_FOUND:
-      reportFileError(s, fileName, "-NotFound");
-      return false;
+      return {TrapAction::GO_ON, true, "", "-NotFound"};
     case ERR_BAD_FILE_NUMBER:
-      reportFileError(s, fileName, "-Bad#");
-      return false;
+      return {TrapAction::GO_ON, true, "", "-Bad#"};
     case ERR_BAD_FILE_NAME:
-      reportFileError(s, fileName, "-BadName");
-      return false;
+      return {TrapAction::GO_ON, true, "", "-BadName"};
     case ERR_INPUT_PAST_END:
-      return false;
+      return {TrapAction::GO_ON, true, "", ""};
     case ERR_SYNTAX:
-      s.platform.screen.print("SYNTAX-error");
-      break;
+      return {TrapAction::FATAL, true, "SYNTAX-error", ""};
     default:
-      break;
+      return {TrapAction::FATAL, true, "", ""};
   }
-  fatalError(s, errorNumber);
+}
+
+bool generalTrap(State& s, std::string_view fileName, int errorNumber, int attempt) {
+  const TrapDecision decision = trapDecision(errorNumber, attempt, isOn(s.settings.gpsPort));
+  s.frame.lastErrorNumber = errorNumber;
+  s.platform.screen.locate(1, 60);
+  if (decision.tones) errorTones(s);
+  if (!decision.notice.empty()) s.platform.screen.print(decision.notice);
+  if (!decision.fileSuffix.empty()) reportFileError(s, fileName, decision.fileSuffix);
+  if (decision.action == TrapAction::FATAL) fatalError(s, errorNumber);
+  return decision.action == TrapAction::RETRY;
 }
 
 bool underTrap(State& s, std::string_view fileName, const std::function<void()>& step) {

@@ -23,7 +23,25 @@ constexpr const char* COMM_FILE_NAME = "COMM";
 // error made the program go on with the next step.
 bool underTrap(State& s, std::string_view fileName, const std::function<void()>& step);
 
-// The trap's decision for one error of the step working on `fileName`: true to run it again.
+// What the trap does with an error: run the step again, go on with the next step, or end the
+// program through the dump.
+enum class TrapAction { RETRY, GO_ON, FATAL };
+
+struct TrapDecision {
+  TrapAction action;
+  bool tones;                   // 800 Hz then 400 Hz
+  std::string_view notice;      // printed at row 1, column 60; "" for none
+  std::string_view fileSuffix;  // after the work file name, then a line end; "" for none
+};
+
+// The trap's rule for error `errorNumber` on the step's try `attempt` (0 for the first):
+// serial errors are retried up to the bound, silently for an overflow while a GPS is
+// configured; file errors sound the tones and name the file; input past the end only sounds
+// them; anything else is fatal.
+TrapDecision trapDecision(int errorNumber, int attempt, bool gpsConfigured);
+
+// The trap acting on its decision for one error of the step working on `fileName`: true to
+// run it again.
 bool generalTrap(State& s, std::string_view fileName, int errorNumber, int attempt);
 
 // The fatal path: the dump on screen (and to the fatal log), the final prompt, the end.

@@ -6,14 +6,14 @@
 
 namespace zeko {
 
+namespace {
+
+constexpr DatedLog BEACON_LOG{"BEACON-LOG", "BL", ".LOG", keepNewestBeacons};
+
+}  // namespace
+
 void writeBeaconLog(State& s) {
-  Tables& t = s.tables;
-  if (t.allCount == 0) return;
-  writeLogFile(s, "BEACON-LOG", "BL" + s.frame.dayTimeStamp + ".LOG", t.AllBeaconList, 1,
-               t.allCount);
-  // With logging off the older entries are lost all the same: the list must make room.
-  keepNewestBeacons(s);
-  s.platform.speaker.beep();
+  writeDatedLog(s, BEACON_LOG, s.tables.AllBeaconList, s.tables.allCount);
 }
 
 void recordBeacon(State& s, const BeaconRecord& record) {

@@ -29,17 +29,30 @@ bool logFileDue(const State& s);
 // failure reported by the error trap). Clears saveNow.
 void writeLogText(State& s, std::string_view label, const std::string& name, std::string_view text);
 
-// The write the track history and the beacon log share: when a log is due, entries
-// first..last of `table` written as the file `name`. The text is built only then, in a buffer
-// kept for the next log.
+// A dated log of a table of records: what the operator sees it called, its file name around
+// the day-time stamp, and how the table makes room once the log has gone.
+struct DatedLog {
+  const char* label;   // " | " + label + "=" + the file name, as it is written
+  const char* prefix;  // the file name: prefix + dayTimeStamp + extension
+  const char* extension;
+  void (*makeRoom)(State&);
+};
+
+// What the track history and the beacon log share: nothing while entries 1..count of `table`
+// are empty; otherwise, when a log is due, the entries written as the dated file (the text
+// built only then, in a buffer kept for the next log), then the table makes room whether or
+// not it was written (with logging off the old entries are lost all the same), and a beep.
 template <typename Table>
-void writeLogFile(State& s, std::string_view label, const std::string& name, const Table& table,
-                  int first, int last) {
-  if (!logFileDue(s)) return;
-  std::string& text = s.files.logText;
-  text.clear();
-  appendRecordLines(text, table, first, last);
-  writeLogText(s, label, name, text);
+void writeDatedLog(State& s, const DatedLog& log, const Table& table, int count) {
+  if (count == 0) return;
+  if (logFileDue(s)) {
+    std::string& text = s.files.logText;
+    text.clear();
+    appendRecordLines(text, table, 1, count);
+    writeLogText(s, log.label, log.prefix + s.frame.dayTimeStamp + log.extension, text);
+  }
+  log.makeRoom(s);
+  s.platform.speaker.beep();
 }
 
 }  // namespace zeko

@@ -22,6 +22,8 @@ constexpr double REPLAY_SLOW_SECONDS = 0.4;
 constexpr double REPLAY_FAST_SECONDS = 0.04;
 constexpr int REPLAY_LINE_WIDTH = 79;
 
+constexpr DatedLog TRACK_HISTORY{"TRACK-HISTORY", "TK", ".HST", restartTrackMemory};
+
 // Where the replayed lines come from: a history file, or the track memory from entry 1.
 class ReplaySource {
  public:
@@ -114,13 +116,7 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
 }  // namespace
 
 void writeTrackHistory(State& s) {
-  Tables& t = s.tables;
-  if (t.trackCount == 0) return;
-  writeLogFile(s, "TRACK-HISTORY", "TK" + s.frame.dayTimeStamp + ".HST", t.TrackMemory, 1,
-               t.trackCount);
-  // With logging off the old points are lost all the same: the memory must make room.
-  restartTrackMemory(s);
-  s.platform.speaker.beep();
+  writeDatedLog(s, TRACK_HISTORY, s.tables.TrackMemory, s.tables.trackCount);
 }
 
 void addTrackPoint(State& s, const StationRecord& record) {

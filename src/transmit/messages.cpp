@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "console/utilities.h"
 #include "core/text.h"
@@ -317,27 +318,26 @@ void runMessagePass(State& s) {
   tx.anyMsgPending = OFF;
   // Only the oldest pending message to each addressee goes; the next follows its ack.
   std::array<std::string, OUT_MSG_CAPACITY> addressees;
-  int addresseeCount = 0;
+  std::size_t addresseeCount = 0;
   for (int i = 1; i <= tx.outMsgCount; ++i) {
     const std::string& message = tx.OutMsgList[i];
     if (finished(message)) continue;
     const std::string to = addresseeOf(message);
-    const auto seen = addressees.begin() + addresseeCount;
-    if (std::find(addressees.begin(), seen, to) != seen) continue;
+    const std::span<const std::string> seen(addressees.data(), addresseeCount);
+    if (std::ranges::find(seen, to) != seen.end()) continue;
     tx.anyMsgPending = ON;
     const double now = s.timer();
-    const double rest = tx.msgNextDue[i] - now;
-    if (rest > 0 && rest < tx.msgNextDueAny - now) tx.msgNextDueAny = now + rest;
+    tx.msgNextDueAny = soonerDue(tx.msgNextDueAny, tx.msgNextDue[i], now);
     if (now > tx.msgNextDue[i] || forced || (messageKey && isOn(s.frame.msgWindowShown))) {
       showSending(s);
       sendPacket(s, message);
       if (!forced && !messageKey) {
-        tx.msgPeriod[i] = std::min(1.5 * tx.msgPeriod[i] + 2, MSG_MAX_PERIOD);
+        tx.msgPeriod[i] = grownPeriod(Schedule::MSG, tx.msgPeriod[i]);
         tx.msgNextDue[i] = s.timer() + tx.msgPeriod[i];
         tx.msgNextDueAny = tx.msgNextDue[i];
       }
     }
-    if (addresseeCount < OUT_MSG_CAPACITY) addressees[addresseeCount++] = to;
+    if (addresseeCount < addressees.size()) addressees[addresseeCount++] = to;
   }
 }
 

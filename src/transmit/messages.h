@@ -18,7 +18,6 @@ constexpr int MSG_WINDOW_MAX = 21;
 constexpr int MSG_LINES_MAX = 22;
 // More copies of one message than this: the sender has not heard the acknowledgements.
 constexpr int DUPE_WARN_AT = 4;
-constexpr double MSG_MAX_PERIOD = 750;
 
 // A monitored line whose information field is a 9-character addressee, ":" and the text;
 // `headerEnd` is the position of the header's ":" and `sender` the source padded to 9.

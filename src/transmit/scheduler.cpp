@@ -94,7 +94,7 @@ void beaconStep(State& s) {
   sendPacket(s, rtrim(s.tables.LatestList[0].beaconText()));
   // A forced transmission leaves the schedule as it was.
   if (forced(s)) return;
-  tx.bcnPeriod = std::min(2 * tx.bcnPeriod + 2, BCN_MAX_PERIOD);
+  tx.bcnPeriod = grownPeriod(Schedule::BCN, tx.bcnPeriod);
   tx.bcnNextDue = s.timer() + tx.bcnPeriod;
 }
 
@@ -118,18 +118,17 @@ void positionStep(State& s) {
   showSending(s);
   // The own position is still the placeholder until it has been set.
   if (own.latitudeNumberText() != "0000.00") sendPacket(s, tx.posText);
-  // The time stamp (the first 7 characters) does not count as a change.
-  if (mid(tx.posText, 8) != mid(tx.lastPosText, 8)) {
-    const bool fromSensor = isOn(set.gpsPort) || isOn(set.satnavLink) || isOn(s.sensors.spmOn);
-    tx.posPeriod = fromSensor ? set.sensorPosPeriod : CHANGED_PERIOD;
-    // The TNC's own beacon carries the last position on if the station stops.
-    tx.pendingTncCommand = "BT " + left(tx.posText, 26) + "/ZEKO off. TNC only";
-  } else {
-    if (!forced(s)) tx.posPeriod = 2 * tx.posPeriod + 2;
-    tx.posPeriod = std::min(tx.posPeriod, POS_MAX_PERIOD);
-  }
-  // With a weather station or direction finder the sensor data rides at its own period.
-  if (isOn(set.wxPort) || isOn(set.dfPort)) tx.posPeriod = set.sensorPosPeriod;
+  const PositionPass pass{
+      // The time stamp (the first 7 characters) does not count as a change.
+      .changed = mid(tx.posText, 8) != mid(tx.lastPosText, 8),
+      .forced = forced(s),
+      .fromSensor = isOn(set.gpsPort) || isOn(set.satnavLink) || isOn(s.sensors.spmOn),
+      .sensorReports = isOn(set.wxPort) || isOn(set.dfPort),
+      .sensorPosPeriod = set.sensorPosPeriod,
+  };
+  // The TNC's own beacon carries the last position on if the station stops.
+  if (pass.changed) tx.pendingTncCommand = "BT " + left(tx.posText, 26) + "/ZEKO off. TNC only";
+  tx.posPeriod = nextPositionPeriod(tx.posPeriod, pass);
   tx.lastPosText = tx.posText;
   tx.posNextDue = s.timer() + tx.posPeriod;
 }
@@ -153,14 +152,13 @@ void objectPass(State& s) {
     if (!eligible) continue;
     tx.anyUplinked = ON;
     const double now = s.timer();
-    const double rest = t.uplinkNextDue[i] - now;
-    if (rest > 0 && rest < tx.objNextDueAny - now) tx.objNextDueAny = now + rest;
+    tx.objNextDueAny = soonerDue(tx.objNextDueAny, t.uplinkNextDue[i], now);
     if (!((isOn(s.settings.xmtOn) && now > t.uplinkNextDue[i]) || forced(s))) continue;
     showSending(s);
     delaySeconds(s, OBJ_GAP * s.frame.hfFactor);
     sendPacket(s, objectPacket(t.PositList[i]));
     if (forced(s)) continue;
-    t.uplinkPeriod[i] = std::min(1.5 * t.uplinkPeriod[i] + 2, OBJ_MAX_PERIOD);
+    t.uplinkPeriod[i] = grownPeriod(Schedule::OBJ, t.uplinkPeriod[i]);
     t.uplinkNextDue[i] = s.timer() + t.uplinkPeriod[i];
     // The last object sent sets the ToGo time, even when another is due sooner.
     tx.objNextDueAny = t.uplinkNextDue[i];
@@ -178,6 +176,32 @@ void gateWarning(State& s) {
 }
 
 }  // namespace
+
+double grownPeriod(Schedule kind, double period) {
+  switch (kind) {
+    case Schedule::BCN:
+      return std::min(2 * period + 2, BCN_MAX_PERIOD);
+    case Schedule::POS:
+      return std::min(2 * period + 2, POS_MAX_PERIOD);
+    case Schedule::OBJ:
+      return std::min(1.5 * period + 2, OBJ_MAX_PERIOD);
+    case Schedule::MSG:
+      return std::min(1.5 * period + 2, MSG_MAX_PERIOD);
+  }
+  return period;
+}
+
+double nextPositionPeriod(double period, const PositionPass& pass) {
+  if (pass.sensorReports) return pass.sensorPosPeriod;
+  if (pass.changed) return pass.fromSensor ? pass.sensorPosPeriod : CHANGED_PERIOD;
+  // A forced transmission keeps the period, yet never above the ceiling.
+  return pass.forced ? std::min(period, POS_MAX_PERIOD) : grownPeriod(Schedule::POS, period);
+}
+
+double soonerDue(double soonest, double due, double now) {
+  const double rest = due - now;
+  return rest > 0 && rest < soonest - now ? now + rest : soonest;
+}
 
 void runTransmitCycle(State& s) {
   TransmitState& tx = s.transmit;

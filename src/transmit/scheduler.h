@@ -10,6 +10,33 @@ constexpr double CHANGED_PERIOD = 8;
 constexpr double BCN_MAX_PERIOD = 900;
 constexpr double POS_MAX_PERIOD = 750;
 constexpr double OBJ_MAX_PERIOD = 600;
+constexpr double MSG_MAX_PERIOD = 750;
+
+// The four packets that go out on decaying periods: the status beacon, the own position, the
+// objects uplinked and the outgoing messages.
+enum class Schedule { BCN, POS, OBJ, MSG };
+
+// The period after a scheduled transmission at `period`: BCN and POS double it and add 2,
+// OBJ and MSG add half and 2, each up to its ceiling.
+double grownPeriod(Schedule kind, double period);
+
+// What the position step saw in its pass.
+struct PositionPass {
+  bool changed;            // the text beyond its time stamp differs from the last one sent
+  bool forced;             // the T key
+  bool fromSensor;         // a GPS, satellite fix or SPM supplies the position
+  bool sensorReports;      // a weather station or direction finder rides on the position
+  double sensorPosPeriod;  // the operator's POS period for a sensor
+};
+
+// The POS period after the position step: a change starts again from 8 s (from the sensor
+// period when a sensor supplies the position); no change lets it grow, unless forced, to at
+// most the ceiling; with a weather station or direction finder it is the sensor period.
+double nextPositionPeriod(double period, const PositionPass& pass);
+
+// The soonest due time the ToGo box shows, after one more entry due at `due`: only an entry
+// still to come can be sooner.
+double soonerDue(double soonest, double due, double now);
 
 // One transmit cycle: whatever is due is sent (everything, with lastCommandKey "T"), and the
 // periods grow. Called by housekeeping and by the T key; clears lastCommandKey.

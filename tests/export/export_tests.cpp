@@ -1,7 +1,6 @@
 // zeko-export: the DDHHMM stamps resolved to UTC times, one track per callsign, the backup's
 // stations as waypoints, and the tool's GPX read back by gpsbabel with the right points.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "export/gpx.h"
+#include "support/test_station.h"
 
 namespace zeko::gpx {
 namespace {
@@ -85,9 +85,7 @@ std::vector<std::string> csvRows(const std::filesystem::path& path) {
 }
 
 TEST(ExportTest, GpsbabelReadsTheToolsGpxBack) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("zeko-export-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const ScratchFolder dir("export");
   std::ofstream(dir / "TK141210.HST", std::ios::binary) << HISTORY;
   std::ofstream(dir / "B.BK", std::ios::binary) << BACKUP;
   const std::string gpx = (dir / "out.gpx").string();
@@ -133,7 +131,6 @@ TEST(ExportTest, GpsbabelReadsTheToolsGpxBack) {
                        "K3ZQN: N39 05.920 W76 50.900 N39 06.920 W76 50.900 S39 08.500 W76 50.900",
                        "W3ZQG: N38 30.120 E76 15.250",
                    }));
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // keeps the settings it does not reach.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -145,8 +144,7 @@ TEST(Config, TruncatedOrJunkFileKeepsWhatItDoesNotReach) {
 // which fails the write part-way as a full disk does.
 TEST(Config, FailedSaveSaysWhyOnRow24AndInTheDeviceLog) {
   namespace fs = std::filesystem;
-  const fs::path work = fs::temp_directory_path() / ("zeko-save-" + std::to_string(::getpid()));
-  fs::create_directories(work);
+  const ScratchFolder work("save");
   std::ofstream(work / "file") << "a regular file";
   struct Case {
     fs::path root;
@@ -181,7 +179,6 @@ TEST(Config, FailedSaveSaysWhyOnRow24AndInTheDeviceLog) {
     EXPECT_EQ(logged, std::vector<std::string>{c.reason});
     EXPECT_FALSE(fs::exists(work / "root" / "CFIG214.ZEK"));
   }
-  fs::remove_all(work);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "commands/hooking.h"
 #include "core/text.h"
 #include "frame/keys.h"
-#include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/lists.h"
 #include "stations/tables.h"
@@ -19,13 +18,7 @@ namespace {
 
 class KeysTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    s.map.mapCentreLat = 39;
-    s.map.mapCentreLon = 76;
-    s.map.viewRange = 64;
-    s.frame.currentScreen = ScreenKind::Map;
-    selectMapAndRedraw(s);
-  }
+  void SetUp() override { station.showMap(39, 76, 64); }
   void press(const std::string& key) {
     station.keyboard.press(key);
     handleKey(s);

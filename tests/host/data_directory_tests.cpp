@@ -2,13 +2,13 @@
 // catalogue, else the operator's own, seeded with the bundled maps without replacing a file
 // of theirs; and the bundled data found from where the program is.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "host/data_directory.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
@@ -17,17 +17,12 @@ namespace fs = std::filesystem;
 
 class DataDirectoryTest : public ::testing::Test {
  protected:
-  DataDirectoryTest()
-      : work_(fs::temp_directory_path() /
-              ("zeko-datadir-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(work_);
+  DataDirectoryTest() {
     fs::create_directories(work_ / "cwd");
     fs::create_directories(bundled());
     put(bundled() / "MAPLIST.map", "bundled catalogue");
     put(bundled() / "WORLD.map", "bundled world");
   }
-  ~DataDirectoryTest() override { fs::remove_all(work_); }
 
   fs::path bundled() const { return work_ / "share" / "zeko" / "maps"; }
   fs::path user() const { return work_ / "xdg" / "zeko"; }
@@ -41,7 +36,7 @@ class DataDirectoryTest : public ::testing::Test {
     return text.str();
   }
 
-  fs::path work_;
+  ScratchFolder work_{"datadir"};
 };
 
 TEST_F(DataDirectoryTest, TheWorkingDirectoryWithACatalogueIsUsedAsItIs) {

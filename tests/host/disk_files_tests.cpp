@@ -2,7 +2,6 @@
 // kept inside the two directories, replacement that a failed write cannot spoil, and listings.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "host/disk_files.h"
 #include "platform/error.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
@@ -19,15 +19,9 @@ namespace fs = std::filesystem;
 
 class DiskFilesTest : public ::testing::Test {
  protected:
-  DiskFilesTest()
-      : work_(fs::temp_directory_path() /
-              ("zeko-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        files_((work_ / "data").string(), (work_ / "root").string()) {
-    fs::remove_all(work_);
+  DiskFilesTest() : files_((work_ / "data").string(), (work_ / "root").string()) {
     fs::create_directories(work_ / "data");
   }
-  ~DiskFilesTest() override { fs::remove_all(work_); }
 
   void put(const fs::path& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
@@ -57,7 +51,7 @@ class DiskFilesTest : public ::testing::Test {
     return 0;
   }
 
-  fs::path work_;
+  ScratchFolder work_{"files"};
   DiskFiles files_;
 };
 

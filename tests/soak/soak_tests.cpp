@@ -14,10 +14,10 @@
 #include "headless/script_keyboard.h"
 #include "headless/seeded_random.h"
 #include "headless/simulated_clock.h"
-#include "host/disk_files.h"
 #include "host/serial_ports.h"
 #include "state/state.h"
 #include "support/table_invariants.h"
+#include "support/test_station.h"
 
 // Under AddressSanitizer freed memory is held back in a quarantine of hundreds of megabytes,
 // which would count as growth here: this program runs without it.
@@ -79,12 +79,7 @@ class DayPump : public EventPump {
 };
 
 TEST(Soak, DayOfTheDemoAtTenTimesItsRateStaysFlatAndSound) {
-  const fs::path work = fs::temp_directory_path() / ("zeko-soak-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work);
-  fs::copy(fs::path(ZEKO_SOURCE_DIR) / "data/maps", work / "data", fs::copy_options::recursive);
-  fs::create_directories(work / "root");
-  fs::copy_file(fs::path(ZEKO_SOURCE_DIR) / "data/demo/CFIG214.ZEK", work / "root/CFIG214.ZEK");
+  StationFolders folders("soak", {.bundledMaps = true, .demoConfiguration = true});
 
   SimulatedClock clock;
   clock.set({1996, 9, 14}, 12 * HOUR);
@@ -95,10 +90,9 @@ TEST(Soak, DayOfTheDemoAtTenTimesItsRateStaysFlatAndSound) {
   Screen screen;
   ScriptKeyboard keyboard;
   RecordingSpeaker speaker(clock);
-  DiskFiles files((work / "data").string(), (work / "root").string());
   SeededRandom random;
   DayPump pump(clock);
-  Platform platform{screen, keyboard, ports, clock, speaker, files, random, pump, {}};
+  Platform platform{screen, keyboard, ports, clock, speaker, folders.files, random, pump, {}};
   std::string fatal;
   platform.fatalLog = [&](std::string_view dump) { fatal += dump; };
   auto state = std::make_unique<State>(platform);
@@ -115,7 +109,6 @@ TEST(Soak, DayOfTheDemoAtTenTimesItsRateStaysFlatAndSound) {
   // The day was heard: the tables filled and the running list was logged.
   EXPECT_GT(state->tables.latestCount, 10);
   EXPECT_GT(state->tables.positCount, 10);
-  fs::remove_all(work);
 }
 
 }  // namespace

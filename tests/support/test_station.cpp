@@ -1,8 +1,11 @@
 // A station over fake platform services, for tests.
 #include "support/test_station.h"
 
+#include <unistd.h>
+
 #include "core/text.h"
 #include "host/font.h"
+#include "map/view.h"
 #include "platform/error.h"
 
 namespace zeko {
@@ -107,6 +110,39 @@ void TestStation::runFor(double seconds) {
 
 void TestStation::loadFonts() {
   loadScreenFonts(screen);
+}
+
+void TestStation::showMap(double lat, double lon, double rangeMiles) {
+  s.map.mapCentreLat = lat;
+  s.map.mapCentreLon = lon;
+  s.map.viewRange = rangeMiles;
+  s.frame.currentScreen = "MAP";
+  selectMapAndRedraw(s);
+}
+
+ScratchFolder::ScratchFolder(std::string_view purpose)
+    : path_(std::filesystem::temp_directory_path() /
+            ("zeko-" + std::string(purpose) + "-" + std::to_string(::getpid()))) {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+StationFolders::StationFolders(std::string_view purpose, StationFiles contents)
+    : work(purpose), data(work / "data"), root(work / "root"), files(data.string(), root.string()) {
+  namespace fs = std::filesystem;
+  const fs::path source(ZEKO_SOURCE_DIR);
+  if (contents.bundledMaps)
+    fs::copy(source / "data" / "maps", data, fs::copy_options::recursive);
+  else
+    fs::create_directories(data);
+  fs::create_directories(root);
+  if (contents.demoConfiguration)
+    fs::copy_file(source / "data" / "demo" / "CFIG214.ZEK", root / "CFIG214.ZEK");
 }
 
 }  // namespace zeko

@@ -1,9 +1,11 @@
 // A station over fake platform services, for tests: in-memory serial channels on COM1 and COM2,
 // a simulated clock that moves on 0.01 s at every poll, a key queue, a speaker that records its
-// tones, in-memory files and a random source that gives the values it is told.
+// tones, in-memory files and a random source that gives the values it is told. And for the
+// tests that run a station on real files: its data and root directories on disk.
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "headless/recording_speaker.h"
 #include "headless/script_keyboard.h"
 #include "headless/simulated_clock.h"
+#include "host/disk_files.h"
 #include "state/state.h"
 
 namespace zeko {
@@ -85,6 +88,9 @@ class TestStation {
   void runFor(double seconds);
   // Gives the screen the console fonts, for tests that look at pixels.
   void loadFonts();
+  // The map screen centred at the place given over `rangeMiles`, drawn from the map files
+  // there are (none unless the test wrote some).
+  void showMap(double lat, double lon, double rangeMiles);
 
   Screen screen;
   ScriptKeyboard keyboard;
@@ -96,6 +102,41 @@ class TestStation {
   TestPump pump{clock};
   Platform platform{screen, keyboard, ports, clock, speaker, files, random, pump, {}};
   State s{platform};
+};
+
+// A folder of this test's own under the system's temporary folder, named for what it is for
+// and for the process (each test runs as a process of its own, and two suites on one machine
+// never share one): emptied at the start, removed at the end.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(std::string_view purpose);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// What a station's directories hold at the start; nothing unless asked.
+struct StationFiles {
+  bool bundledMaps = false;        // the maps of data/maps, in the data directory
+  bool demoConfiguration = false;  // the demo's CFIG214.ZEK, in the root directory
+};
+
+// A station's files on disk: the data directory "data" and the root directory "root" (where
+// the configuration file lives) in a scratch folder, and the station's files over the two.
+class StationFolders {
+ public:
+  explicit StationFolders(std::string_view purpose, StationFiles contents = {});
+
+  ScratchFolder work;
+  const std::filesystem::path data;
+  const std::filesystem::path root;
+  DiskFiles files;
 };
 
 }  // namespace zeko

@@ -409,5 +409,68 @@ TEST_F(SchedulerTest, TheSwitchKeysAndTheNetconCaution) {
   EXPECT_FALSE(isOn(s.settings.uplinkOn));
 }
 
+// The schedules' rules on their own: each kind's growth and ceiling, the position's period
+// after its step, and the soonest due time of the ToGo box.
+TEST(ScheduleRules, EachKindGrowsByItsRuleUpToItsCeiling) {
+  struct Case {
+    Schedule kind;
+    double period, grown;
+  } cases[] = {
+      {Schedule::BCN, 8, 18},
+      {Schedule::BCN, 318, 638},
+      {Schedule::BCN, 638, 900},
+      {Schedule::BCN, 900, 900},
+      {Schedule::POS, 8, 18},
+      {Schedule::POS, 318, 638},
+      {Schedule::POS, 638, 750},
+      {Schedule::POS, 750, 750},
+      {Schedule::OBJ, 8, 14},
+      {Schedule::OBJ, 36.5, 56.75},
+      {Schedule::OBJ, 457.3203125, 600},
+      {Schedule::OBJ, 600, 600},
+      {Schedule::MSG, 8, 14},
+      {Schedule::MSG, 457.3203125, 687.98046875},
+      {Schedule::MSG, 687.98046875, 750},
+      {Schedule::MSG, 750, 750},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(grownPeriod(c.kind, c.period), c.grown)
+        << static_cast<int>(c.kind) << " from " << c.period;
+}
+
+TEST(ScheduleRules, ThePositionPeriodAfterItsStep) {
+  struct Case {
+    const char* what;
+    double period;
+    PositionPass pass;
+    double next;
+  } cases[] = {
+      {"unchanged: it grows", 30, {false, false, false, false, 300}, 62},
+      {"unchanged: up to the ceiling", 638, {false, false, true, false, 300}, 750},
+      {"unchanged and forced: it stays", 30, {false, true, false, false, 300}, 30},
+      {"forced, yet never above the ceiling", 900, {false, true, false, false, 300}, 750},
+      {"changed: back to 8", 318, {true, false, false, false, 300}, 8},
+      {"changed and forced: back to 8 too", 318, {true, true, false, false, 300}, 8},
+      {"changed from a sensor: the sensor period", 62, {true, false, true, false, 300}, 300},
+      {"the sensor period has no ceiling", 62, {true, false, true, false, 1200}, 1200},
+      {"with a weather station, unchanged", 30, {false, false, false, true, 720}, 720},
+      {"with a direction finder, changed", 30, {true, false, false, true, 20}, 20},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(nextPositionPeriod(c.period, c.pass), c.next) << c.what;
+}
+
+TEST(ScheduleRules, OnlyAnEntryStillToComeMakesTheToGoTimeSooner) {
+  struct Case {
+    double soonest, due, now, result;
+  } cases[] = {
+      {1600, 1100, 1000, 1100}, {1600, 1700, 1000, 1600}, {1600, 1600, 1000, 1600},
+      {1600, 1000, 1000, 1600}, {1600, 900, 1000, 1600},  {1100, 1050, 1000, 1050},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(soonerDue(c.soonest, c.due, c.now), c.result)
+        << c.soonest << " " << c.due << " at " << c.now;
+}
+
 }  // namespace
 }  // namespace zeko

@@ -2,48 +2,33 @@
 // program's own waits, midnight, what the program sent, and a program that ends by itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "console/utilities.h"
 #include "frame/startup.h"
 #include "headless/seeded_random.h"
-#include "host/disk_files.h"
 #include "host/serial_ports.h"
 #include "runner/script_runner.h"
 #include "state/state.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A run in a fresh work folder with its data and root directories.
 class RunnerTest : public ::testing::Test {
  protected:
-  RunnerTest()
-      : work_(fs::temp_directory_path() /
-              ("zeko-runner-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-    fs::remove_all(work_);
-    fs::create_directories(work_ / "data");
-    fs::create_directories(work_ / "root");
-  }
-  ~RunnerTest() override { fs::remove_all(work_); }
-
   // Runs the script with `program` as what boot starts; returns the exit status.
   int run(const std::string& source, ScriptRunner::Program program = {}) {
-    files_ = std::make_unique<DiskFiles>((work_ / "data").string(), (work_ / "root").string());
-    platform_ =
-        std::make_unique<HeadlessPlatform>(clock_, *files_, random_, otherPorts_, true, true);
+    platform_ = std::make_unique<HeadlessPlatform>(clock_, folders_.files, random_, otherPorts_,
+                                                   true, true);
     ScriptRunner runner(parseScript(source, "t.zs"), *platform_, report_,
                         program ? std::move(program) : ScriptRunner::Program(startUp));
     return runner.run();
   }
   std::string report() const { return report_.str(); }
-  fs::path work_;
-  std::unique_ptr<Files> files_;
+  StationFolders folders_{"runner"};
   SimulatedClock clock_;
   SeededRandom random_;
   HostSerialPorts otherPorts_{"mem", "mem"};
@@ -138,7 +123,7 @@ TEST_F(RunnerTest, WhatTheProgramSentIsRecordedAndConsumedByExpectSent) {
       s.platform.pump.poll();
     }
   };
-  const std::string sentFile = (work_ / "sent.txt").string();
+  const std::string sentFile = (folders_.work / "sent.txt").string();
   const int status =
       run("tnc \"heard before the port opened \"\n"
           "boot\n"
@@ -207,8 +192,8 @@ TEST_F(RunnerTest, AProgramThatEndsByItselfIsReportedAndTheScriptGoesOn) {
 }
 
 TEST_F(RunnerTest, ExpectFileLooksInTheDataThenTheRootDirectoryIgnoringCaseAndLineEnds) {
-  std::ofstream(work_ / "data" / "Backup.BK", std::ios::binary) << "FIRST\r\nSECOND\r\n";
-  std::ofstream(work_ / "root" / "CFIG214.ZEK", std::ios::binary) << "N0CALL\nCOM1:\n";
+  std::ofstream(folders_.data / "Backup.BK", std::ios::binary) << "FIRST\r\nSECOND\r\n";
+  std::ofstream(folders_.root / "CFIG214.ZEK", std::ios::binary) << "N0CALL\nCOM1:\n";
   const int status =
       run("expect-file BACKUP.bk SECOND\n"
           "expect-file cfig214.zek COM1:\n"
@@ -228,10 +213,9 @@ TEST(RunnerBurst, TimePassesInABurstOnlyWhileAHostDeviceIsOpen) {
   for (const std::string com1 : {"mem", "pty"}) {
     SimulatedClock clock;
     SeededRandom random;
-    DiskFiles files((fs::temp_directory_path() / "zeko-runner-burst").string(),
-                    (fs::temp_directory_path() / "zeko-runner-burst").string());
+    StationFolders folders("runner-burst");
     HostSerialPorts ports(com1, "mem");
-    HeadlessPlatform platform(clock, files, random, ports, com1 == "mem", true);
+    HeadlessPlatform platform(clock, folders.files, random, ports, com1 == "mem", true);
     std::ostringstream report;
     std::int64_t passed = -1;
     ScriptRunner runner(parseScript("boot\nrun 1\n", "t.zs"), platform, report, [&](State& s) {

@@ -9,8 +9,8 @@
 
 #include "devices/kiss_tnc.h"
 #include "devices/memory_channel.h"
+#include "devices/test_frames.h"
 #include "headless/simulated_clock.h"
-#include "kiss/test_frames.h"
 #include "platform/error.h"
 
 namespace zeko {

@@ -12,7 +12,6 @@
 #include "core/text.h"
 #include "frame/keys.h"
 #include "map/cursor.h"
-#include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/objects.h"
 #include "stations/tables.h"
@@ -28,12 +27,8 @@ class ObjectEditorTest : public ::testing::Test {
  protected:
   // The map at 39N 76W over 64 miles, the cursor at 39 30N 76 15W, the own station placed.
   void SetUp() override {
-    s.map.mapCentreLat = 39;
-    s.map.mapCentreLon = 76;
-    s.map.viewRange = 64;
     t.PositList[0] = "N0ZEK     141200 @141200/3900.00N/07600.00W-Home";
-    s.frame.currentScreen = ScreenKind::Map;
-    selectMapAndRedraw(s);
+    station.showMap(39, 76, 64);
     placeCursor();
   }
   void placeCursor() {

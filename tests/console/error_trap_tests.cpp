@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/error_trap.h"
@@ -13,6 +14,45 @@
 
 namespace zeko {
 namespace {
+
+// The rule, error by error: what follows, whether the tones sound, what row 1 shows from
+// column 60 and what follows the work file name.
+TEST(ErrorTrap, TheDecisionForEachError) {
+  constexpr int LAST_RETRY = SERIAL_RETRY_LIMIT - 1;
+  constexpr TrapAction RETRY = TrapAction::RETRY, GO_ON = TrapAction::GO_ON,
+                       FATAL = TrapAction::FATAL;
+  struct Case {
+    int number;
+    int attempt;
+    bool gps;
+    TrapAction action;
+    bool tones;
+    std::string_view notice, suffix;
+  } cases[] = {
+      {ERR_DEVICE_IO, 0, false, RETRY, false, "  I/O-glitch-", ""},
+      {ERR_DEVICE_IO, LAST_RETRY, true, RETRY, false, "  I/O-glitch-", ""},
+      {ERR_DEVICE_IO, SERIAL_RETRY_LIMIT, false, GO_ON, false, "  I/O-glitch-", ""},
+      {ERR_BUFFER_OVERFLOW, 0, false, RETRY, false, " Comm-buffer-overflow", ""},
+      {ERR_BUFFER_OVERFLOW, LAST_RETRY, true, RETRY, false, "", ""},
+      {ERR_BUFFER_OVERFLOW, SERIAL_RETRY_LIMIT, true, GO_ON, false, "", ""},
+      {ERR_FILE_NOT_FOUND, 0, false, GO_ON, true, "", "-NotFound"},
+      {ERR_BAD_FILE_NUMBER, 0, true, GO_ON, true, "", "-Bad#"},
+      {ERR_BAD_FILE_NAME, 0, false, GO_ON, true, "", "-BadName"},
+      {ERR_INPUT_PAST_END, 0, false, GO_ON, true, "", ""},
+      {ERR_SYNTAX, 0, false, FATAL, true, "SYNTAX-error", ""},
+      // A refused screen mode is handled only while the video is chosen.
+      {ERR_ILLEGAL_FUNCTION, 0, false, FATAL, true, "", ""},
+      {51, 0, false, FATAL, true, "", ""},
+      {7, 3, true, FATAL, true, "", ""},
+  };
+  for (const Case& c : cases) {
+    const TrapDecision d = trapDecision(c.number, c.attempt, c.gps);
+    EXPECT_EQ(d.action, c.action) << c.number << " try " << c.attempt;
+    EXPECT_EQ(d.tones, c.tones) << c.number;
+    EXPECT_EQ(d.notice, c.notice) << c.number << " gps " << c.gps;
+    EXPECT_EQ(d.fileSuffix, c.suffix) << c.number;
+  }
+}
 
 TEST(ErrorTrap, ASerialGlitchIsRetriedUntilItClears) {
   TestStation t;

@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +12,8 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+
+#include "support/test_station.h"
 
 extern char** environ;
 
@@ -39,10 +40,7 @@ std::string readUntil(int fd, const std::string& wanted, int timeoutMs) {
 class TncSimTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/zeko-tncsim-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    trafficFolder = folder;
-    trafficPath = trafficFolder + "/traffic.txt";
+    trafficPath = (trafficFolder / "traffic.txt").string();
     std::ofstream(trafficPath) << "loop\t60\n0.5\tW3QZA>BEACON:heard from the capture\n";
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
@@ -67,8 +65,6 @@ class TncSimTool : public ::testing::Test {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
     if (output >= 0) ::close(output);
-    ::unlink(trafficPath.c_str());
-    ::rmdir(trafficFolder.c_str());
   }
   void openPeer() {
     std::string name = readUntil(output, "\n", 5000);
@@ -85,7 +81,8 @@ class TncSimTool : public ::testing::Test {
     ASSERT_EQ(::write(peer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
   }
 
-  std::string trafficFolder, trafficPath;
+  zeko::ScratchFolder trafficFolder{"tncsim"};
+  std::string trafficPath;
   pid_t child = -1;
   int output = -1;
   int peer = -1;

@@ -22,14 +22,10 @@ class HookingTest : public ::testing::Test {
  protected:
   // The map at 39N 76W over 64 miles, with no map files, and the own station not yet placed.
   void SetUp() override {
-    s.map.mapCentreLat = 39;
-    s.map.mapCentreLon = 76;
-    s.map.viewRange = 64;
     s.map.cursorLat = 39;
     s.map.cursorLon = 76;
     t.PositList[0] = "N0ZEK     141200 @141200/0000.00N/00000.00W/Default Posit";
-    s.frame.currentScreen = ScreenKind::Map;
-    selectMapAndRedraw(s);
+    station.showMap(39, 76, 64);
   }
   // A PositList entry at the position given (minutes written as DDMM.mm), returning its index.
   int addStation(const std::string& call, const std::string& lat, const std::string& lon,

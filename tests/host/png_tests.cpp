@@ -1,18 +1,17 @@
 // PNG snapshots: what is written reads back as the same colour numbers, on every geometry.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "host/font.h"
 #include "host/png.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
 
 TEST(PngSnapshot, ReadsBackAsTheFramebuffer) {
-  const auto dir = std::filesystem::temp_directory_path() / "zeko-png-tests";
-  std::filesystem::create_directories(dir);
+  const ScratchFolder dir("png-tests");
   for (VideoMode mode : {VideoMode::EGA_640X350, VideoMode::CGA_640X200_16}) {
     Screen screen;
     loadScreenFonts(screen);

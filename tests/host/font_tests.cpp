@@ -2,12 +2,12 @@
 // Unicode tables, PSF2 files read the same way, and a clear failure when a font is missing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include "host/font.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
@@ -80,8 +80,7 @@ TEST(ConsoleFonts, MissingOrBrokenFontsFailWithTheFileName) {
         }
       },
       std::runtime_error);
-  const auto dir = std::filesystem::temp_directory_path() / "zeko-font-tests";
-  std::filesystem::create_directories(dir);
+  const ScratchFolder dir("font-tests");
   const std::string path = (dir / "broken.psf").string();
   for (const std::string& bytes : {std::string("not a font"),
                                    std::string("\x36\x04\x02\x0e"
@@ -118,8 +117,7 @@ TEST(ConsoleFonts, Psf2TableArrangesGlyphsAndMissingOnesShowAsQuestionMark) {
       "\xFF";
   file += "A\xCE\x91\xFF";
   file += "?\xFF";
-  const auto dir = std::filesystem::temp_directory_path() / "zeko-font-tests";
-  std::filesystem::create_directories(dir);
+  const ScratchFolder dir("font-tests");
   const std::string path = (dir / "tiny.psfu").string();
   std::ofstream(path, std::ios::binary) << file;
 

@@ -5,25 +5,22 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
 #include "devices/kiss_tnc.h"
+#include "devices/test_frames.h"
 #include "frame/startup.h"
 #include "headless/seeded_random.h"
-#include "host/disk_files.h"
 #include "host/peer.h"
 #include "host/serial_ports.h"
-#include "kiss/test_frames.h"
 #include "runner/script_runner.h"
 #include "state/state.h"
 #include "stations/tables.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The simulated clock would outrun the peer on the other thread: until the peer has played
 // its frames, each poll also lets a little real time pass (the run is long enough in simulated
@@ -57,12 +54,7 @@ bool inPosits(const State& s, const std::string& call) {
 }
 
 TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
-  // A folder of this run's own, so two suites on one machine never share it.
-  const fs::path work =
-      fs::temp_directory_path() / ("zeko-kiss-station-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work / "root");
-  fs::copy(fs::path(ZEKO_SOURCE_DIR) / "data" / "maps", work / "data", fs::copy_options::recursive);
+  StationFolders folders("kiss-station", {.bundledMaps = true});
 
   testing::LoopbackServer modem;
   std::atomic<bool> peerDone{false};
@@ -97,13 +89,12 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   });
 
   SimulatedClock clock;
-  DiskFiles files((work / "data").string(), (work / "root").string());
   SeededRandom random;
   HostSerialPorts ports("kiss-tcp:" + modem.address(), "mem");
   ports.setKissTnc([&clock](std::unique_ptr<SerialChannel> link, int bufferBytes) {
     return openKissTnc(clock, std::move(link), bufferBytes);
   });
-  HeadlessPlatform platform(clock, files, random, ports, false, true);
+  HeadlessPlatform platform(clock, folders.files, random, ports, false, true);
   std::ostringstream report;
   bool heardAll = false, placedAll = false;
   auto program = [&](State& s) {
@@ -138,7 +129,6 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   // query from the station's callsign, and none of the TNC commands.
   EXPECT_EQ(firstSent, query);
   EXPECT_EQ(thenSent, beacon + ownQuery);
-  fs::remove_all(work);
 }
 
 // The KISS port keeps its TNC while the modem goes away and comes back: the loss is reported
