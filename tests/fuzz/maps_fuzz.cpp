@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   station.files.write("FUZZ.map", fuzzCatalogue ? std::string(SMALL_MAP) : input);
   station.files.write("SMALL.map", SMALL_MAP);
   zeko::State& s = station.s;
-  s.frame.currentScreen = ScreenKind::Map;
+  s.frame.currentScreen = zeko::ScreenKind::Map;
   zeko::underTrap(s, s.map.catalogueFileName, [&] { zeko::loadMapCatalogue(s); });
   // The view at the default, then zoomed out and in, so both maps are chosen and drawn.
   for (double range : {64.0, 256.0, 16.0}) {

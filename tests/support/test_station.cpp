@@ -116,7 +116,7 @@ void TestStation::showMap(double lat, double lon, double rangeMiles) {
   s.map.mapCentreLat = lat;
   s.map.mapCentreLon = lon;
   s.map.viewRange = rangeMiles;
-  s.frame.currentScreen = "MAP";
+  s.frame.currentScreen = ScreenKind::Map;
   selectMapAndRedraw(s);
 }
 
