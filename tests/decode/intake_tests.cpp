@@ -1,5 +1,5 @@
-// The TNC line intake: what each monitor line leaves on row 25 and in the tables, how lines are
-// cut from the bytes on channel 1, the destination filter, the heard count and query replies.
+// The TNC line intake: what each monitor line leaves on row 25 and in the tables, the header
+// checks, the destination filter and the heard count.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "link/tnc_link.h"
 #include "road/heard_lines.h"
 #include "support/air_input.h"
+#include "support/hearing.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 #include "transmit/scheduler.h"
@@ -19,18 +20,7 @@
 namespace zeko {
 namespace {
 
-class IntakeTest : public ::testing::Test {
- protected:
-  // The line arrives with the TNC's line end and is read the way the main loop reads it.
-  void hear(const std::string& line) {
-    station.tnc().feed(line + "\r\n");
-    readPackets(s);
-  }
-  std::string latestText(int i) const { return s.tables.LatestList[i].trimmedText(); }
-
-  TestStation station;
-  State& s = station.s;
-};
+class IntakeTest : public HearingTest {};
 
 struct TagCase {
   const char* what;
@@ -154,151 +144,6 @@ TEST_F(IntakeTest, OwnPacketChangesNothing) {
 
 // Reading lines from the bytes on channel 1.
 
-TEST_F(IntakeTest, LeadingControlCharactersAreDropped) {
-  station.tnc().feed(std::string("\n\x01\0\x1f", 4) + "N0ABC>BEACON:Monitoring 146.52\r");
-  readPackets(s);
-  EXPECT_EQ(s.tables.LatestList[1].callsign(), "N0ABC    ");
-}
-
-TEST_F(IntakeTest, CharactersAbovePlainTextAreNotControlCharacters) {
-  hear("\xB0\xB1\xB2>BEACON:Monitoring 146.52");
-  EXPECT_EQ(s.tables.LatestList[1].callsign(), "\xB0\xB1\xB2      ");
-}
-
-TEST_F(IntakeTest, LineWithoutCarriageReturnIsDeliveredAfterOneSecond) {
-  station.tnc().feed("N0ABC>BEACON:no line end");
-  const double start = s.timer();
-  readPackets(s);
-  EXPECT_NEAR(s.timer() - start, 1.0, 0.011);
-  EXPECT_EQ(latestText(1), "N0ABC     141200 no line end");
-  EXPECT_EQ(s.intake.tncBuffer, "");
-}
-
-TEST_F(IntakeTest, PartialLineIsCompletedWhenTheRestArrives) {
-  station.tnc().feed("N0ABC>BEACON:Monit");
-  bool arrived = false;
-  station.pump.onPoll = [&] {
-    if (!arrived) station.tnc().feed("oring 146.52\r");
-    arrived = true;
-  };
-  readPackets(s);
-  EXPECT_EQ(latestText(1), "N0ABC     141200 Monitoring 146.52");
-}
-
-TEST_F(IntakeTest, BurstGoesOnWhileTheBufferHoldsACompleteLine) {
-  // Two lines and the start of a third in one read: both lines are taken at once, without
-  // waiting for the next packet; the unfinished one waits for its end.
-  station.tnc().feed("N0ABC>BEACON:first line\rN0XYZ>BEACON:second line\rK3ZQN>BEA");
-  const double start = s.timer();
-  readPackets(s);
-  EXPECT_LT(s.timer() - start, 0.5);
-  EXPECT_EQ(s.tables.latestCount, 2);
-  EXPECT_EQ(latestText(2), "N0XYZ     141200 second line");
-  EXPECT_EQ(s.intake.tncBuffer, "K3ZQN>BEA");
-
-  hear("CON:third line");
-  EXPECT_EQ(latestText(3), "K3ZQN     141200 third line");
-}
-
-TEST_F(IntakeTest, BurstGoesOnWhileBytesWait) {
-  // A small receive buffer: the second line moves in while the first is processed.
-  station.tnc().setCapacity(20);
-  station.tnc().feed("N0ABC>BEACON:first line\r\nN0XYZ>BEACON:second line\r\n");
-  readPackets(s);
-  EXPECT_EQ(s.tables.latestCount, 2);
-}
-
-TEST_F(IntakeTest, FlushDropsBufferAndWaitingBytes) {
-  s.intake.tncBuffer = "N0ABC>BEA";
-  station.tnc().feed("CON:old news\r");
-  flushTnc(s);
-  EXPECT_EQ(s.intake.tncBuffer, "");
-  EXPECT_EQ(station.tnc().bytesWaiting(), 0);
-}
-
-TEST_F(IntakeTest, ViewModeShowsEveryLineOnRowTwentyFourAndLeavesRowTwentyFive) {
-  s.intake.viewOn = ON;
-  hear("N0ABC>TEST:test 1 2 3");
-  EXPECT_EQ(station.row(24), "N0ABC>TEST:test 1 2 3");
-  EXPECT_EQ(station.row(25), "");
-}
-
-TEST_F(IntakeTest, ConnectNoticeSoundsThreeRoundsOfThreeTones) {
-  hear("*** CONNECTED to K3ZQN");
-  std::vector<double> heard;
-  for (const ToneRecord& tone : station.speaker.tones()) {
-    heard.push_back(tone.frequencyHz);
-    EXPECT_EQ(tone.ticks, 3);
-  }
-  EXPECT_EQ(heard, (std::vector<double>{200, 700, 1500, 200, 700, 1500, 200, 700, 1500}));
-}
-
-TEST_F(IntakeTest, ObjectNamedLikeTheConnectNoticeIsNoConnect) {
-  hear("N0ABC>ZEKO:*** CONNX*141130/3905.92N/07650.90W>Fake");
-  ASSERT_EQ(station.speaker.tones().size(), 1u);
-  EXPECT_EQ(station.speaker.tones()[0].frequencyHz, 1200);  // only the new-text tone
-}
-
-TEST_F(IntakeTest, SentencesFromTheTncAreTheOwnGpsInSpmMode) {
-  s.sensors.spmOn = ON;
-  hear("$GPGGA,230011,3910.2859,N,07639.6915,W,1,07,1.1,03001,M,-34.0,M,,*6D");
-  EXPECT_EQ(left(station.row(25), 4), "SPM:");
-}
-
-// Network queries reschedule every transmission.
-
-class QueryTest : public IntakeTest {
- protected:
-  void SetUp() override {
-    s.tables.positCount = 2;
-    s.transmit.outMsgCount = 1;
-  }
-  void expectAllDue(double due) {
-    EXPECT_DOUBLE_EQ(s.transmit.bcnNextDue, due);
-    EXPECT_DOUBLE_EQ(s.transmit.posNextDue, due);
-    EXPECT_DOUBLE_EQ(s.tables.uplinkNextDue[1], due);
-    EXPECT_DOUBLE_EQ(s.tables.uplinkNextDue[2], due);
-    EXPECT_DOUBLE_EQ(s.transmit.msgNextDue[1], due);
-  }
-};
-
-TEST_F(QueryTest, GeneralQueryWaitsTenTo129SecondsOnVhf) {
-  station.random.set(0.999f);
-  hear("N0ABC>ZEKO:?ZEKO?");
-  expectAllDue(s.timer() + 129);
-  station.random.set(0.0f);
-  hear("N0ABC>ZEKO:?ZEKO?");
-  expectAllDue(s.timer() + 10);
-}
-
-TEST_F(QueryTest, HfDoublesTheSpread) {
-  s.frame.hfFactor = 2;
-  station.random.set(0.5f);
-  hear("N0ABC>ZEKO:?ZEKO?");
-  expectAllDue(s.timer() + 130);
-}
-
-TEST_F(QueryTest, QueryInsideAMessageWaitsTenSeconds) {
-  station.random.set(0.9f);
-  queryReply(s, 0);
-  expectAllDue(s.timer() + 10);
-}
-
-TEST_F(QueryTest, LaterOfTwoQueriesInOneBurstWins) {
-  station.tnc().setCapacity(20);
-  station.random.push(0.75f);
-  hear("N0ABC>ZEKO:?ZEKO?\r\nN0XYZ>ZEKO:?ZEKO?");
-  expectAllDue(s.timer() + 90 + 10);
-}
-
-TEST_F(QueryTest, WeatherQueryBringsTheOwnPositionWithinTenSeconds) {
-  s.transmit.bcnNextDue = 500;
-  station.random.set(0.25f);
-  hear("N0ABC>ZEKO:?WX?");
-  EXPECT_DOUBLE_EQ(s.transmit.posNextDue, s.timer() + 2.5);
-  EXPECT_EQ(s.transmit.bcnNextDue, 500);
-}
-
 // Whatever arrives from the air: every input of the fuzz corpus, written by hand or found by the
 // fuzzer, leaves the tables sound.
 TEST(AirInputTest, CorpusLeavesTheTablesSound) {
@@ -316,19 +161,6 @@ TEST(AirInputTest, CorpusLeavesTheTablesSound) {
     ++inputs;
   }
   EXPECT_GT(inputs, 10);
-}
-
-// A stream that never ends its lines (a TNC talking to itself, noise on the line) keeps more
-// bytes waiting than the read ever empties: past the TNC's receive buffer the run is taken as a
-// line, which is too long to be a packet, so the buffer stays bounded.
-TEST_F(IntakeTest, RunWithoutLineEndsIsTakenInLongLinesOfAtMostTwoBuffers) {
-  station.tnc().feed(std::string(100000, 'x'));
-  readPackets(s);
-  EXPECT_EQ(left(station.row(25), 4), "Long");
-  EXPECT_LE(s.intake.tncLine.size(), static_cast<std::size_t>(2 * TNC_BUFFER_BYTES));
-  EXPECT_LE(s.intake.tncBuffer.size(), static_cast<std::size_t>(TNC_BUFFER_BYTES));
-  hear("K9ABC>BEACON:Monitoring 146.52");
-  EXPECT_EQ(left(station.row(25), 4), "New:");
 }
 
 }  // namespace
