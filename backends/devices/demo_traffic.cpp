@@ -24,26 +24,6 @@ bool allDigits(std::string_view text) {
   return !text.empty();
 }
 
-// "12", "12.5" or "12.25" seconds as hundredths.
-std::optional<std::int64_t> readSeconds(std::string_view text) {
-  std::size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-  if (!allDigits(whole) || whole.size() > 9) return std::nullopt;
-  if (point != std::string_view::npos && (fraction.empty() || fraction.size() > 2)) {
-    return std::nullopt;
-  }
-  if (!fraction.empty() && !allDigits(fraction)) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : whole) value = value * 10 + (c - '0');
-  std::int64_t hundredths = 0;
-  if (!fraction.empty()) {
-    hundredths = (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
-  }
-  return value * 100 + hundredths;
-}
-
 std::string twoDigits(int value) {
   return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
@@ -88,6 +68,25 @@ void remakeChecksum(std::string& line, std::size_t dollar) {
 
 }  // namespace
 
+std::optional<std::int64_t> readTrafficSeconds(std::string_view text) {
+  std::size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if (!allDigits(whole) || whole.size() > 9) return std::nullopt;
+  if (point != std::string_view::npos && (fraction.empty() || fraction.size() > 2)) {
+    return std::nullopt;
+  }
+  if (!fraction.empty() && !allDigits(fraction)) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : whole) value = value * 10 + (c - '0');
+  std::int64_t hundredths = 0;
+  if (!fraction.empty()) {
+    hundredths = (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
+  }
+  return value * 100 + hundredths;
+}
+
 ParsedTraffic parseDemoTraffic(std::string_view text) {
   ParsedTraffic parsed;
   std::optional<std::int64_t> loop;
@@ -112,7 +111,7 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
     std::string_view first = line.substr(0, tab);
     std::string_view rest = line.substr(tab + 1);
     if (first == "loop") {
-      std::optional<std::int64_t> length = readSeconds(rest);
+      std::optional<std::int64_t> length = readTrafficSeconds(rest);
       if (loop) {
         problem("a second loop line");
       } else if (!length || *length <= 0) {
@@ -130,7 +129,7 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
       }
       continue;
     }
-    std::optional<std::int64_t> at = readSeconds(first);
+    std::optional<std::int64_t> at = readTrafficSeconds(first);
     if (!at) {
       problem("time is not a number of seconds");
     } else if (*at < lastTime) {

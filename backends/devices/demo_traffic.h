@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ struct ParsedTraffic {
   DemoTraffic traffic;
   std::vector<TrafficProblem> problems;
 };
+
+// "12", "12.5" or "12.25" seconds as hundredths; nullopt for any other text.
+std::optional<std::int64_t> readTrafficSeconds(std::string_view text);
 
 // Reads the text form. Lines with a problem are left out and listed.
 ParsedTraffic parseDemoTraffic(std::string_view text);

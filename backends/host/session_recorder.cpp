@@ -1,0 +1,206 @@
+// The session recording: the header, the lines of each port as their CRs come, one write a
+// line with the data on the disk before the next, and the channel that feeds it.
+#include "host/session_recorder.h"
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace zeko {
+
+namespace {
+
+std::string twoDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+std::string clockText(Clock& clock) {
+  const CalendarDate date = clock.date();
+  const std::int64_t h = clock.hundredths();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d", date.year, date.month,
+                date.day, static_cast<int>(h / 360000), static_cast<int>(h / 6000 % 60),
+                static_cast<int>(h / 100 % 60), static_cast<int>(h % 100));
+  return text;
+}
+
+std::string utcNow() {
+  const time_t now = ::time(nullptr);
+  tm fields{};
+  ::gmtime_r(&now, &fields);
+  return std::to_string(fields.tm_year + 1900) + "-" + twoDigits(fields.tm_mon + 1) + "-" +
+         twoDigits(fields.tm_mday) + " " + twoDigits(fields.tm_hour) + ":" +
+         twoDigits(fields.tm_min) + ":" + twoDigits(fields.tm_sec) + " UTC";
+}
+
+// The line a recording reader takes for no entry and shows a pager reader what follows.
+constexpr const char* COMMENT =
+    "# ZEKO session recording: seconds into the recording, a tab, a line the TNC printed on\n"
+    "# COM1: (CR, LF, ESC, ctrl-Z and the other control bytes written as \\r \\n \\e \\z \\xHH,\n"
+    "# a backslash as \\\\); \"sent\" lines went to COM1:, \"sensor\" lines came from COM2:,\n"
+    "# \"sent2\" lines went to COM2:, \"cut\" bytes came without a CR.\n";
+
+// The port's channel, every byte read and written passing the recorder.
+class RecordedChannel : public SerialChannel {
+ public:
+  RecordedChannel(SessionRecorder& recorder, int port, std::unique_ptr<SerialChannel> line)
+      : recorder_(recorder), port_(port), line_(std::move(line)) {}
+  int bytesWaiting() override { return line_->bytesWaiting(); }
+  std::string read(int n) override {
+    std::string bytes = line_->read(n);
+    recorder_.read(port_, bytes);
+    return bytes;
+  }
+  void readAppend(std::string& into, int n) override {
+    const std::size_t before = into.size();
+    line_->readAppend(into, n);
+    recorder_.read(port_, std::string_view(into).substr(before));
+  }
+  void write(std::string_view text) override {
+    recorder_.wrote(port_, text);
+    line_->write(text);
+  }
+  int upCount() override { return line_->upCount(); }
+
+ private:
+  SessionRecorder& recorder_;
+  int port_;
+  std::unique_ptr<SerialChannel> line_;
+};
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(std::string path, Clock& clock, HeaderSource header)
+    : path_(std::move(path)), clock_(clock), header_(std::move(header)) {}
+
+SessionRecorder::~SessionRecorder() {
+  if (fd_ < 0) return;
+  for (int port = 1; port <= 2; ++port) {
+    writeSent(port);
+    if (!partial_[port - 1].empty())
+      writeEntry(port == 1 ? RecordedKind::CUT : RecordedKind::SENSOR, partial_[port - 1]);
+  }
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void SessionRecorder::start() {
+  if (fd_ >= 0 || !stopped_.empty()) return;
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    stopped_ = std::strerror(errno);
+    return;
+  }
+  time_ = std::make_unique<RunningTime>(clock_);
+  const Header header = header_();
+  line_ = COMMENT;
+  writeLine();
+  line_ = std::string(RECORDING_KEYWORD) + "\tZEKO ";
+  appendEscaped(line_, header.version);
+  line_ += "\t";
+  appendEscaped(line_, header.call);
+  line_ += "\t" + utcNow() + "\n";
+  writeLine();
+  line_ = "clock\t" + clockText(clock_) + "\n";
+  writeLine();
+  std::string_view configuration = header.configuration;
+  while (!configuration.empty()) {
+    const std::size_t end = std::min(configuration.find('\n'), configuration.size());
+    line_ = "config\t";
+    appendEscaped(line_, configuration.substr(0, end));
+    line_ += "\n";
+    writeLine();
+    configuration.remove_prefix(std::min(end + 1, configuration.size()));
+  }
+}
+
+std::unique_ptr<SerialChannel> SessionRecorder::tap(int port,
+                                                    std::unique_ptr<SerialChannel> channel) {
+  start();
+  return std::make_unique<RecordedChannel>(*this, port, std::move(channel));
+}
+
+void SessionRecorder::read(int port, std::string_view bytes) {
+  if (fd_ < 0 || bytes.empty()) return;
+  // What the station wrote before this came goes first.
+  writeSent(1);
+  writeSent(2);
+  std::string& partial = partial_[port - 1];
+  while (!bytes.empty() && fd_ >= 0) {
+    const std::size_t cr = bytes.find('\r');
+    if (cr == std::string_view::npos) {
+      partial.append(bytes);
+      return;
+    }
+    partial.append(bytes.substr(0, cr));
+    writeEntry(port == 1 ? RecordedKind::HEARD : RecordedKind::SENSOR, partial);
+    partial.clear();
+    bytes.remove_prefix(cr + 1);
+  }
+}
+
+void SessionRecorder::wrote(int port, std::string_view bytes) {
+  if (fd_ < 0) return;
+  std::string& unsent = unsent_[port - 1];
+  unsent.append(bytes);
+  // A line the station wrote in pieces is one entry once its CR has gone.
+  if (!unsent.empty() && unsent.back() == '\r') writeSent(port);
+}
+
+void SessionRecorder::writeSent(int port) {
+  std::string& unsent = unsent_[port - 1];
+  if (unsent.empty() || fd_ < 0) return;
+  writeEntry(port == 1 ? RecordedKind::SENT : RecordedKind::SENT2, unsent);
+  unsent.clear();
+}
+
+std::int64_t SessionRecorder::now() {
+  return time_->now();
+}
+
+void SessionRecorder::writeEntry(RecordedKind kind, std::string_view bytes) {
+  line_.clear();
+  const std::string_view keyword = recordedKeyword(kind);
+  if (!keyword.empty()) {
+    line_ += keyword;
+    line_ += '\t';
+  }
+  appendSeconds(line_, now());
+  line_ += '\t';
+  appendEscaped(line_, bytes);
+  line_ += '\n';
+  writeLine();
+}
+
+// One write for the whole line, then the data on the disk: a line is there whole or, when
+// the power went while it was written, not at all past its start.
+void SessionRecorder::writeLine() {
+  std::size_t done = 0;
+  while (done < line_.size()) {
+    const ssize_t n = ::write(fd_, line_.data() + done, line_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      stop(n < 0 && errno == ENOSPC ? "disk full" : std::strerror(n < 0 ? errno : EIO));
+      return;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS)
+    stop(errno == ENOSPC ? "disk full" : std::strerror(errno));
+}
+
+void SessionRecorder::stop(std::string why) {
+  stopped_ = std::move(why);
+  ::close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace zeko
