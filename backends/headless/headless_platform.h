@@ -4,6 +4,7 @@
 // another back end.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "headless/recording_speaker.h"
@@ -34,6 +35,9 @@ struct HeadlessPlatform {
   Files& files;
   Random& random;
   bool inMemory[2];
+  // Given to the station as Platform's hooks of the same names.
+  std::function<std::string()> sessionNote = [] { return std::string(); };
+  std::function<std::string()> sessionMessage = [] { return std::string(); };
 };
 
 }  // namespace zeko

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "commands/hooking.h"
 #include "console/error_trap.h"
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
-#include "commands/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/direction_finder.h"
@@ -97,6 +97,12 @@ void readSensorChannel(State& s) {
   }
 }
 
+// A recording or a replay of the session: what it has for the status line.
+void showSessionMessage(State& s) {
+  if (const std::string message = s.platform.sessionMessage(); !message.empty())
+    showStatus(s, 1, padTo(message, Screen::COLS - 1));
+}
+
 }  // namespace
 
 void housekeeping(State& s) {
@@ -106,6 +112,7 @@ void housekeeping(State& s) {
     cancelOldBeamHeading(s);
   }
   soundAlarm(s);
+  showSessionMessage(s);
   drawTimersLine(s);
   runTransmitCycle(s);
   sendNetQuery(s);
