@@ -43,6 +43,10 @@ std::string utcNow() {
 }
 
 // The line a recording reader takes for no entry and shows a pager reader what follows.
+// Bytes without a CR are written as they stand once nothing more has come for this long: the
+// station takes what came as a line after a second without its end.
+constexpr std::int64_t PARTIAL_KEPT_HUNDREDTHS = 100;
+
 constexpr const char* COMMENT =
     "# ZEKO session recording: seconds into the recording, a tab, a line the TNC printed on\n"
     "# COM1: (CR, LF, ESC, ctrl-Z and the other control bytes written as \\r \\n \\e \\z \\xHH,\n"
@@ -54,7 +58,10 @@ class RecordedChannel : public SerialChannel {
  public:
   RecordedChannel(SessionRecorder& recorder, int port, std::unique_ptr<SerialChannel> line)
       : recorder_(recorder), port_(port), line_(std::move(line)) {}
-  int bytesWaiting() override { return line_->bytesWaiting(); }
+  int bytesWaiting() override {
+    recorder_.waiting();
+    return line_->bytesWaiting();
+  }
   std::string read(int n) override {
     std::string bytes = line_->read(n);
     recorder_.read(port_, bytes);
@@ -84,11 +91,10 @@ SessionRecorder::SessionRecorder(std::string path, Clock& clock, HeaderSource he
 
 SessionRecorder::~SessionRecorder() {
   if (fd_ < 0) return;
-  for (int port = 1; port <= 2; ++port) {
-    writeSent(port);
-    if (!partial_[port - 1].empty())
-      writeEntry(port == 1 ? RecordedKind::CUT : RecordedKind::SENSOR, partial_[port - 1]);
-  }
+  writeSent(1);
+  writeSent(2);
+  writePartial(1);
+  writePartial(2);
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -133,22 +139,37 @@ void SessionRecorder::read(int port, std::string_view bytes) {
   // What the station wrote before this came goes first.
   writeSent(1);
   writeSent(2);
-  std::string& partial = partial_[port - 1];
+  if (port == 2) writePartial(1);
+  Partial& partial = partial_[port - 1];
+  const std::int64_t at = now();
   while (!bytes.empty() && fd_ >= 0) {
     const std::size_t cr = bytes.find('\r');
     if (cr == std::string_view::npos) {
-      partial.append(bytes);
+      partial.bytes.append(bytes);
+      partial.at = at;
       return;
     }
-    partial.append(bytes.substr(0, cr));
-    writeEntry(port == 1 ? RecordedKind::HEARD : RecordedKind::SENSOR, partial);
-    partial.clear();
+    partial.bytes.append(bytes.substr(0, cr));
+    partial.at = at;
+    writeEntry(port == 1 ? RecordedKind::HEARD : RecordedKind::SENSOR, partial.bytes, at);
+    partial.bytes.clear();
     bytes.remove_prefix(cr + 1);
+  }
+}
+
+void SessionRecorder::waiting() {
+  if (fd_ < 0) return;
+  const std::int64_t at = now();
+  for (int port = 1; port <= 2; ++port) {
+    const Partial& partial = partial_[port - 1];
+    if (!partial.bytes.empty() && at - partial.at >= PARTIAL_KEPT_HUNDREDTHS) writePartial(port);
   }
 }
 
 void SessionRecorder::wrote(int port, std::string_view bytes) {
   if (fd_ < 0) return;
+  // What the TNC had printed of a line without its end (its prompt) came before.
+  writePartial(1);
   std::string& unsent = unsent_[port - 1];
   unsent.append(bytes);
   // A line the station wrote in pieces is one entry once its CR has gone.
@@ -158,22 +179,36 @@ void SessionRecorder::wrote(int port, std::string_view bytes) {
 void SessionRecorder::writeSent(int port) {
   std::string& unsent = unsent_[port - 1];
   if (unsent.empty() || fd_ < 0) return;
-  writeEntry(port == 1 ? RecordedKind::SENT : RecordedKind::SENT2, unsent);
+  writeEntry(port == 1 ? RecordedKind::SENT : RecordedKind::SENT2, unsent, now());
   unsent.clear();
+}
+
+// Bytes without their CR: on COM1: a cut line at the time they were read (nothing has been
+// written since; a replay delivers them without a CR at that time), on COM2: a sensor
+// sentence cut short, shown now.
+void SessionRecorder::writePartial(int port) {
+  Partial& partial = partial_[port - 1];
+  if (partial.bytes.empty() || fd_ < 0) return;
+  if (port == 1) {
+    writeEntry(RecordedKind::CUT, partial.bytes, partial.at);
+  } else {
+    writeEntry(RecordedKind::SENSOR, partial.bytes, now());
+  }
+  partial.bytes.clear();
 }
 
 std::int64_t SessionRecorder::now() {
   return time_->now();
 }
 
-void SessionRecorder::writeEntry(RecordedKind kind, std::string_view bytes) {
+void SessionRecorder::writeEntry(RecordedKind kind, std::string_view bytes, std::int64_t at) {
   line_.clear();
   const std::string_view keyword = recordedKeyword(kind);
   if (!keyword.empty()) {
     line_ += keyword;
     line_ += '\t';
   }
-  appendSeconds(line_, now());
+  appendSeconds(line_, at);
   line_ += '\t';
   appendEscaped(line_, bytes);
   line_ += '\n';

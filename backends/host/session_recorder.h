@@ -38,8 +38,11 @@ class SessionRecorder {
   // is written before. A file that cannot be opened stops the recording.
   void start();
 
-  // Bytes read from port 1 (COM1:) or 2: a line is written when its CR has come.
+  // Bytes read from port 1 (COM1:) or 2: a line is written when its CR has come; bytes
+  // without one when anything else is written or nothing more came within a second.
   void read(int port, std::string_view bytes);
+  // The station looked at a port: bytes left without a CR for a second are written.
+  void waiting();
   // Bytes the station wrote to port 1 or 2.
   void wrote(int port, std::string_view bytes);
 
@@ -49,8 +52,9 @@ class SessionRecorder {
   std::unique_ptr<SerialChannel> tap(int port, std::unique_ptr<SerialChannel> channel);
 
  private:
-  void writeEntry(RecordedKind kind, std::string_view bytes);
+  void writeEntry(RecordedKind kind, std::string_view bytes, std::int64_t at);
   void writeSent(int port);
+  void writePartial(int port);
   void writeLine();
   void stop(std::string why);
   std::int64_t now();
@@ -61,8 +65,13 @@ class SessionRecorder {
   std::unique_ptr<RunningTime> time_;
   int fd_ = -1;
   std::string stopped_;
-  // A line of each port read so far without its CR, and bytes written not yet recorded.
-  std::string partial_[2];
+  // A line of each port read so far without its CR, with the time of its last bytes, and
+  // bytes written not yet recorded.
+  struct Partial {
+    std::string bytes;
+    std::int64_t at = 0;
+  };
+  Partial partial_[2];
   std::string unsent_[2];
   std::string line_;
 };
