@@ -450,7 +450,9 @@ int runHeadless(const Options& o, Script script, SimulatedClock& clock, Session&
   session.setStation(
       [&runner] { return runner.station() ? runner.station()->settings.myCall : std::string(); });
   if (Replay* replay = session.replay(); replay && replay->pace.speed() != ReplayPace::MAX) {
+    // Past its end a headless run's time passes as fast as it can again.
     runner.setPace([replay] {
+      if (replay->ended) return;
       while (const std::int64_t wait = replay->pace.untilNext())
         std::this_thread::sleep_for(std::chrono::microseconds(wait));
       replay->pace.passed();

@@ -216,18 +216,25 @@ void SessionRecorder::writeEntry(RecordedKind kind, std::string_view bytes, std:
 }
 
 // One write for the whole line, then the data on the disk: a line is there whole or, when
-// the power went while it was written, not at all past its start.
+// the power went while it was written, not at all past its start. A line the disk could
+// take only part of is taken back, so what is on the disk replays to its last line.
 void SessionRecorder::writeLine() {
+  if (fd_ < 0) return;
+  const off_t start = ::lseek(fd_, 0, SEEK_END);
   std::size_t done = 0;
   while (done < line_.size()) {
     const ssize_t n = ::write(fd_, line_.data() + done, line_.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      stop(n < 0 && errno == ENOSPC ? "disk full" : std::strerror(n < 0 ? errno : EIO));
+      const int error = n < 0 ? errno : EIO;
+      // Should taking it back fail too, a reader skips a last line without its end.
+      if (done > 0 && start >= 0) (void)!::ftruncate(fd_, start);
+      stop(error == ENOSPC ? "disk full" : std::strerror(error));
       return;
     }
     done += static_cast<std::size_t>(n);
   }
+  // A device such as /dev/null or a pipe has nothing to flush.
   if (::fdatasync(fd_) != 0 && errno != EINVAL && errno != EROFS)
     stop(errno == ENOSPC ? "disk full" : std::strerror(errno));
 }
