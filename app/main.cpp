@@ -669,6 +669,34 @@ class ReplayKeys : public Keyboard {
   ReplayPace& pace_;
 };
 
+// The window's polls during a replay: after each, the replay's clock moves on a hundredth when
+// its pace allows (the window sleeps until then when there is nothing else to do).
+class ReplayPump : public EventPump {
+ public:
+  ReplayPump(EventPump& window, ReplayPace& pace, SimulatedClock& clock)
+      : window_(window), pace_(pace), clock_(clock) {}
+  void poll() override {
+    window_.poll();
+    step();
+  }
+  void pollIdle(double seconds) override {
+    window_.pollIdle(seconds);
+    step();
+  }
+  void busy() override { window_.busy(); }
+
+ private:
+  void step() {
+    if (pace_.untilNext() > 0) return;
+    clock_.advance(1);
+    pace_.passed();
+  }
+
+  EventPump& window_;
+  ReplayPace& pace_;
+  SimulatedClock& clock_;
+};
+
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   Session session(o);
   Replay* replay = session.replay();
@@ -685,15 +713,12 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   try {
     window = std::make_unique<SdlWindow>(
         screen,
-        [&ports, &speaker, replay, &replayClock](double seconds, int displayFd) {
+        [&ports, &speaker, replay](double seconds, int displayFd) {
           speaker.closeWhenSilent();
           if (!replay) {
             sleepUntilDue(*ports, seconds, displayFd);
           } else if (const std::int64_t wait = replay->pace.untilNext(); wait > 0) {
             sleepUntilDue(*ports, static_cast<double>(wait) / 1e6, displayFd);
-          } else {
-            replayClock.advance(1);
-            replay->pace.passed();
           }
         },
         [&ports] { return ports->inputWakes(); });
@@ -704,10 +729,14 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   DiskFiles files = diskFiles(o);
   SystemRandom random;
   std::unique_ptr<ReplayKeys> replayKeys;
-  if (replay) replayKeys = std::make_unique<ReplayKeys>(*window, replay->pace);
+  std::unique_ptr<ReplayPump> replayPump;
+  if (replay) {
+    replayKeys = std::make_unique<ReplayKeys>(*window, replay->pace);
+    replayPump = std::make_unique<ReplayPump>(*window, replay->pace, replayClock);
+  }
   Keyboard& keyboard = replayKeys ? static_cast<Keyboard&>(*replayKeys) : *window;
-  Platform platform{screen, keyboard, *ports,  clock,        speaker,
-                    files,  random,   *window, o.commandLine};
+  EventPump& pump = replayPump ? static_cast<EventPump&>(*replayPump) : *window;
+  Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
   platform.deviceLog = DeviceLog();
   platform.freeMemory = availableMemory;

@@ -56,9 +56,11 @@ TEST(ReplayPace, AtTenTimesTheLinesArriveInOrderAtATenthOfTheirTimes) {
     for (std::size_t cr; (cr = bytes.find('\r')) != std::string::npos; bytes.erase(0, cr + 1))
       arrived.emplace_back(bytes.substr(0, cr), real.micros - start);
   });
-  const std::vector<std::pair<std::string, std::int64_t>> expected = {
-      {"first", 100'000}, {"second", 250'000}, {"third", 250'000},
-      {"fourth", 3'000'000}, {"fifth", 6'120'000}};
+  const std::vector<std::pair<std::string, std::int64_t>> expected = {{"first", 100'000},
+                                                                      {"second", 250'000},
+                                                                      {"third", 250'000},
+                                                                      {"fourth", 3'000'000},
+                                                                      {"fifth", 6'120'000}};
   EXPECT_EQ(arrived, expected);
 }
 

@@ -49,8 +49,9 @@ class SessionRecorderTest : public ::testing::Test {
   void TearDown() override { fs::remove(path_); }
 
   std::unique_ptr<SessionRecorder> recorder(const std::string& path) {
-    return std::make_unique<SessionRecorder>(
-        path, clock_, [] { return SessionRecorder::Header{"3.06", "N0ZEK", "--com1 sim\nline 2"}; });
+    return std::make_unique<SessionRecorder>(path, clock_, [] {
+      return SessionRecorder::Header{"3.06", "N0ZEK", "--com1 sim\nline 2"};
+    });
   }
   std::string contents() const {
     std::ifstream file(path_, std::ios::binary);
@@ -171,9 +172,9 @@ TEST_F(SessionRecorderTest, TheDiskFillingInTheMiddleLeavesWholeLinesThatReplay)
   const ParsedRecording parsed = parseRecording(contents());
   EXPECT_TRUE(parsed.problems.empty());
   ASSERT_GT(parsed.entries.size(), 10u);
-  EXPECT_EQ(parsed.entries.back().bytes,
-            "K1AB>BEACON:line " + std::to_string(parsed.entries.size() - 1) +
-                " of the busy channel");
+  EXPECT_EQ(
+      parsed.entries.back().bytes,
+      "K1AB>BEACON:line " + std::to_string(parsed.entries.size() - 1) + " of the busy channel");
 }
 
 // Every byte a TNC on a pseudo-terminal sends, control bytes and all, comes back out of the

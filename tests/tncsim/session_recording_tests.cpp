@@ -80,8 +80,8 @@ TEST(RecordingText, ProblemsAreListedOnceWithTheirLinesAndSkipped) {
 }
 
 TEST(RecordingText, ALaterSessionFollowsTheEarlierAndDemoTrafficIsNoRecording) {
-  const ParsedRecording r = parseRecording(std::string(HEADER) + "5.00\tone\n" + HEADER +
-                                           "0.00\ttwo\n2.00\tthree\n");
+  const ParsedRecording r =
+      parseRecording(std::string(HEADER) + "5.00\tone\n" + HEADER + "0.00\ttwo\n2.00\tthree\n");
   ASSERT_EQ(r.entries.size(), 3u);
   EXPECT_EQ(r.entries[1].atHundredths, 500);
   EXPECT_EQ(r.entries[2].atHundredths, 700);
@@ -107,13 +107,12 @@ TEST(SessionReplay, LinesArriveAtTheirTimesOnTheRecordingsClock) {
   // The station opens COM1: two seconds after the recording began.
   clock.advance(200);
   SessionReplay replay(clock,
-                       parseRecording(std::string(HEADER) +
-                                      "1.00\tcmd:\n"
-                                      "sent\t2.50\tMYCALL N0ZEK\\r\n"
-                                      "3.00\t\\nK1AB>BEACON:one\\x03\n"
-                                      "cut\t4.00\tW1CUT>BEA\n"
-                                      "sensor\t4.50\t$GPGGA,1\n"
-                                      "5.00\tCON:two\n"),
+                       parseRecording(std::string(HEADER) + "1.00\tcmd:\n"
+                                                            "sent\t2.50\tMYCALL N0ZEK\\r\n"
+                                                            "3.00\t\\nK1AB>BEACON:one\\x03\n"
+                                                            "cut\t4.00\tW1CUT>BEA\n"
+                                                            "sensor\t4.50\t$GPGGA,1\n"
+                                                            "5.00\tCON:two\n"),
                        2048);
   auto line = replay.open(2048);
   EXPECT_EQ(replay.length(), 500);
