@@ -272,13 +272,14 @@ std::unique_ptr<Replay> loadReplay(const Options& o, std::vector<std::string>& m
   return replay;
 }
 
-// h:mm:ss of hundredths.
-std::string clockSpan(std::int64_t hundredths) {
+// h:mm:ss of hundredths, appended.
+void appendClockSpan(std::string& into, std::int64_t hundredths) {
   const std::int64_t seconds = std::max<std::int64_t>(hundredths, 0) / 100;
   char text[24];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-  return text;
+  const int length = std::snprintf(
+      text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  into.append(text, static_cast<std::size_t>(std::max(length, 0)));
 }
 
 // What a recording or a replay of this run has to tell the station: the replay's progress
@@ -326,7 +327,9 @@ class Session {
     clock.set(real.date(), real.hundredths());
   }
 
-  std::string note() {
+  // Asked every second, at any pace: written into a text kept for it.
+  std::string_view note() {
+    note_.clear();
     if (replay_) {
       if (!replay_->session) return {};
       if (!replay_->ended && replay_->session->finished()) {
@@ -334,20 +337,25 @@ class Session {
         replay_->pace.finish();
         messages_.push_back("Replay of " + replay_->path + " ended");
       }
-      return clockSpan(std::min(replay_->session->position(), replay_->session->length())) + "/" +
-             clockSpan(replay_->session->length()) + " " +
-             (replay_->ended ? "end" : replay_->pace.speedText());
+      appendClockSpan(note_, std::min(replay_->session->position(), replay_->session->length()));
+      note_ += '/';
+      appendClockSpan(note_, replay_->session->length());
+      note_ += ' ';
+      note_ += replay_->ended ? "end" : replay_->pace.speedText();
+    } else if (recorder_ && !recorder_->stopped().empty()) {
+      note_ = "REC STOPPED";
     }
-    if (recorder_ && !recorder_->stopped().empty()) return "REC STOPPED";
-    return {};
+    return note_;
   }
 
-  std::string message() {
+  std::string_view message() {
+    message_.clear();
     if (recorder_ && !recorder_->stopped().empty() && !stopSaid_) {
       stopSaid_ = true;
       std::cerr << "zeko: recording to " << o_.record << " stopped: " << recorder_->stopped()
                 << "\n";
-      return "Recording stopped: " + recorder_->stopped();
+      message_ = "Recording stopped: " + recorder_->stopped();
+      return message_;
     }
     if (replay_ && replay_->session) {
       std::deque<std::string>& shown = replay_->session->shown();
@@ -355,9 +363,9 @@ class Session {
       shown.clear();
     }
     if (messages_.empty()) return {};
-    std::string newest = std::move(messages_.front());
+    message_.swap(messages_.front());
     messages_.erase(messages_.begin());
-    return newest;
+    return message_;
   }
 
  private:
@@ -387,6 +395,8 @@ class Session {
   std::unique_ptr<SessionRecorder> recorder_;
   std::function<std::string()> station_;
   bool stopSaid_ = false;
+  std::string note_;
+  std::string message_;
 };
 
 // COM1: and COM2: as --com1 and --com2 name them, else as the front end's defaults; the

@@ -31,45 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "devices/demo_traffic.h"
 #include "headless/headless_platform.h"
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/font.h"
 #include "transmit/messages.h"
-
-namespace {
-
-// Heap allocations made while `countingAllocations` is set.
-bool countingAllocations = false;
-std::uint64_t allocations = 0;
-
-void* allocate(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace zeko {
 namespace {

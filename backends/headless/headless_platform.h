@@ -36,8 +36,8 @@ struct HeadlessPlatform {
   Random& random;
   bool inMemory[2];
   // Given to the station as Platform's hooks of the same names.
-  std::function<std::string()> sessionNote = [] { return std::string(); };
-  std::function<std::string()> sessionMessage = [] { return std::string(); };
+  std::function<std::string_view()> sessionNote = [] { return std::string_view(); };
+  std::function<std::string_view()> sessionMessage = [] { return std::string_view(); };
 };
 
 }  // namespace zeko

@@ -99,8 +99,11 @@ void readSensorChannel(State& s) {
 
 // A recording or a replay of the session: what it has for the status line.
 void showSessionMessage(State& s) {
-  if (const std::string message = s.platform.sessionMessage(); !message.empty())
-    showStatus(s, 1, padTo(message, Screen::COLS - 1));
+  if (const std::string_view message = s.platform.sessionMessage();
+      !message.empty() && statusLineFree(s)) {
+    clearStatusLine(s);
+    printStatus(s, 1, message);
+  }
 }
 
 }  // namespace

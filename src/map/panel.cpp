@@ -72,10 +72,13 @@ void drawTimersLine(State& s) {
   int clockColumn = CLOCK_COLUMN_ALONE;
   // During a replay, where nothing sent reaches a radio, the times to go give way to its
   // progress; a recording that stopped says so there too.
-  const std::string note = s.platform.sessionNote();
-  if (!note.empty()) {
+  if (const std::string_view note = s.platform.sessionNote(); !note.empty()) {
     const bool tnc = isOn(s.settings.tncPresent);
-    printAt(s, 1, TIMERS_COLUMN, " " + padTo(note, tnc ? NOTE_WIDTH : NOTE_WIDTH_ALONE));
+    const std::size_t width = tnc ? NOTE_WIDTH : NOTE_WIDTH_ALONE;
+    // Printed in place, blanks and all: this runs every second of a replay at any speed.
+    constexpr std::string_view BLANKS = "                     ";
+    printAt(s, 1, TIMERS_COLUMN, BLANKS.substr(0, width + 1));
+    printAt(s, 1, TIMERS_COLUMN + 1, note.substr(0, width));
     if (tnc) clockColumn = CLOCK_COLUMN_WITH_TNC;
   } else if (isOn(s.settings.tncPresent)) {
     printAt(s, 1, TIMERS_COLUMN, " ToGo:" + spaces(15));
