@@ -679,34 +679,6 @@ class ReplayKeys : public Keyboard {
   ReplayPace& pace_;
 };
 
-// The window's polls during a replay: after each, the replay's clock moves on a hundredth when
-// its pace allows (the window sleeps until then when there is nothing else to do).
-class ReplayPump : public EventPump {
- public:
-  ReplayPump(EventPump& window, ReplayPace& pace, SimulatedClock& clock)
-      : window_(window), pace_(pace), clock_(clock) {}
-  void poll() override {
-    window_.poll();
-    step();
-  }
-  void pollIdle(double seconds) override {
-    window_.pollIdle(seconds);
-    step();
-  }
-  void busy() override { window_.busy(); }
-
- private:
-  void step() {
-    if (pace_.untilNext() > 0) return;
-    clock_.advance(1);
-    pace_.passed();
-  }
-
-  EventPump& window_;
-  ReplayPace& pace_;
-  SimulatedClock& clock_;
-};
-
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   Session session(o);
   Replay* replay = session.replay();
@@ -742,7 +714,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   std::unique_ptr<ReplayPump> replayPump;
   if (replay) {
     replayKeys = std::make_unique<ReplayKeys>(*window, replay->pace);
-    replayPump = std::make_unique<ReplayPump>(*window, replay->pace, replayClock);
+    replayPump = std::make_unique<ReplayPump>(*window, replay->pace, replayClock, replay->session);
   }
   Keyboard& keyboard = replayKeys ? static_cast<Keyboard&>(*replayKeys) : *window;
   EventPump& pump = replayPump ? static_cast<EventPump&>(*replayPump) : *window;

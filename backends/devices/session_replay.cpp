@@ -3,6 +3,7 @@
 #include "devices/session_replay.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ class SessionReplay::RecordedLine : public SerialChannel {
 
   void setBufferBytes(int bufferBytes) { bufferBytes_ = bufferBytes; }
   bool finished() const { return next_ == entries_.size(); }
+  std::int64_t nextAt() const {
+    return finished() ? std::numeric_limits<std::int64_t>::max() : entries_[next_].atHundredths;
+  }
 
  private:
   void advance() {
@@ -133,6 +137,13 @@ bool SessionReplay::finished() {
   }
   tnc_->bytesWaiting();
   return traffic_->finished();
+}
+
+std::int64_t SessionReplay::untilNextLine() {
+  if (!recorded_) return 1;
+  const std::int64_t next = recorded_->nextAt();
+  if (next == std::numeric_limits<std::int64_t>::max()) return next;
+  return std::max<std::int64_t>(1, next - position());
 }
 
 std::deque<std::string>& SessionReplay::shown() {

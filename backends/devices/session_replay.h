@@ -35,6 +35,10 @@ class SessionReplay {
   std::int64_t length() const { return length_; }
   // Every line has been heard.
   bool finished();
+  // Hundredths until the next line of the recording falls due (at least 1): a replay as fast
+  // as the station takes it lets that much pass at once while the station has nothing to do.
+  // A replay of demo traffic, whose TNC answers at its own moments, gives 1.
+  std::int64_t untilNextLine();
   // The sent lines and sensor sentences whose time has come since the last call, each as
   // "Sent: TEXT" or "Sensor: TEXT" with its control bytes escaped; the newest last.
   std::deque<std::string>& shown();

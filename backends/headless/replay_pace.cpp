@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -40,6 +41,13 @@ std::int64_t ReplayPace::untilNext() {
   return std::max<std::int64_t>(0, due - real_());
 }
 
+std::int64_t ReplayPace::hundredthsNow(double idleSeconds, std::int64_t untilNextLine) {
+  if (untilNext() > 0) return 0;
+  if (speed_ != MAX || paused_) return 1;
+  const std::int64_t idle = std::llround(std::max(idleSeconds, 0.0) * 100);
+  return std::max<std::int64_t>(1, std::min(idle, untilNextLine));
+}
+
 void ReplayPace::reanchor() {
   anchorReal_ = real_();
   anchorPassed_ = passed_;
@@ -66,6 +74,13 @@ void ReplayPace::finish() {
   speed_ = 1;
   paused_ = false;
   reanchor();
+}
+
+void ReplayPump::step(double idleSeconds) {
+  const std::int64_t n = pace_.hundredthsNow(idleSeconds, session_ ? session_->untilNextLine() : 1);
+  if (n == 0) return;
+  clock_.advance(n);
+  pace_.passed(n);
 }
 
 std::string ReplayPace::speedText() const {

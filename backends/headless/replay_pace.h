@@ -5,8 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "devices/session_replay.h"
+#include "headless/simulated_clock.h"
+#include "platform/platform.h"
 
 namespace zeko {
 
@@ -26,8 +31,13 @@ class ReplayPace {
   // 0 when the next hundredth may pass now, else the real microseconds until it may (a
   // replay behind its pace catches up without waiting).
   std::int64_t untilNext();
-  // The caller let a hundredth pass.
-  void passed() { ++passed_; }
+  // The caller let hundredths pass.
+  void passed(std::int64_t hundredths = 1) { passed_ += hundredths; }
+  // How many hundredths may pass now, when the station has nothing to do for `idleSeconds`
+  // and the recording's next line is `untilNextLine` hundredths away: 0 while the pace says
+  // wait, else 1, or at max all of them up to whichever comes first (nothing can happen in
+  // between, so the station does what it would have done a hundredth at a time).
+  std::int64_t hundredthsNow(double idleSeconds, std::int64_t untilNextLine);
 
   void faster();
   void slower();
@@ -52,6 +62,34 @@ class ReplayPace {
   std::int64_t anchorReal_;
   std::int64_t passed_ = 0;
   std::int64_t anchorPassed_ = 0;
+};
+
+// The polls of a station during a replay: after each poll of the front end's own pump, the
+// replay's clock moves on as its pace allows (the front end sleeps until then when there is
+// nothing else to do); at max the hundredths in which the station has nothing to do pass at
+// once. `session` is the replay once the station has opened COM1:.
+class ReplayPump : public EventPump {
+ public:
+  ReplayPump(EventPump& inner, ReplayPace& pace, SimulatedClock& clock,
+             const std::unique_ptr<SessionReplay>& session)
+      : inner_(inner), pace_(pace), clock_(clock), session_(session) {}
+  void poll() override {
+    inner_.poll();
+    step(0);
+  }
+  void pollIdle(double seconds) override {
+    inner_.pollIdle(seconds);
+    step(seconds);
+  }
+  void busy() override { inner_.busy(); }
+
+ private:
+  void step(double idleSeconds);
+
+  EventPump& inner_;
+  ReplayPace& pace_;
+  SimulatedClock& clock_;
+  const std::unique_ptr<SessionReplay>& session_;
 };
 
 }  // namespace zeko
