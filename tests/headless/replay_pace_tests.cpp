@@ -91,8 +91,13 @@ TEST(ReplayPace, BehindItCatchesUpPausedItStandsAndTheSpeedsStepAlong) {
   }
   EXPECT_EQ(speeds, (std::vector<std::string>{"x10", "x60", "max", "max"}));
   EXPECT_EQ(pace.untilNext(), 0);
+  // At max the station's idle time passes at once, but never past the recording's next line.
+  EXPECT_EQ(pace.hundredthsNow(0.37, 100), 37);
+  EXPECT_EQ(pace.hundredthsNow(0.37, 20), 20);
+  EXPECT_EQ(pace.hundredthsNow(0, 20), 1);
   pace.slower();
   EXPECT_EQ(pace.speedText(), "x60");
+  EXPECT_LE(pace.hundredthsNow(0.37, 100), 1);
   pace.finish();
   EXPECT_EQ(pace.speedText(), "x1");
 
