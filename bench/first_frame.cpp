@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "headless/headless_platform.h"
-#include "runner/script_runner.h"
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/font.h"
+#include "runner/script_runner.h"
 
 using namespace zeko;
 namespace fs = std::filesystem;

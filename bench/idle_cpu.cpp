@@ -23,7 +23,6 @@
 #include <string>
 #include <thread>
 
-#include "state/state.h"
 #include "frame/startup.h"
 #include "headless/real_time.h"
 #include "headless/recording_speaker.h"
@@ -33,6 +32,7 @@
 #include "host/font.h"
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
+#include "state/state.h"
 
 using namespace zeko;
 namespace fs = std::filesystem;

@@ -37,6 +37,7 @@
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/font.h"
+#include "quiet_station.h"
 #include "transmit/messages.h"
 
 namespace zeko {
@@ -175,15 +176,7 @@ struct RunResult {
 RunResult runOnce(const Capture& capture, bool drawn) {
   BenchStation station;
   State& s = station.s;
-  if (!drawn) {
-    s.tables.hooked = ON;
-    s.tables.hookedIndex = 0;
-    s.frame.currentScreen = "LATEST";
-    s.frame.msgWindowShown = ON;
-    // As many messages as the window holds, covering every LATEST line.
-    s.transmit.outMsgCount = OUT_MSG_CAPACITY;
-    s.transmit.inMsgCount = MSG_LINES_MAX - OUT_MSG_CAPACITY;
-  }
+  if (!drawn) holdScreenStill(s);
   MemoryChannel& tnc = station.ports.memoryChannel(1);
   const Screen& screen = station.headless.screen;
   const std::uint64_t changesBefore = screen.changes();

@@ -12,16 +12,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/state.h"
 #include "core/text.h"
 #include "decode/grid.h"
-#include "map/map_file.h"
-#include "map/view.h"
-#include "platform/error.h"
 #include "headless/headless_platform.h"
 #include "headless/seeded_random.h"
 #include "host/font.h"
 #include "host/png.h"
+#include "map/map_file.h"
+#include "map/view.h"
+#include "platform/error.h"
+#include "state/state.h"
 
 namespace zeko {
 namespace {

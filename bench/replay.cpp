@@ -35,193 +35,187 @@
 #include "host/disk_files.h"
 #include "host/font.h"
 #include "host/session_recorder.h"
+#include "quiet_station.h"
 #include "state/state.h"
-#include "transmit/messages.h"
 
-    namespace zeko {
-  namespace {
+namespace zeko {
+namespace {
 
-  namespace fs = std::filesystem;
+namespace fs = std::filesystem;
 
-  constexpr std::size_t LINES = 100000;
-  // Lines heard before the allocations are counted: by then every table is full.
-  constexpr std::size_t WARM_UP_LINES = 20000;
-  // A busy channel: a line every tenth of a second.
-  constexpr std::int64_t LINE_SPACING_HUNDREDTHS = 10;
-  constexpr int RUNS = 3;
+constexpr std::size_t LINES = 100000;
+// Lines heard before the allocations are counted: by then every table is full.
+constexpr std::size_t WARM_UP_LINES = 20000;
+// A busy channel: a line every tenth of a second.
+constexpr std::int64_t LINE_SPACING_HUNDREDTHS = 10;
+constexpr int RUNS = 3;
 
-  fs::path workDirectory() {
-    return fs::temp_directory_path() / "zeko-bench-replay";
+fs::path workDirectory() {
+  return fs::temp_directory_path() / "zeko-bench-replay";
+}
+
+// The station's data and root directories: the bundled maps and the demo configuration.
+void prepareStationFiles() {
+  const fs::path source(ZEKO_SOURCE_DIR);
+  fs::remove_all(workDirectory());
+  fs::create_directories(workDirectory() / "root");
+  fs::copy(source / "data" / "maps", workDirectory() / "data", fs::copy_options::recursive);
+  fs::copy_file(source / "data" / "demo" / "CFIG214.ZEK", workDirectory() / "root" / "CFIG214.ZEK");
+}
+
+std::vector<std::string> captureLines(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "bench_replay: cannot read %s\n", path.c_str());
+    std::exit(2);
   }
-
-  // The station's data and root directories: the bundled maps and the demo configuration.
-  void prepareStationFiles() {
-    const fs::path source(ZEKO_SOURCE_DIR);
-    fs::remove_all(workDirectory());
-    fs::create_directories(workDirectory() / "root");
-    fs::copy(source / "data" / "maps", workDirectory() / "data", fs::copy_options::recursive);
-    fs::copy_file(source / "data" / "demo" / "CFIG214.ZEK",
-                  workDirectory() / "root" / "CFIG214.ZEK");
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < LINES && std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line + "\r");
   }
+  return lines;
+}
 
-  std::vector<std::string> captureLines(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "bench_replay: cannot read %s\n", path.c_str());
-      std::exit(2);
-    }
-    std::vector<std::string> lines;
-    std::string line;
-    while (lines.size() < LINES && std::getline(file, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line + "\r");
-    }
-    return lines;
-  }
-
-  // The recording the recorder makes of a TNC printing the capture, in memory where the system
-  // has a memory file system (each line is flushed to the disk as it is written).
-  ParsedRecording makeRecording(const std::vector<std::string>& lines) {
-    const fs::path shm = "/dev/shm";
-    const fs::path path =
-        (fs::is_directory(shm) ? shm : workDirectory()) / "zeko-bench-replay-recording.txt";
-    fs::remove(path);
-    SimulatedClock clock;
-    clock.set({1996, 9, 14}, 12 * 360000);
-    {
-      SessionRecorder recorder(path.string(), clock, [] {
-        return SessionRecorder::Header{VERSION_TEXT, "N0ZEK", ""};
-      });
-      auto line = std::make_unique<MemoryChannel>(1 << 16);
-      MemoryChannel& tnc = *line;
-      auto com1 = recorder.tap(1, std::move(line));
-      for (const std::string& text : lines) {
-        clock.advance(LINE_SPACING_HUNDREDTHS);
-        tnc.feed(text);
-        com1->read(com1->bytesWaiting());
-      }
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    fs::remove(path);
-    return parseRecording(text.str());
-  }
-
-  // Nothing to present and no keys: the replay's pump does the rest; the run ends once every
-  // line is heard.
-  class EndPump : public EventPump {
-   public:
-    explicit EndPump(std::unique_ptr<SessionReplay>& replay) : replay_(replay) {}
-    void poll() override {
-      if (replay_ && (++polls_ & 255) == 0 && replay_->finished()) throw ProgramExit{0};
-    }
-
-   private:
-    std::unique_ptr<SessionReplay>& replay_;
-    std::uint64_t polls_ = 0;
-  };
-
-  // A station on the bundled maps: COM1: the replay of `recording`, or an in-memory line.
-  struct Station {
-    explicit Station(const ParsedRecording* recording)
-        : files((workDirectory() / "data").string(), (workDirectory() / "root").string()),
-          ports(recording ? "replay:recording.txt" : "mem", "none"),
-          headless(clock, files, random, ports, recording == nullptr, false),
-          end(replay),
-          pump(end, pace, clock, replay),
-          platform(headless.bind(pump, "")) {
-      clock.set({1996, 9, 14}, 12 * 360000);
-      if (recording) {
-        clock.set(*recording->startDate, recording->startHundredths);
-        ports.setReplay([this, recording](int bufferBytes) {
-          if (!replay) replay = std::make_unique<SessionReplay>(clock, *recording, bufferBytes);
-          return replay->open(bufferBytes);
-        });
-      }
-      loadScreenFonts(headless.screen);
-      s = std::make_unique<State>(platform);
-    }
-
-    SimulatedClock clock;
-    DiskFiles files;
-    SeededRandom random;
-    HostSerialPorts ports;
-    HeadlessPlatform headless;
-    std::unique_ptr<SessionReplay> replay;
-    ReplayPace pace{ReplayPace::MAX};
-    EndPump end;
-    ReplayPump pump;
-    Platform platform;
-    std::unique_ptr<State> s;
-  };
-
-  struct Result {
-    double linesPerSecond = 0;
-    double allocationsPerLine = 0;
-    std::uint64_t screenChanges = 0;
-  };
-
-  // The station started on the replay, then its main loop until every line has been heard.
-  Result replayOnce(const ParsedRecording& recording) {
-    Station station(&recording);
-    State& s = *station.s;
-    startUpSequence(s);
-    s.settings.fileSavingOn = OFF;
-    const std::uint64_t changesBefore = station.headless.screen.changes();
-    const std::int64_t warmAt = static_cast<std::int64_t>(WARM_UP_LINES) * LINE_SPACING_HUNDREDTHS;
-    std::uint64_t warmAllocations = 0;
-    allocations = 0;
-    countingAllocations = true;
-    const auto start = std::chrono::steady_clock::now();
-    try {
-      for (bool warm = false;;) {
-        mainLoopPass(s);
-        if (!warm && station.replay->position() >= warmAt) {
-          warm = true;
-          warmAllocations = allocations;
-        }
-        pollPlatformUntil(s, mainLoopNextDue(s));
-      }
-    } catch (const ProgramExit&) {
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    countingAllocations = false;
-    Result result;
-    result.linesPerSecond = static_cast<double>(LINES) / seconds;
-    result.allocationsPerLine = static_cast<double>(allocations - warmAllocations) /
-                                static_cast<double>(LINES - WARM_UP_LINES);
-    result.screenChanges = station.headless.screen.changes() - changesBefore;
-    return result;
-  }
-
-  // The same lines fed straight to the intake of a station whose row 25 is held by the hook on
-  // the own station, under a full message window: nothing is drawn.
-  double quietIntakeOnce(const std::vector<std::string>& lines) {
-    Station station(nullptr);
-    State& s = *station.s;
-    s.settings.myCall = "N0ZEK";
-    s.settings.tncPresent = ON;
-    s.settings.fileSavingOn = OFF;
-    s.tables.hooked = ON;
-    s.tables.hookedIndex = 0;
-    s.frame.currentScreen = "LATEST";
-    s.frame.msgWindowShown = ON;
-    s.transmit.outMsgCount = OUT_MSG_CAPACITY;
-    s.transmit.inMsgCount = MSG_LINES_MAX - OUT_MSG_CAPACITY;
-    s.channels.tnc = station.ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
-    MemoryChannel& tnc = station.ports.memoryChannel(1);
-    const auto start = std::chrono::steady_clock::now();
+// The recording the recorder makes of a TNC printing the capture, in memory where the system
+// has a memory file system (each line is flushed to the disk as it is written).
+ParsedRecording makeRecording(const std::vector<std::string>& lines) {
+  const fs::path shm = "/dev/shm";
+  const fs::path path =
+      (fs::is_directory(shm) ? shm : workDirectory()) / "zeko-bench-replay-recording.txt";
+  fs::remove(path);
+  SimulatedClock clock;
+  clock.set({1996, 9, 14}, 12 * 360000);
+  {
+    SessionRecorder recorder(path.string(), clock, [] {
+      return SessionRecorder::Header{VERSION_TEXT, "N0ZEK", ""};
+    });
+    auto line = std::make_unique<MemoryChannel>(1 << 16);
+    MemoryChannel& tnc = *line;
+    auto com1 = recorder.tap(1, std::move(line));
     for (const std::string& text : lines) {
+      clock.advance(LINE_SPACING_HUNDREDTHS);
       tnc.feed(text);
-      readPackets(s);
+      com1->read(com1->bytesWaiting());
     }
-    return static_cast<double>(lines.size()) /
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  fs::remove(path);
+  return parseRecording(text.str());
+}
+
+// Nothing to present and no keys: the replay's pump does the rest; the run ends once every
+// line is heard.
+class EndPump : public EventPump {
+ public:
+  explicit EndPump(std::unique_ptr<SessionReplay>& replay) : replay_(replay) {}
+  void poll() override {
+    if (replay_ && (++polls_ & 255) == 0 && replay_->finished()) throw ProgramExit{0};
   }
 
-  }  // namespace
+ private:
+  std::unique_ptr<SessionReplay>& replay_;
+  std::uint64_t polls_ = 0;
+};
+
+// A station on the bundled maps: COM1: the replay of `recording`, or an in-memory line.
+struct Station {
+  explicit Station(const ParsedRecording* recording)
+      : files((workDirectory() / "data").string(), (workDirectory() / "root").string()),
+        ports(recording ? "replay:recording.txt" : "mem", "none"),
+        headless(clock, files, random, ports, recording == nullptr, false),
+        end(replay),
+        pump(end, pace, clock, replay),
+        platform(headless.bind(pump, "")) {
+    clock.set({1996, 9, 14}, 12 * 360000);
+    if (recording) {
+      clock.set(*recording->startDate, recording->startHundredths);
+      ports.setReplay([this, recording](int bufferBytes) {
+        if (!replay) replay = std::make_unique<SessionReplay>(clock, *recording, bufferBytes);
+        return replay->open(bufferBytes);
+      });
+    }
+    loadScreenFonts(headless.screen);
+    s = std::make_unique<State>(platform);
+  }
+
+  SimulatedClock clock;
+  DiskFiles files;
+  SeededRandom random;
+  HostSerialPorts ports;
+  HeadlessPlatform headless;
+  std::unique_ptr<SessionReplay> replay;
+  ReplayPace pace{ReplayPace::MAX};
+  EndPump end;
+  ReplayPump pump;
+  Platform platform;
+  std::unique_ptr<State> s;
+};
+
+struct Result {
+  double linesPerSecond = 0;
+  double allocationsPerLine = 0;
+  std::uint64_t screenChanges = 0;
+};
+
+// The station started on the replay, then its main loop until every line has been heard.
+Result replayOnce(const ParsedRecording& recording) {
+  Station station(&recording);
+  State& s = *station.s;
+  startUpSequence(s);
+  s.settings.fileSavingOn = OFF;
+  const std::uint64_t changesBefore = station.headless.screen.changes();
+  const std::int64_t warmAt = static_cast<std::int64_t>(WARM_UP_LINES) * LINE_SPACING_HUNDREDTHS;
+  std::uint64_t warmAllocations = 0;
+  allocations = 0;
+  countingAllocations = true;
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    for (bool warm = false;;) {
+      mainLoopPass(s);
+      if (!warm && station.replay->position() >= warmAt) {
+        warm = true;
+        warmAllocations = allocations;
+      }
+      pollPlatformUntil(s, mainLoopNextDue(s));
+    }
+  } catch (const ProgramExit&) {
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  countingAllocations = false;
+  Result result;
+  result.linesPerSecond = static_cast<double>(LINES) / seconds;
+  result.allocationsPerLine = static_cast<double>(allocations - warmAllocations) /
+                              static_cast<double>(LINES - WARM_UP_LINES);
+  result.screenChanges = station.headless.screen.changes() - changesBefore;
+  return result;
+}
+
+// The same lines fed straight to the intake of a station whose row 25 is held by the hook on
+// the own station, under a full message window: nothing is drawn.
+double quietIntakeOnce(const std::vector<std::string>& lines) {
+  Station station(nullptr);
+  State& s = *station.s;
+  s.settings.myCall = "N0ZEK";
+  s.settings.tncPresent = ON;
+  s.settings.fileSavingOn = OFF;
+  holdScreenStill(s);
+  s.channels.tnc = station.ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  MemoryChannel& tnc = station.ports.memoryChannel(1);
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& text : lines) {
+    tnc.feed(text);
+    readPackets(s);
+  }
+  return static_cast<double>(lines.size()) /
+         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 }  // namespace zeko
 
 int main(int argc, char** argv) {

@@ -159,29 +159,23 @@ ParsedRecording parseRecording(std::string_view text) {
   std::int64_t sessionOffset = 0;
   std::int64_t last = 0;
   bool clockSeen = false;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    ++lineNumber;
-    if (end == std::string_view::npos) {
+  TrafficTextLine entryLine;
+  while (nextTrafficLine(text, entryLine)) {
+    const int lineNumber = entryLine.number;
+    if (!entryLine.ended) {
       // The line being written when the recording stopped.
       if (parsed.isRecording) parsed.problems.push_back({lineNumber, "cut off before its end"});
       break;
     }
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line[0] == '#') continue;
     const auto problem = [&](std::string reason) {
       if (parsed.isRecording) parsed.problems.push_back({lineNumber, std::move(reason)});
     };
-    std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
+    if (!entryLine.tabbed) {
       problem("no tab after the time");
       continue;
     }
-    std::string_view first = line.substr(0, tab);
-    std::string_view rest = line.substr(tab + 1);
+    std::string_view first = entryLine.first;
+    std::string_view rest = entryLine.rest;
     if (first == RECORDING_KEYWORD) {
       parsed.isRecording = true;
       sessionOffset = last;
@@ -205,7 +199,7 @@ ParsedRecording parseRecording(std::string_view text) {
     for (const Keyword& k : KEYWORDS) {
       if (first != k.text) continue;
       entry.kind = k.kind;
-      tab = rest.find('\t');
+      const std::size_t tab = rest.find('\t');
       if (tab == std::string_view::npos) {
         first = {};
         break;
