@@ -511,7 +511,10 @@ int runHeadlessStartUp(const Options& o) {
   const int status = runHeadless(o, Script{"start-up", {boot, run}}, clock, session, report, path);
   if (status != 0) std::cerr << report.str();
   if (session.replay()) {
-    std::cout << "zeko: the screen at the end of the replay is in " << path << "\n";
+    std::string length;
+    appendClockSpan(length, run.hundredths - REPLAY_TAIL_HUNDREDTHS);
+    std::cout << "zeko: " << session.replay()->path << " (" << length
+              << ") replayed; the screen at its end is in " << path << "\n";
   } else {
     std::cout << "zeko: no window; the screen after the start-up is in " << path << "\n";
   }

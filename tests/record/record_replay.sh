@@ -59,18 +59,19 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 # Should the kill have come between two lines, the power goes in the middle of one.
 printf '999.00\tN0CUT>BEACON:the power went in the mid' >>"$work/killed.txt"
-last=$(grep -v -e '^cut' -e '^sent' -e '^sensor' "$work/killed.txt" | grep $'^[0-9]' | tail -2 |
-  head -1 | cut -f1)
-[ -n "$last" ] || fail "the killed session left no heard line"
+# The time of the last whole entry, of whatever kind.
+last=$(head -n -1 "$work/killed.txt" | awk -F '\t' '
+  $1 ~ /^[0-9]/ { t = $1 } $1 ~ /^(cut|sent|sensor|sent2)$/ { t = $2 } END { print t }')
+[ -n "$last" ] || fail "the killed session left no whole entry"
 err=$("$zeko" --headless "${station[@]}" --com1 "replay:$work/killed.txt@max" \
-  --snapshot "$work/killed-end.txt" 2>&1 >/dev/null)
+  --snapshot "$work/killed-end.txt" 2>&1 >"$work/killed-end.log")
 lines=$(wc -l <"$work/killed.txt")
 [ "$err" = "zeko: $work/killed.txt:$((lines + 1)): cut off before its end; skipped" ] ||
   fail "the cut last line is not said once: $err"
 seconds=${last%.*}
 length=$(printf '%d:%02d:%02d' $((seconds / 3600)) $((seconds / 60 % 60)) $((seconds % 60)))
-grep -q "/$length end" "$work/killed-end.txt" || {
-  cat "$work/killed-end.txt"
+grep -qF "zeko: $work/killed.txt ($length) replayed" "$work/killed-end.log" || {
+  cat "$work/killed-end.log"
   fail "the killed recording does not replay to its last whole line at $length"
 }
 
