@@ -22,20 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "console/utilities.h"
 #include "counting_allocator.h"
 #include "decode/intake.h"
 #include "devices/session_recording.h"
-#include "devices/session_replay.h"
-#include "frame/main_loop.h"
-#include "frame/startup.h"
-#include "headless/headless_platform.h"
-#include "headless/replay_pace.h"
-#include "headless/seeded_random.h"
-#include "host/disk_files.h"
-#include "host/font.h"
 #include "host/session_recorder.h"
 #include "quiet_station.h"
+#include "runner/replay_station.h"
 #include "state/state.h"
 
 namespace zeko {
@@ -107,54 +99,6 @@ ParsedRecording makeRecording(const std::vector<std::string>& lines) {
   return parseRecording(text.str());
 }
 
-// Nothing to present and no keys: the replay's pump does the rest; the run ends once every
-// line is heard.
-class EndPump : public EventPump {
- public:
-  explicit EndPump(std::unique_ptr<SessionReplay>& replay) : replay_(replay) {}
-  void poll() override {
-    if (replay_ && (++polls_ & 255) == 0 && replay_->finished()) throw ProgramExit{0};
-  }
-
- private:
-  std::unique_ptr<SessionReplay>& replay_;
-  std::uint64_t polls_ = 0;
-};
-
-// A station on the bundled maps: COM1: the replay of `recording`, or an in-memory line.
-struct Station {
-  explicit Station(const ParsedRecording* recording)
-      : files((workDirectory() / "data").string(), (workDirectory() / "root").string()),
-        ports(recording ? "replay:recording.txt" : "mem", "none"),
-        headless(clock, files, random, ports, recording == nullptr, false),
-        end(replay),
-        pump(end, pace, clock, replay),
-        platform(headless.bind(pump, "")) {
-    clock.set({1996, 9, 14}, 12 * 360000);
-    if (recording) {
-      clock.set(*recording->startDate, recording->startHundredths);
-      ports.setReplay([this, recording](int bufferBytes) {
-        if (!replay) replay = std::make_unique<SessionReplay>(clock, *recording, bufferBytes);
-        return replay->open(bufferBytes);
-      });
-    }
-    loadScreenFonts(headless.screen);
-    s = std::make_unique<State>(platform);
-  }
-
-  SimulatedClock clock;
-  DiskFiles files;
-  SeededRandom random;
-  HostSerialPorts ports;
-  HeadlessPlatform headless;
-  std::unique_ptr<SessionReplay> replay;
-  ReplayPace pace{ReplayPace::MAX};
-  EndPump end;
-  ReplayPump pump;
-  Platform platform;
-  std::unique_ptr<State> s;
-};
-
 struct Result {
   double linesPerSecond = 0;
   double allocationsPerLine = 0;
@@ -163,27 +107,24 @@ struct Result {
 
 // The station started on the replay, then its main loop until every line has been heard.
 Result replayOnce(const ParsedRecording& recording) {
-  Station station(&recording);
-  State& s = *station.s;
-  startUpSequence(s);
+  ReplayStation station(&recording, (workDirectory() / "data").string(),
+                        (workDirectory() / "root").string());
+  station.startUp();
+  State& s = station.state();
   s.settings.fileSavingOn = OFF;
-  const std::uint64_t changesBefore = station.headless.screen.changes();
+  const std::uint64_t changesBefore = station.screen().changes();
   const std::int64_t warmAt = static_cast<std::int64_t>(WARM_UP_LINES) * LINE_SPACING_HUNDREDTHS;
   std::uint64_t warmAllocations = 0;
+  bool warm = false;
   allocations = 0;
   countingAllocations = true;
   const auto start = std::chrono::steady_clock::now();
-  try {
-    for (bool warm = false;;) {
-      mainLoopPass(s);
-      if (!warm && station.replay->position() >= warmAt) {
-        warm = true;
-        warmAllocations = allocations;
-      }
-      pollPlatformUntil(s, mainLoopNextDue(s));
+  station.runToEnd([&](State&) {
+    if (!warm && station.replay()->position() >= warmAt) {
+      warm = true;
+      warmAllocations = allocations;
     }
-  } catch (const ProgramExit&) {
-  }
+  });
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   countingAllocations = false;
@@ -191,21 +132,22 @@ Result replayOnce(const ParsedRecording& recording) {
   result.linesPerSecond = static_cast<double>(LINES) / seconds;
   result.allocationsPerLine = static_cast<double>(allocations - warmAllocations) /
                               static_cast<double>(LINES - WARM_UP_LINES);
-  result.screenChanges = station.headless.screen.changes() - changesBefore;
+  result.screenChanges = station.screen().changes() - changesBefore;
   return result;
 }
 
 // The same lines fed straight to the intake of a station whose row 25 is held by the hook on
 // the own station, under a full message window: nothing is drawn.
 double quietIntakeOnce(const std::vector<std::string>& lines) {
-  Station station(nullptr);
-  State& s = *station.s;
+  ReplayStation station(nullptr, (workDirectory() / "data").string(),
+                        (workDirectory() / "root").string());
+  State& s = station.state();
   s.settings.myCall = "N0ZEK";
   s.settings.tncPresent = ON;
   s.settings.fileSavingOn = OFF;
   holdScreenStill(s);
-  s.channels.tnc = station.ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
-  MemoryChannel& tnc = station.ports.memoryChannel(1);
+  s.channels.tnc = station.ports().open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
+  MemoryChannel& tnc = station.ports().memoryChannel(1);
   const auto start = std::chrono::steady_clock::now();
   for (const std::string& text : lines) {
     tnc.feed(text);

@@ -4,10 +4,11 @@
 # its sixtieth of the time); a headless replay leaves its end as a snapshot; a recording cut
 # by kill -9 (and a last line cut in the middle) replays to its last whole line; a file that
 # is no recording is refused naming it; an unreadable line and times going backwards are
-# said once each; a full disk leaves the station running with its note.
-# Usage: record_replay.sh ZEKO MAPS_DIR CONFIG TESTS_DIR WORK_DIR
+# said once each; a full disk leaves the station running with its note; zeko-export gives the
+# tracks of the stations heard in a recording, more points than the track memory holds.
+# Usage: record_replay.sh ZEKO ZEKO_EXPORT MAPS_DIR CONFIG TESTS_DIR WORK_DIR
 set -euo pipefail
-zeko=$1 maps=$2 config=$3 tests=$4 work=$5
+zeko=$1 export=$2 maps=$3 config=$4 tests=$5 work=$6
 
 rm -rf "$work"
 mkdir -p "$work/data" "$work/root" "$work/live" "$work/max" "$work/x60"
@@ -94,6 +95,15 @@ expected="zeko: $work/bad.txt:$bad: an escape that is not one of \\r \\n \\e \\z
 zeko: $work/bad.txt:$((bad + 1)): the times go backwards from here; played in file order"
 [ "$err" = "$expected" ] || fail "the bad lines are said as: $err"
 
+# The GPX tracks of the stations heard: those of the live session's POSITS list, and on a
+# long session more points than the station's track memory holds at once.
+tracks=$("$export" --maps "$maps" "$work/rec.txt" | grep -o '<trk><name>[^<]*' | cut -d'>' -f3 | tr '\n' ' ')
+[ "$tracks" = "K3ZQN RACEBOAT W3ZQG W3ZQU " ] || fail "the recording's tracks are: $tracks"
+printf 'boot\nrun 900\n' >"$work/run900.zs"
+"$zeko" --script "$work/run900.zs" "${station[@]}" --com1 sim --record "$work/long.txt" >/dev/null
+points=$("$export" --maps "$maps" "$work/long.txt" | grep -c '<trkpt')
+[ "$points" -gt 198 ] || fail "a long recording gives only $points track points"
+
 # A full disk: the station goes on and says why the recording stopped.
 (cd "$work" && "$zeko" --script "$tests/full_disk.zs" "${station[@]}" --record /dev/full)
-echo "recorded, replayed at max and 60 times, cut by kill -9, refused, and recorded to a full disk"
+echo "recorded, replayed at max and 60 times, cut by kill -9, refused, exported, and recorded to a full disk"
