@@ -216,6 +216,10 @@ int catalogueZuluOffset(const Options& o) {
   }
 }
 
+DiskFiles diskFiles(const Options& o) {
+  return DiskFiles(o.data.empty() ? "." : o.data, o.root.empty() ? defaultRootDirectory() : o.root);
+}
+
 constexpr std::string_view REPLAY_PREFIX = "replay:";
 // A headless replay runs this long past the recording's last line, for the station to take it.
 constexpr std::int64_t REPLAY_TAIL_HUNDREDTHS = 300;
@@ -376,15 +380,20 @@ class Session {
                        " --com2 " + (o.com2.empty() ? std::string("(default)") : o.com2) +
                        (o.utc ? " --utc" : "") + " --video " + o.video +
                        (o.commandLine.empty() ? "" : " -- " + o.commandLine);
-    const std::filesystem::path root = o.root.empty() ? defaultRootDirectory() : o.root;
-    const std::string name = o.commandLine.starts_with("/") && o.commandLine.size() >= 4
-                                 ? "CFIG214." + o.commandLine.substr(1, 3)
-                                 : "CFIG214.ZEK";
-    std::ifstream file(root / name, std::ios::binary);
-    std::string line;
-    while (file && std::getline(file, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      text += "\n" + name + ": " + line;
+    const std::string name = configFileNameFrom(o.commandLine);
+    std::string contents;
+    try {
+      contents = diskFiles(o).read(name);
+    } catch (const ZekoError&) {
+      // No configuration file: the station asks its questions, and the TNC lines tell.
+    }
+    std::string_view rest = contents;
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      text += "\n" + name.substr(1) + ": " + std::string(line);
     }
     return text;
   }
@@ -426,10 +435,6 @@ double availableMemory() {
   const long pageSize = sysconf(_SC_PAGESIZE);
   return pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize)
                                    : 0.0;
-}
-
-DiskFiles diskFiles(const Options& o) {
-  return DiskFiles(o.data.empty() ? "." : o.data, o.root.empty() ? defaultRootDirectory() : o.root);
 }
 
 // The screen as a PNG picture, or as its text (25 lines of 80 characters) for a name ending in
