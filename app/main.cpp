@@ -240,7 +240,9 @@ std::unique_ptr<Replay> loadReplay(const Options& o, std::vector<std::string>& m
   if (!o.com1.starts_with(REPLAY_PREFIX)) return nullptr;
   std::string path = o.com1.substr(REPLAY_PREFIX.size());
   int speed = 1;
-  if (const std::size_t at = path.rfind('@'); at != std::string::npos) {
+  // A file whose own name holds an "@" is taken whole when what follows is no speed.
+  if (const std::size_t at = path.rfind('@');
+      at != std::string::npos && !std::filesystem::is_regular_file(path)) {
     speed = ReplayPace::parseSpeed(std::string_view(path).substr(at + 1));
     if (speed < 0) throw UsageError("the speed of replay:FILE@SPEED is 1, 10, 60 or max");
     path.resize(at);
