@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,14 +13,18 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devices/kiss_tnc.h"
+#include "devices/session_recording.h"
+#include "devices/session_replay.h"
 #include "devices/sim_sensors.h"
 #include "devices/tnc_simulator.h"
 #include "frame/startup.h"
 #include "headless/headless_platform.h"
 #include "headless/real_time.h"
+#include "headless/replay_pace.h"
 #include "headless/seeded_random.h"
 #include "host/data_directory.h"
 #include "host/disk_files.h"
@@ -26,6 +32,7 @@
 #include "host/png.h"
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
+#include "host/session_recorder.h"
 #include "host/system_random.h"
 #include "runner/script_runner.h"
 #include "sdl/sdl_speaker.h"
@@ -56,7 +63,14 @@ display it runs the start-up headless and writes a picture of the screen.
                     often port 8001); for COM2: also gpsd (a GPS served by gpsd on this
                     machine), gpsd:HOST:PORT, or a simulated sensor: sim-gps, sim-wx (weather
                     station), sim-df (Doppler direction finder); with --demo, the demo
-                    configuration then has that sensor
+                    configuration then has that sensor; for COM1: also replay:FILE[@SPEED],
+                    a recording (or demo traffic) played once as the built-in TNC, SPEED 1
+                    (default), 10, 60 or max, the station's clock following the recording
+                    and nothing it sends reaching a radio (in the window F11 pauses, F12
+                    goes faster, Shift-F12 slower); headless, the replay runs to its end
+  --record FILE     keep everything COM1: and COM2: deliver and everything the station
+                    writes to them in FILE, with its time, from the start (an existing
+                    FILE is continued)
   --utc             the PC clock runs on UTC
   --video KIND      the display adapter: ega (default), cga (no 640x350 mode), mono (no
                     16-colour 640x200 mode either)
@@ -98,6 +112,7 @@ struct Options {
   std::string com2;
   bool utc = false;
   std::string snapshot;
+  std::string record;
   std::string commandLine;
 };
 
@@ -141,6 +156,8 @@ Options parseOptions(int argc, char** argv) {
       o.com2 = value();
     } else if (arg == "--snapshot") {
       o.snapshot = value();
+    } else if (arg == "--record") {
+      o.record = value();
     } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
       throw UsageError("no option " + arg);
     } else {
@@ -199,12 +216,208 @@ int catalogueZuluOffset(const Options& o) {
   }
 }
 
+DiskFiles diskFiles(const Options& o) {
+  return DiskFiles(o.data.empty() ? "." : o.data, o.root.empty() ? defaultRootDirectory() : o.root);
+}
+
+constexpr std::string_view REPLAY_PREFIX = "replay:";
+// A headless replay runs this long past the recording's last line, for the station to take it.
+constexpr std::int64_t REPLAY_TAIL_HUNDREDTHS = 300;
+
+// The recording --com1 replay: plays, read whole before anything starts, and how it goes.
+struct Replay {
+  std::string path;
+  ParsedRecording recording;
+  DemoTraffic traffic;  // a file without a recording line
+  ReplayPace pace;
+  std::unique_ptr<SessionReplay> session;  // made when the station opens COM1:
+  bool ended = false;
+};
+
+// "replay:FILE@SPEED" read and checked: a file that is no recording or traffic is refused
+// here, naming it; the lines that cannot be read are said once each on stderr.
+std::unique_ptr<Replay> loadReplay(const Options& o, std::vector<std::string>& messages) {
+  if (!o.com1.starts_with(REPLAY_PREFIX)) return nullptr;
+  std::string path = o.com1.substr(REPLAY_PREFIX.size());
+  int speed = 1;
+  // A file whose own name holds an "@" is taken whole when what follows is no speed.
+  if (const std::size_t at = path.rfind('@');
+      at != std::string::npos && !std::filesystem::is_regular_file(path)) {
+    speed = ReplayPace::parseSpeed(std::string_view(path).substr(at + 1));
+    if (speed < 0) throw UsageError("the speed of replay:FILE@SPEED is 1, 10, 60 or max");
+    path.resize(at);
+  }
+  std::string text;
+  try {
+    text = readWholeFile(path);
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error("cannot read the recording " + path);
+  }
+  auto replay =
+      std::make_unique<Replay>(Replay{path, parseRecording(text), {}, ReplayPace(speed), nullptr});
+  std::vector<RecordingProblem> problems = replay->recording.problems;
+  std::size_t entries = replay->recording.entries.size();
+  if (!replay->recording.isRecording) {
+    ParsedTraffic traffic = parseDemoTraffic(text);
+    for (const TrafficProblem& p : traffic.problems) problems.push_back({p.lineNumber, p.reason});
+    replay->traffic = std::move(traffic.traffic);
+    entries = replay->traffic.lines.size();
+  }
+  if (entries == 0 || problems.size() > entries || text.find('\0') != std::string::npos)
+    throw std::runtime_error(path + " is not a recording or a traffic file");
+  for (const RecordingProblem& p : problems) {
+    messages.push_back(path + " line " + std::to_string(p.lineNumber) + " skipped: " + p.reason);
+    std::cerr << "zeko: " << path << ":" << p.lineNumber << ": " << p.reason << "; skipped\n";
+  }
+  if (const int line = replay->recording.backwardsAtLine; line != 0) {
+    messages.push_back(path + ": times go backwards at line " + std::to_string(line) +
+                       "; played in file order");
+    std::cerr << "zeko: " << path << ":" << line
+              << ": the times go backwards from here; played in file order\n";
+  }
+  return replay;
+}
+
+// h:mm:ss of hundredths, appended.
+void appendClockSpan(std::string& into, std::int64_t hundredths) {
+  const std::int64_t seconds = std::max<std::int64_t>(hundredths, 0) / 100;
+  char text[24];
+  const int length = std::snprintf(
+      text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  into.append(text, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+// What a recording or a replay of this run has to tell the station: the replay's progress
+// on row 1, the lines it shows and a recording that stopped on the status line.
+class Session {
+ public:
+  explicit Session(const Options& o) : o_(o), replay_(loadReplay(o, messages_)) {}
+
+  Replay* replay() { return replay_.get(); }
+  // The callsign the station runs with, asked for when the recording starts.
+  void setStation(std::function<std::string()> call) { station_ = std::move(call); }
+
+  // The ports of this run with the replay on COM1: and the recording on both, on `clock`.
+  void attach(HostSerialPorts& ports, Clock& clock) {
+    if (!o_.record.empty()) {
+      recorder_ = std::make_unique<SessionRecorder>(o_.record, clock, [this] {
+        return SessionRecorder::Header{VERSION_TEXT, station_ ? station_() : "", configuration(o_)};
+      });
+    }
+    if (replay_) {
+      ports.setReplay([this, &clock](int bufferBytes) {
+        if (!replay_->session) {
+          replay_->session =
+              replay_->recording.isRecording
+                  ? std::make_unique<SessionReplay>(clock, replay_->recording, bufferBytes)
+                  : std::make_unique<SessionReplay>(clock, replay_->traffic, bufferBytes);
+        }
+        return replay_->session->open(bufferBytes);
+      });
+    }
+    if (recorder_) {
+      ports.setTap([this](int port, std::unique_ptr<SerialChannel> channel) {
+        return recorder_->tap(port, std::move(channel));
+      });
+    }
+  }
+
+  // The clock a replay starts from: the recording's, else the time of day now.
+  void setStartClock(SimulatedClock& clock, bool utc) {
+    if (replay_ && replay_->recording.startDate) {
+      clock.set(*replay_->recording.startDate, replay_->recording.startHundredths);
+      return;
+    }
+    RealClock real(utc);
+    clock.set(real.date(), real.hundredths());
+  }
+
+  // Asked every second, at any pace: written into a text kept for it.
+  std::string_view note() {
+    note_.clear();
+    if (replay_) {
+      if (!replay_->session) return {};
+      if (!replay_->ended && replay_->session->finished()) {
+        replay_->ended = true;
+        replay_->pace.finish();
+        messages_.push_back("Replay of " + replay_->path + " ended");
+      }
+      appendClockSpan(note_, std::min(replay_->session->position(), replay_->session->length()));
+      note_ += '/';
+      appendClockSpan(note_, replay_->session->length());
+      note_ += ' ';
+      note_ += replay_->ended ? "end" : replay_->pace.speedText();
+    } else if (recorder_ && !recorder_->stopped().empty()) {
+      note_ = "REC STOPPED";
+    }
+    return note_;
+  }
+
+  std::string_view message() {
+    message_.clear();
+    if (recorder_ && !recorder_->stopped().empty() && !stopSaid_) {
+      stopSaid_ = true;
+      std::cerr << "zeko: recording to " << o_.record << " stopped: " << recorder_->stopped()
+                << "\n";
+      message_ = "Recording stopped: " + recorder_->stopped();
+      return message_;
+    }
+    if (replay_ && replay_->session) {
+      std::deque<std::string>& shown = replay_->session->shown();
+      if (!shown.empty()) messages_.push_back(shown.back());
+      shown.clear();
+    }
+    if (messages_.empty()) return {};
+    message_.swap(messages_.front());
+    messages_.erase(messages_.begin());
+    return message_;
+  }
+
+ private:
+  // The command line's choices and the configuration file the station reads, as the
+  // recording's header keeps them.
+  static std::string configuration(const Options& o) {
+    std::string text = "--com1 " + (o.com1.empty() ? std::string("(default)") : o.com1) +
+                       " --com2 " + (o.com2.empty() ? std::string("(default)") : o.com2) +
+                       (o.utc ? " --utc" : "") + " --video " + o.video +
+                       (o.commandLine.empty() ? "" : " -- " + o.commandLine);
+    const std::string name = configFileNameFrom(o.commandLine);
+    std::string contents;
+    try {
+      contents = diskFiles(o).read(name);
+    } catch (const ZekoError&) {
+      // No configuration file: the station asks its questions, and the TNC lines tell.
+    }
+    std::string_view rest = contents;
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      text += "\n" + name.substr(1) + ": " + std::string(line);
+    }
+    return text;
+  }
+
+  const Options& o_;
+  std::vector<std::string> messages_;
+  std::unique_ptr<Replay> replay_;
+  std::unique_ptr<SessionRecorder> recorder_;
+  std::function<std::string()> station_;
+  bool stopSaid_ = false;
+  std::string note_;
+  std::string message_;
+};
+
 // COM1: and COM2: as --com1 and --com2 name them, else as the front end's defaults; the
 // built-in TNC runs on `clock` (and knows the demo station's callsign in the demo).
 std::unique_ptr<HostSerialPorts> openPorts(const Options& o, std::string com1Default,
-                                           std::string com2Default, Clock& clock) {
+                                           std::string com2Default, Clock& clock,
+                                           Session& session) {
   auto ports = std::make_unique<HostSerialPorts>(o.com1.empty() ? com1Default : o.com1,
                                                  o.com2.empty() ? com2Default : o.com2);
+  session.attach(*ports, clock);
   ports->setSimulator([&o, &clock](int bufferBytes) {
     return openTncSimulator(clock, demoTraffic(o), bufferBytes, o.simulatorCall,
                             catalogueZuluOffset(o));
@@ -226,10 +439,6 @@ double availableMemory() {
                                    : 0.0;
 }
 
-DiskFiles diskFiles(const Options& o) {
-  return DiskFiles(o.data.empty() ? "." : o.data, o.root.empty() ? defaultRootDirectory() : o.root);
-}
-
 // The screen as a PNG picture, or as its text (25 lines of 80 characters) for a name ending in
 // ".txt".
 void writeSnapshot(const Screen& screen, const std::string& path) {
@@ -244,15 +453,28 @@ void writeSnapshot(const Screen& screen, const std::string& path) {
 
 // A headless run of the script in simulated time, the screen written to `snapshot` (unless
 // empty) at its end. COM1: and COM2: are in-memory lines unless the command line names their
-// back ends.
-int runHeadless(const Options& o, Script script, SimulatedClock& clock, std::ostream& report,
-                const std::string& snapshot) {
+// back ends. A replay not at max pace lets the simulated time pass at its pace.
+int runHeadless(const Options& o, Script script, SimulatedClock& clock, Session& session,
+                std::ostream& report, const std::string& snapshot) {
   DiskFiles files = diskFiles(o);
   SeededRandom random;
-  const auto ports = openPorts(o, "mem", "mem", clock);
+  const auto ports = openPorts(o, "mem", "mem", clock, session);
   HeadlessPlatform platform(clock, files, random, *ports, o.com1.empty(), o.com2.empty());
+  platform.sessionNote = [&session] { return session.note(); };
+  platform.sessionMessage = [&session] { return session.message(); };
   prepareScreen(platform.screen, o);
   ScriptRunner runner(std::move(script), platform, report);
+  session.setStation(
+      [&runner] { return runner.station() ? runner.station()->settings.myCall : std::string(); });
+  if (Replay* replay = session.replay(); replay && replay->pace.speed() != ReplayPace::MAX) {
+    // Past its end a headless run's time passes as fast as it can again.
+    runner.setPace([replay] {
+      if (replay->ended) return;
+      while (const std::int64_t wait = replay->pace.untilNext())
+        std::this_thread::sleep_for(std::chrono::microseconds(wait));
+      replay->pace.passed();
+    });
+  }
   const int status = runner.run();
   if (!snapshot.empty()) writeSnapshot(platform.screen, snapshot);
   return status;
@@ -267,26 +489,42 @@ int runScript(const Options& o) {
     return 2;
   }
   SimulatedClock clock;
-  return runHeadless(o, std::move(script), clock, std::cout, o.snapshot);
+  Session session(o);
+  if (session.replay()) session.setStartClock(clock, o.utc);
+  return runHeadless(o, std::move(script), clock, session, std::cout, o.snapshot);
 }
 
 // The start-up run headless for a few simulated seconds from the real time of day, and its
-// screen written as a picture: what a machine without a display shows of the station.
+// screen written as a picture: what a machine without a display shows of the station. A
+// replay runs instead from the recording's clock to the recording's end.
 int runHeadlessStartUp(const Options& o) {
   const std::string path = o.snapshot.empty() ? DEFAULT_SNAPSHOT : o.snapshot;
+  SimulatedClock clock;
+  Session session(o);
+  session.setStartClock(clock, o.utc);
   Command boot;
   boot.verb = Verb::BOOT;
   boot.text = o.commandLine;
   Command run;
   run.verb = Verb::RUN;
   run.hundredths = START_UP_SECONDS * 100;
-  RealClock real(o.utc);
-  SimulatedClock clock;
-  clock.set(real.date(), real.hundredths());
+  if (const Replay* replay = session.replay()) {
+    run.hundredths = (replay->recording.isRecording   ? replay->recording.lengthHundredths
+                      : replay->traffic.lines.empty() ? 0
+                                                      : replay->traffic.lines.back().atHundredths) +
+                     REPLAY_TAIL_HUNDREDTHS;
+  }
   std::ostringstream report;
-  const int status = runHeadless(o, Script{"start-up", {boot, run}}, clock, report, path);
+  const int status = runHeadless(o, Script{"start-up", {boot, run}}, clock, session, report, path);
   if (status != 0) std::cerr << report.str();
-  std::cout << "zeko: no window; the screen after the start-up is in " << path << "\n";
+  if (session.replay()) {
+    std::string length;
+    appendClockSpan(length, run.hundredths - REPLAY_TAIL_HUNDREDTHS);
+    std::cout << "zeko: " << session.replay()->path << " (" << length
+              << ") replayed; the screen at its end is in " << path << "\n";
+  } else {
+    std::cout << "zeko: no window; the screen after the start-up is in " << path << "\n";
+  }
   return status;
 }
 
@@ -382,13 +620,13 @@ int runDemoTour(const Options& o) {
       makeTemporaryFolder("zeko-tour-", "a folder for the demo tour's pictures");
   const std::string scriptPath = (bundledData() / "demo" / "tour.zs").string();
   Script script = parseScript(readWholeFile(scriptPath), scriptPath);
-  RealClock real(o.utc);
   SimulatedClock clock;
-  clock.set(real.date(), real.hundredths());
+  Session session(o);
+  session.setStartClock(clock, o.utc);
   // The tour names its pictures relative to the working directory.
   std::filesystem::current_path(tour);
   std::ostringstream report;
-  const int status = runHeadless(o, std::move(script), clock, report, "");
+  const int status = runHeadless(o, std::move(script), clock, session, report, "");
   if (status != 0) std::cerr << report.str();
   std::cout << "zeko: no window; the demo tour's pictures are in " << tour.string() << "\n";
   return status;
@@ -426,9 +664,40 @@ std::string chooseDefaultData(Options& o) {
   return {};
 }
 
+// The window's keyboard during a replay: F11 pauses and resumes it, F12 plays it faster and
+// Shift-F12 slower; every other key goes to the station.
+class ReplayKeys : public Keyboard {
+ public:
+  ReplayKeys(Keyboard& keys, ReplayPace& pace) : keys_(keys), pace_(pace) {}
+  std::string inkey() override {
+    for (;;) {
+      std::string key = keys_.inkey();
+      if (key == extendedKey(scan::F11)) {
+        pace_.togglePause();
+      } else if (key == extendedKey(scan::F12)) {
+        pace_.faster();
+      } else if (key == extendedKey(scan::SHIFT_F12)) {
+        pace_.slower();
+      } else {
+        return key;
+      }
+    }
+  }
+
+ private:
+  Keyboard& keys_;
+  ReplayPace& pace_;
+};
+
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
-  RealClock clock(o.utc);
-  const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock);
+  Session session(o);
+  Replay* replay = session.replay();
+  // A replay runs on the recording's clock, one hundredth at a time at its pace.
+  RealClock realClock(o.utc);
+  SimulatedClock replayClock;
+  if (replay) session.setStartClock(replayClock, o.utc);
+  Clock& clock = replay ? static_cast<Clock&>(replayClock) : realClock;
+  const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock, session);
   Screen screen;
   prepareScreen(screen, o);
   SdlSpeaker speaker;
@@ -436,9 +705,13 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   try {
     window = std::make_unique<SdlWindow>(
         screen,
-        [&ports, &speaker](double seconds, int displayFd) {
+        [&ports, &speaker, replay](double seconds, int displayFd) {
           speaker.closeWhenSilent();
-          sleepUntilDue(*ports, seconds, displayFd);
+          if (!replay) {
+            sleepUntilDue(*ports, seconds, displayFd);
+          } else if (const std::int64_t wait = replay->pace.untilNext(); wait > 0) {
+            sleepUntilDue(*ports, static_cast<double>(wait) / 1e6, displayFd);
+          }
         },
         [&ports] { return ports->inputWakes(); });
   } catch (const std::runtime_error& e) {
@@ -447,11 +720,22 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   }
   DiskFiles files = diskFiles(o);
   SystemRandom random;
-  Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
+  std::unique_ptr<ReplayKeys> replayKeys;
+  std::unique_ptr<ReplayPump> replayPump;
+  if (replay) {
+    replayKeys = std::make_unique<ReplayKeys>(*window, replay->pace);
+    replayPump = std::make_unique<ReplayPump>(*window, replay->pace, replayClock, replay->session);
+  }
+  Keyboard& keyboard = replayKeys ? static_cast<Keyboard&>(*replayKeys) : *window;
+  EventPump& pump = replayPump ? static_cast<EventPump&>(*replayPump) : *window;
+  Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
   platform.deviceLog = DeviceLog();
   platform.freeMemory = availableMemory;
+  platform.sessionNote = [&session] { return session.note(); };
+  platform.sessionMessage = [&session] { return session.message(); };
   const auto state = std::make_unique<State>(platform);
+  session.setStation([&state] { return state->settings.myCall; });
   int status = 0;
   try {
     startUp(*state);

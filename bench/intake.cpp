@@ -29,46 +29,15 @@
 #include <string>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "devices/demo_traffic.h"
 #include "headless/headless_platform.h"
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/font.h"
+#include "quiet_station.h"
 #include "road/heard_lines.h"
 #include "transmit/messages.h"
-
-namespace {
-
-// Heap allocations made while `countingAllocations` is set.
-bool countingAllocations = false;
-std::uint64_t allocations = 0;
-
-void* allocate(std::size_t size) {
-  if (countingAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace zeko {
 namespace {
@@ -206,15 +175,7 @@ struct RunResult {
 RunResult runOnce(const Capture& capture, bool drawn) {
   BenchStation station;
   State& s = station.s;
-  if (!drawn) {
-    s.tables.hooked = ON;
-    s.tables.hookedIndex = 0;
-    s.frame.currentScreen = ScreenKind::Latest;
-    s.frame.msgWindowShown = ON;
-    // As many messages as the window holds, covering every LATEST line.
-    s.transmit.outMsgCount = OUT_MSG_CAPACITY;
-    s.transmit.inMsgCount = MSG_LINES_MAX - OUT_MSG_CAPACITY;
-  }
+  if (!drawn) holdScreenStill(s);
   MemoryChannel& tnc = station.ports.memoryChannel(1);
   const Screen& screen = station.headless.screen;
   const std::uint64_t changesBefore = screen.changes();

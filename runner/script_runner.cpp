@@ -68,12 +68,14 @@ void ScriptRunner::boot(const Command& c) {
   Platform host = platform_.bind(*this, c.text);
   host.fatalLog = [this](std::string_view dump) { out_ << dump; };
   auto state = std::make_unique<State>(host);
+  station_ = state.get();
   running_ = true;
   endedByScript_ = false;
   target_ = platform_.clock.absoluteHundredths();
   try {
     program_(*state);
   } catch (const ProgramExit& e) {
+    station_ = nullptr;
     running_ = false;
     if (!endedByScript_) {
       programStatus_ = e.status;
@@ -83,19 +85,24 @@ void ScriptRunner::boot(const Command& c) {
     }
     return;
   } catch (const std::exception& e) {
+    station_ = nullptr;
     running_ = false;
     ++failed_;
     out_ << script_.name << ":" << c.line << ": the program stopped with an error: " << e.what()
          << "\n";
     return;
   }
+  station_ = nullptr;
   running_ = false;
   ++failed_;
   out_ << script_.name << ":" << c.line << ": the program returned from its start-up\n";
 }
 
 void ScriptRunner::poll() {
-  if (platform_.clock.absoluteHundredths() < target_) platform_.clock.advance(1);
+  if (platform_.clock.absoluteHundredths() < target_) {
+    if (pace_) pace_();
+    platform_.clock.advance(1);
+  }
   if (platform_.clock.absoluteHundredths() >= target_) runInstant();
 }
 

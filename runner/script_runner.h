@@ -37,6 +37,11 @@ class ScriptRunner : public EventPump {
   // one instant.
   void busy() override;
 
+  // Called before each hundredth the runner lets pass (a replay's pace waits there).
+  void setPace(std::function<void()> pace) { pace_ = std::move(pace); }
+  // The station booted and running, or nullptr.
+  const State* station() const { return station_; }
+
   int passed() const { return passed_; }
   int failed() const { return failed_; }
 
@@ -64,6 +69,8 @@ class ScriptRunner : public EventPump {
   int passed_ = 0;
   int failed_ = 0;
   int programStatus_ = 0;
+  std::function<void()> pace_;
+  const State* station_ = nullptr;
 };
 
 }  // namespace zeko

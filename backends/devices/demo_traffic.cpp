@@ -24,26 +24,6 @@ bool allDigits(std::string_view text) {
   return !text.empty();
 }
 
-// "12", "12.5" or "12.25" seconds as hundredths.
-std::optional<std::int64_t> readSeconds(std::string_view text) {
-  std::size_t point = text.find('.');
-  std::string_view whole = text.substr(0, point);
-  std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-  if (!allDigits(whole) || whole.size() > 9) return std::nullopt;
-  if (point != std::string_view::npos && (fraction.empty() || fraction.size() > 2)) {
-    return std::nullopt;
-  }
-  if (!fraction.empty() && !allDigits(fraction)) return std::nullopt;
-  std::int64_t value = 0;
-  for (char c : whole) value = value * 10 + (c - '0');
-  std::int64_t hundredths = 0;
-  if (!fraction.empty()) {
-    hundredths = (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
-  }
-  return value * 100 + hundredths;
-}
-
 std::string twoDigits(int value) {
   return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
@@ -88,31 +68,62 @@ void remakeChecksum(std::string& line, std::size_t dollar) {
 
 }  // namespace
 
+std::optional<std::int64_t> readTrafficSeconds(std::string_view text) {
+  std::size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if (!allDigits(whole) || whole.size() > 9) return std::nullopt;
+  if (point != std::string_view::npos && (fraction.empty() || fraction.size() > 2)) {
+    return std::nullopt;
+  }
+  if (!fraction.empty() && !allDigits(fraction)) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : whole) value = value * 10 + (c - '0');
+  std::int64_t hundredths = 0;
+  if (!fraction.empty()) {
+    hundredths = (fraction[0] - '0') * 10 + (fraction.size() > 1 ? fraction[1] - '0' : 0);
+  }
+  return value * 100 + hundredths;
+}
+
+bool nextTrafficLine(std::string_view& text, TrafficTextLine& line) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view whole = text.substr(0, end);
+    line.ended = end != std::string_view::npos;
+    text.remove_prefix(line.ended ? end + 1 : text.size());
+    ++line.number;
+    if (!whole.empty() && whole.back() == '\r') whole.remove_suffix(1);
+    if (whole.empty() || whole[0] == '#') continue;
+    const std::size_t tab = whole.find('\t');
+    line.tabbed = tab != std::string_view::npos;
+    line.first = whole.substr(0, tab);
+    line.rest = line.tabbed ? whole.substr(tab + 1) : std::string_view{};
+    return true;
+  }
+  return false;
+}
+
 ParsedTraffic parseDemoTraffic(std::string_view text) {
   ParsedTraffic parsed;
   std::optional<std::int64_t> loop;
   std::int64_t lastTime = 0;
   std::vector<int> entryLines;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line[0] == '#') continue;
+  TrafficTextLine entry;
+  while (nextTrafficLine(text, entry)) {
+    const int lineNumber = entry.number;
     auto problem = [&](std::string reason) {
       parsed.problems.push_back({lineNumber, std::move(reason)});
     };
-    std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
+    if (!entry.tabbed) {
       problem("no tab after the time");
       continue;
     }
-    std::string_view first = line.substr(0, tab);
-    std::string_view rest = line.substr(tab + 1);
+    std::string_view first = entry.first;
+    std::string_view rest = entry.rest;
     if (first == "loop") {
-      std::optional<std::int64_t> length = readSeconds(rest);
+      std::optional<std::int64_t> length = readTrafficSeconds(rest);
       if (loop) {
         problem("a second loop line");
       } else if (!length || *length <= 0) {
@@ -130,7 +141,7 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
       }
       continue;
     }
-    std::optional<std::int64_t> at = readSeconds(first);
+    std::optional<std::int64_t> at = readTrafficSeconds(first);
     if (!at) {
       problem("time is not a number of seconds");
     } else if (*at < lastTime) {

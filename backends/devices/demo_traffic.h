@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,21 @@ struct ParsedTraffic {
   DemoTraffic traffic;
   std::vector<TrafficProblem> problems;
 };
+
+// The next entry line of the text form, taken off the front of `text`: blank lines and
+// comments passed over, the CR of a CR LF dropped, the text split at its first tab. False at
+// the end of the text.
+struct TrafficTextLine {
+  int number = 0;          // 1-based, counting every line of the text
+  bool ended = true;       // a line feed ended it (the last line of a text may lack one)
+  bool tabbed = false;     // a tab stood in it
+  std::string_view first;  // before the tab (the whole line without one)
+  std::string_view rest;   // after it
+};
+bool nextTrafficLine(std::string_view& text, TrafficTextLine& line);
+
+// "12", "12.5" or "12.25" seconds as hundredths; nullopt for any other text.
+std::optional<std::int64_t> readTrafficSeconds(std::string_view text);
 
 // Reads the text form. Lines with a problem are left out and listed.
 ParsedTraffic parseDemoTraffic(std::string_view text);

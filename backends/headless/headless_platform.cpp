@@ -14,8 +14,11 @@ HeadlessPlatform::HeadlessPlatform(SimulatedClock& clock, Files& files, Random& 
       inMemory{com1InMemory, com2InMemory} {}
 
 Platform HeadlessPlatform::bind(EventPump& pump, std::string commandLine) {
-  return Platform{
+  Platform platform{
       screen, keyboard, ports, clock, speaker, files, random, pump, std::move(commandLine)};
+  platform.sessionNote = sessionNote;
+  platform.sessionMessage = sessionMessage;
+  return platform;
 }
 
 MemoryChannel& HeadlessPlatform::line(int port) {

@@ -4,6 +4,7 @@
 // another back end.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "headless/recording_speaker.h"
@@ -34,6 +35,9 @@ struct HeadlessPlatform {
   Files& files;
   Random& random;
   bool inMemory[2];
+  // Given to the station as Platform's hooks of the same names.
+  std::function<std::string_view()> sessionNote = [] { return std::string_view(); };
+  std::function<std::string_view()> sessionMessage = [] { return std::string_view(); };
 };
 
 }  // namespace zeko

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view TCP_PREFIX = "tcp:";
 constexpr std::string_view KISS_PREFIX = "kiss:";
 constexpr std::string_view KISS_TCP_PREFIX = "kiss-tcp:";
+constexpr std::string_view REPLAY_PREFIX = "replay:";
 
 // What the program holds: one handle on a line the ports may share.
 class SharedChannel : public SerialChannel {
@@ -163,13 +164,13 @@ std::string kissLine(std::string_view backEnd) {
 
 void checkBackEnd(std::string_view port, std::string_view backEnd) {
   bool device = !backEnd.empty() && backEnd.front() == '/';
-  if (isKeyword(backEnd) || hasPrefix(backEnd, TCP_PREFIX) || device ||
-      !kissLine(backEnd).empty() || !gpsdAddress(backEnd).empty())
+  if (isKeyword(backEnd) || hasPrefix(backEnd, TCP_PREFIX) || hasPrefix(backEnd, REPLAY_PREFIX) ||
+      device || !kissLine(backEnd).empty() || !gpsdAddress(backEnd).empty())
     return;
   throw std::invalid_argument(std::string(port) + " \"" + std::string(backEnd) +
                               "\" is none of /dev/DEVICE, tcp:HOST:PORT, pty, sim, mem, none, " +
                               "kiss:/dev/DEVICE, kiss-tcp:HOST:PORT, gpsd, gpsd:HOST:PORT, " +
-                              "sim-gps, sim-wx, sim-df");
+                              "sim-gps, sim-wx, sim-df, replay:FILE");
 }
 
 }  // namespace
@@ -228,28 +229,41 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
     }
-    if (port.backEnd == "mem") {
-      memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
-      port.servedInside = true;
-      return std::make_unique<SharedChannel>(port.memory);
-    }
-    if (isKeyword(port.backEnd)) {
-      auto line = openBackEnd(port, device, receiveBufferBytes);
-      if (port.backEnd == "sim" || isSimulatedSensor(port.backEnd)) port.servedInside = true;
-      return std::make_unique<SharedChannel>(std::move(line));
-    }
-    std::string line = kissLine(port.backEnd);
-    if (line.empty()) return reconnecting(port, port.backEnd, device, receiveBufferBytes);
-    if (!kissTnc_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC for KISS");
-    if (port.kissTnc) {
-      port.kissTnc->setBufferBytes(receiveBufferBytes);
-    } else {
-      port.kissTnc =
-          kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES), receiveBufferBytes);
-    }
-    return std::make_unique<SharedChannel>(port.kissTnc);
+    const int number = static_cast<int>(i) + 1;
+    auto channel = openPort(port, number, device, receiveBufferBytes);
+    return tap_ ? tap_(number, std::move(channel)) : std::move(channel);
   }
   throw ZekoError(ERR_BAD_FILE_NAME, "no serial port \"" + std::string(deviceText) + "\"");
+}
+
+std::unique_ptr<SerialChannel> HostSerialPorts::openPort(Port& port, int number,
+                                                         const DeviceText& device,
+                                                         int receiveBufferBytes) {
+  if (port.backEnd == "mem") {
+    memoryChannel(number).setCapacity(receiveBufferBytes);
+    port.servedInside = true;
+    return std::make_unique<SharedChannel>(port.memory);
+  }
+  if (port.backEnd.starts_with(REPLAY_PREFIX)) {
+    if (!replay_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no replay");
+    port.servedInside = true;
+    return std::make_unique<SharedChannel>(replay_(receiveBufferBytes));
+  }
+  if (isKeyword(port.backEnd)) {
+    auto line = openBackEnd(port, device, receiveBufferBytes);
+    if (port.backEnd == "sim" || isSimulatedSensor(port.backEnd)) port.servedInside = true;
+    return std::make_unique<SharedChannel>(std::move(line));
+  }
+  std::string line = kissLine(port.backEnd);
+  if (line.empty()) return reconnecting(port, port.backEnd, device, receiveBufferBytes);
+  if (!kissTnc_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC for KISS");
+  if (port.kissTnc) {
+    port.kissTnc->setBufferBytes(receiveBufferBytes);
+  } else {
+    port.kissTnc =
+        kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES), receiveBufferBytes);
+  }
+  return std::make_unique<SharedChannel>(port.kissTnc);
 }
 
 std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const DeviceText& device,

@@ -4,7 +4,8 @@
 // and records), "none" (no device: opening the port fails), or the built-in TNC in front of a
 // KISS TNC: "kiss:/dev/DEVICE" (on a serial device) or "kiss-tcp:HOST:PORT" (a software modem).
 // For the sensor: "gpsd" or "gpsd:HOST:PORT" (a GPS served by gpsd), or a simulated sensor:
-// "sim-gps", "sim-wx", "sim-df".
+// "sim-gps", "sim-wx", "sim-df". For the TNC also "replay:FILE[@SPEED]", a recording played
+// as the built-in TNC.
 #pragma once
 
 #include <chrono>
@@ -54,6 +55,13 @@ class HostSerialPorts : public SerialPorts {
   void setSimulator(SimulatorFactory factory) { simulator_ = std::move(factory); }
   void setKissTnc(KissTncFactory factory) { kissTnc_ = std::move(factory); }
   void setSensorSimulator(SensorSimulatorFactory factory) { sensorSimulator_ = std::move(factory); }
+  // The replay a "replay:" port plays, opened with the receive buffer's size.
+  using ReplayFactory = std::function<std::shared_ptr<SerialChannel>(int bufferBytes)>;
+  void setReplay(ReplayFactory factory) { replay_ = std::move(factory); }
+  // Every channel the program opens on port 1 or 2 passes through `tap` (the recording).
+  using Tap =
+      std::function<std::unique_ptr<SerialChannel>(int port, std::unique_ptr<SerialChannel>)>;
+  void setTap(Tap tap) { tap_ = std::move(tap); }
   // How often a device or TCP line that has gone away is opened again (5 seconds).
   void setReconnectInterval(std::chrono::milliseconds every) { reconnectEvery_ = every; }
   // How long a TCP connection may take to be made (5 seconds).
@@ -89,6 +97,8 @@ class HostSerialPorts : public SerialPorts {
 
  private:
   struct Port;
+  std::unique_ptr<SerialChannel> openPort(Port& port, int number, const DeviceText& device,
+                                          int receiveBufferBytes);
   std::shared_ptr<SerialChannel> openBackEnd(Port& port, const DeviceText& device,
                                              int receiveBufferBytes);
   std::shared_ptr<HostChannel> openHostLine(Port& port, std::string_view backEnd,
@@ -100,6 +110,8 @@ class HostSerialPorts : public SerialPorts {
   SimulatorFactory simulator_;
   KissTncFactory kissTnc_;
   SensorSimulatorFactory sensorSimulator_;
+  ReplayFactory replay_;
+  Tap tap_;
   std::chrono::milliseconds reconnectEvery_{5000};
   int connectTimeoutMs_ = TCP_CONNECT_TIMEOUT_MS;
 };

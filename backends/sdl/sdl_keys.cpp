@@ -79,6 +79,8 @@ std::string keyTextForKeyDown(SDL_Keycode key, Uint16 modifiers) {
                                : scan::F1;
     return extendedKey(static_cast<char>(first + n));
   }
+  if (key == SDLK_F11) return extendedKey(shift ? scan::SHIFT_F11 : scan::F11);
+  if (key == SDLK_F12) return extendedKey(shift ? scan::SHIFT_F12 : scan::F12);
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

@@ -99,6 +99,15 @@ void readSensorChannel(State& s) {
   }
 }
 
+// A recording or a replay of the session: what it has for the status line.
+void showSessionMessage(State& s) {
+  if (const std::string_view message = s.platform.sessionMessage();
+      !message.empty() && statusLineFree(s)) {
+    clearStatusLine(s);
+    printStatus(s, 1, message);
+  }
+}
+
 }  // namespace
 
 void housekeeping(State& s) {
@@ -108,6 +117,7 @@ void housekeeping(State& s) {
     cancelOldBeamHeading(s);
   }
   soundAlarm(s);
+  showSessionMessage(s);
   drawTimersLine(s);
   runTransmitCycle(s);
   sendNetQuery(s);

@@ -14,6 +14,9 @@ constexpr int TIMES_COLUMN = 66;
 constexpr int CLOCK_COLUMN_WITH_TNC = 52;
 constexpr int CLOCK_COLUMN_ALONE = 72;
 constexpr int VIA_PATH_WIDTH = 21;
+// The back end's note on the session in place of the times to go, with and without a TNC.
+constexpr int NOTE_WIDTH = 20;
+constexpr int NOTE_WIDTH_ALONE = 10;
 
 const char* onOff(int value, const char* on, const char* off) {
   return isOn(value) ? on : off;
@@ -67,7 +70,17 @@ void drawTimersLine(State& s) {
   const double now = s.timer();
   auto toGo = [&](double due) { return formatTimeToGo(intPart(due - now)); };
   int clockColumn = CLOCK_COLUMN_ALONE;
-  if (isOn(s.settings.tncPresent)) {
+  // During a replay, where nothing sent reaches a radio, the times to go give way to its
+  // progress; a recording that stopped says so there too.
+  if (const std::string_view note = s.platform.sessionNote(); !note.empty()) {
+    const bool tnc = isOn(s.settings.tncPresent);
+    const std::size_t width = tnc ? NOTE_WIDTH : NOTE_WIDTH_ALONE;
+    // Printed in place, blanks and all: this runs every second of a replay at any speed.
+    constexpr std::string_view BLANKS = "                     ";
+    printAt(s, 1, TIMERS_COLUMN, BLANKS.substr(0, width + 1));
+    printAt(s, 1, TIMERS_COLUMN + 1, note.substr(0, width));
+    if (tnc) clockColumn = CLOCK_COLUMN_WITH_TNC;
+  } else if (isOn(s.settings.tncPresent)) {
     printAt(s, 1, TIMERS_COLUMN, " ToGo:" + spaces(15));
     std::string times = "B" + toGo(tx.bcnNextDue) + " P" + toGo(tx.posNextDue);
     times += isOn(tx.anyUplinked) ? " O" + toGo(tx.objNextDueAny) : spaces(4);

@@ -16,6 +16,9 @@ constexpr char SHIFT_F1 = 84, SHIFT_F10 = 93;  // Shift-F1 .. Shift-F10 are 84 .
 constexpr char CTRL_F1 = 94, ALT_F1 = 104;
 constexpr char CTRL_LEFT = 115, CTRL_RIGHT = 116, CTRL_END = 117, CTRL_PGDN = 118, CTRL_HOME = 119;
 constexpr char CTRL_PGUP = static_cast<char>(132);
+// F11 and F12, which the station's own commands leave alone (a replay takes them).
+constexpr char F11 = static_cast<char>(133), F12 = static_cast<char>(134);
+constexpr char SHIFT_F11 = static_cast<char>(135), SHIFT_F12 = static_cast<char>(136);
 // Alt-letters: the scan code of the letter key.
 constexpr char ALT_Q = 16, ALT_W = 17, ALT_E = 18, ALT_R = 19, ALT_T = 20, ALT_Y = 21, ALT_U = 22,
                ALT_I = 23, ALT_O = 24, ALT_P = 25, ALT_A = 30, ALT_S = 31, ALT_D = 32, ALT_F = 33,

@@ -52,6 +52,13 @@ struct Platform {
   // Where the error trap says which device failed, how, and what the station does about it,
   // while row 1 shows only "I/O-glitch-", and why a file could not be saved or read (stderr).
   std::function<void(std::string_view)> deviceLog = [](std::string_view) {};
+  // What the back end has to say about a recording or a replay of the session: a note of at
+  // most 20 characters the timers line shows in place of the times to go (the replay's
+  // progress, a recording that stopped), empty for none ...
+  std::function<std::string_view()> sessionNote = [] { return std::string_view(); };
+  // ... and a line for the status line, given once (a line the replay shows, why the
+  // recording stopped), empty when there is none.
+  std::function<std::string_view()> sessionMessage = [] { return std::string_view(); };
   // Memory the process can still have, in bytes, for the help page.
   std::function<double()> freeMemory = [] { return 0.0; };
 };

@@ -20,9 +20,15 @@ add_test(NAME window.idle_key
           ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-idle-key)
 set_tests_properties(window.idle_key PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
+# A window session recorded, and the recording replayed in a window made faster with F12.
+add_test(NAME window.record
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/record.sh $<TARGET_FILE:zeko> ${CMAKE_SOURCE_DIR}/data/maps
+          ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-record)
+set_tests_properties(window.record PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
 # In the sanitizer build the GL driver that SDL loads at run time leaks at exit, and
 # LeakSanitizer cannot name its frames for a suppression: leak checking is off for these
 # tests there; address and undefined-behaviour errors still fail them.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-  set_tests_properties(window.smoke window.flood window.idle_key PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(window.smoke window.flood window.idle_key window.record PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()

@@ -1,9 +1,16 @@
-// zeko-export: track-history files (TKddhhmm.HST, or any concatenation of them) and a backup
-// file (.BK) as one GPX 1.1 document for any mapping program:
-//   zeko-export [--month MM --year YYYY] [--offset HOURS] [--backup FILE.BK] [-o OUT.gpx]
-//               [HISTORY.HST ...]
+// zeko-export: track-history files (TKddhhmm.HST, or any concatenation of them), session
+// recordings (--record) and a backup file (.BK) as one GPX 1.1 document for any mapping
+// program:
+//   zeko-export [--month MM --year YYYY] [--offset HOURS] [--backup FILE.BK] [--maps DIR]
+//               [-o OUT.gpx] [HISTORY.HST | RECORDING ...]
 // The DDHHMM stamps are resolved against the month and year given, or else against each file's
-// own date; --offset is how many hours the station's clock ran ahead of UTC (-5 for EST).
+// own date (a recording's: the date its session started); --offset is how many hours the
+// station's clock ran ahead of UTC (-5 for EST). A recording is replayed by the station itself,
+// on the maps of --maps DIR (default: the bundled ones) and the configuration its header keeps,
+// with track logging on: the tracks are those its track-history files would hold.
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -13,8 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "devices/session_recording.h"
 #include "export/gpx.h"
+#include "files/track_history.h"
+#include "host/data_directory.h"
 #include "platform/error.h"
+#include "runner/replay_station.h"
 
 namespace {
 
@@ -22,13 +33,14 @@ using zeko::gpx::StampMonth;
 
 constexpr const char* USAGE =
     "usage: zeko-export [--month MM --year YYYY] [--offset HOURS] [--backup FILE.BK]\n"
-    "                   [-o OUT.gpx] [HISTORY.HST ...]\n";
+    "                   [--maps DIR] [-o OUT.gpx] [HISTORY.HST | RECORDING ...]\n";
 
 struct Options {
   int month = 0;
   int year = 0;
   double offsetHours = 0;
   std::string backup;
+  std::string maps;
   std::string output;
   std::vector<std::string> histories;
 };
@@ -54,6 +66,8 @@ Options parse(int argc, char** argv) {
         o.offsetHours = std::stod(value());
       else if (arg == "--backup")
         o.backup = value();
+      else if (arg == "--maps")
+        o.maps = value();
       else if (arg == "-o")
         o.output = value();
       else if (arg == "--help")
@@ -91,6 +105,64 @@ StampMonth monthOf(const Options& o, const std::string& path) {
   return StampMonth{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+// The configuration file a recording's header keeps ("config<TAB>CFIG214.ZEK: line").
+std::string recordedConfiguration(std::string_view text) {
+  std::string configuration;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    constexpr std::string_view PREFIX = "config\tCFIG214.";
+    const std::size_t colon = line.find(": ");
+    if (!line.starts_with(PREFIX) || colon == std::string_view::npos) continue;
+    const std::optional<std::string> bytes = zeko::unescapeRecorded(line.substr(colon + 2));
+    if (bytes) configuration += *bytes + "\r\n";
+  }
+  return configuration;
+}
+
+// What the station's track-history files would hold after replaying the recording with track
+// logging on: every file it writes as its track memory fills, and the memory at the end.
+std::string recordingTracks(const Options& o, const std::string& path, const std::string& text,
+                            const zeko::ParsedRecording& recording) {
+  namespace fs = std::filesystem;
+  const std::string configuration = recordedConfiguration(text);
+  if (configuration.empty())
+    throw std::runtime_error(path + " keeps no configuration file in its header to replay with");
+  const fs::path maps = o.maps.empty() ? zeko::bundledDataDirectory() / "maps" : fs::path(o.maps);
+  if (!fs::exists(maps / "MAPLIST.map"))
+    throw std::runtime_error("no maps in " + maps.string() + " (--maps DIR names them)");
+  const fs::path scratch = fs::temp_directory_path() / ("zeko-export-" + std::to_string(getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  fs::copy(maps, scratch / "data", fs::copy_options::recursive);
+  fs::create_directories(scratch / "root");
+  std::ofstream(scratch / "root" / "CFIG214.ZEK", std::ios::binary) << configuration;
+  std::string history;
+  {
+    zeko::ReplayStation station(&recording, (scratch / "data").string(),
+                                (scratch / "root").string());
+    station.startUp();
+    zeko::State& s = station.state();
+    s.settings.fileSavingOn = zeko::ON;
+    // A full track memory is written at once, and read here before a later one of the same
+    // minute takes its name.
+    const auto takeWritten = [&history](zeko::State& st) {
+      const std::string name = "TK" + st.frame.dayTimeStamp + ".HST";
+      if (st.platform.files.exists(name)) history += st.platform.files.read(name);
+    };
+    int count = s.tables.trackCount;
+    station.runToEnd([&](zeko::State& st) {
+      if (st.tables.trackCount < count) takeWritten(st);
+      count = st.tables.trackCount;
+    });
+    zeko::writeTrackHistory(s);
+    takeWritten(s);
+  }
+  fs::remove_all(scratch);
+  return history;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,8 +178,19 @@ int main(int argc, char** argv) {
     zeko::gpx::Export out;
     if (!o.backup.empty())
       zeko::gpx::addBackup(out, readFile(o.backup), monthOf(o, o.backup), o.offsetHours);
-    for (const std::string& path : o.histories)
-      zeko::gpx::addTrackHistory(out, readFile(path), monthOf(o, path), o.offsetHours);
+    for (const std::string& path : o.histories) {
+      const std::string text = readFile(path);
+      const zeko::ParsedRecording recording = zeko::parseRecording(text);
+      if (!recording.isRecording) {
+        zeko::gpx::addTrackHistory(out, text, monthOf(o, path), o.offsetHours);
+        continue;
+      }
+      StampMonth month = monthOf(o, path);
+      if (o.month == 0 && recording.startDate)
+        month = StampMonth{recording.startDate->year, recording.startDate->month, 0};
+      zeko::gpx::addTrackHistory(out, recordingTracks(o, path, text, recording), month,
+                                 o.offsetHours);
+    }
     const std::string text = zeko::gpx::gpxText(out);
     if (o.output.empty()) {
       std::cout << text;
