@@ -5,14 +5,17 @@
 #include <fstream>
 #include <iostream>
 
-#include "state/state.h"
 #include "frame/startup.h"
-#include "platform/error.h"
 #include "host/png.h"
+#include "platform/error.h"
+#include "state/state.h"
 
 namespace zeko {
 
 namespace {
+
+// The largest file an expect-file looks into: far more than any file the station writes.
+constexpr std::size_t EXPECTED_FILE_BYTES_MOST = 64 << 20;
 
 std::string withoutTrailingBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -232,7 +235,7 @@ void ScriptRunner::checkFile(const Command& c) {
   bool found = false;
   for (const std::string& name : {c.name, c.name.front() == '\\' ? c.name : "\\" + c.name}) {
     if (!found && files.exists(name)) {
-      contents = files.read(name);
+      contents = files.read(name, EXPECTED_FILE_BYTES_MOST);
       found = true;
     }
   }

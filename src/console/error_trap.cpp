@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "platform/error.h"
 
 namespace zeko {
@@ -33,6 +33,7 @@ void reportFileError(State& s, std::string_view fileName, const char* suffix) {
 // A save or a read the retries gave up on: why, on row 24 where the operator looks next, and
 // in the device log. The trap's own texts stay as they are.
 void reportFileFailure(State& s, std::string_view reason) {
+  s.frame.lastFileFailure = reason;
   printAt(s, 24, 1, padTo(left(reason, Screen::COLS), Screen::COLS));
   s.platform.deviceLog(reason);
 }

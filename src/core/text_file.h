@@ -12,6 +12,8 @@ class TextFileReader {
   explicit TextFileReader(std::string contents);
 
   bool atEnd() const;
+  // The number of the line the next read starts on, from 1: what an error names.
+  int lineNumber() const;
   // The rest of the current line, without its line end (CR LF or LF).
   std::string lineInput();
   // One field: leading blanks skipped (an empty line is an empty field); a quoted field runs to its

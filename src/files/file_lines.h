@@ -25,21 +25,23 @@ void appendRecordLines(std::string& text, const Table& table, int first, int las
 
 // Whether the dated logs are written now: while logging is on, or once after a named save.
 bool logFileDue(const State& s);
-// " | " + label + "=" + name at the text cursor and the file replaced whole by `text` (a
-// failure reported by the error trap). Clears saveNow.
-void writeLogText(State& s, std::string_view label, const std::string& name, std::string_view text);
+// " | " + label + "=" + name at the text cursor and `text` written to the file. The names
+// go by the minute, so a file of that name written earlier in the minute is added to, not
+// replaced: the logs are made to be joined end to end, and nothing written before is lost.
+// Clears saveNow. False when the disk refused it (the error trap has said why).
+bool writeLogText(State& s, std::string_view label, const std::string& name, std::string_view text);
 
 // The write the track history and the beacon log share: when a log is due, entries
 // first..last of `table` written as the file `name`. The text is built only then, in a buffer
-// kept for the next log.
+// kept for the next log. False only when a write that was due failed.
 template <typename Table>
-void writeLogFile(State& s, std::string_view label, const std::string& name, const Table& table,
+bool writeLogFile(State& s, std::string_view label, const std::string& name, const Table& table,
                   int first, int last) {
-  if (!logFileDue(s)) return;
+  if (!logFileDue(s)) return true;
   std::string& text = s.files.logText;
   text.clear();
   appendRecordLines(text, table, first, last);
-  writeLogText(s, label, name, text);
+  return writeLogText(s, label, name, text);
 }
 
 }  // namespace zeko

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "files/file_lines.h"
 #include "files/listing.h"
 #include "map/plot.h"
@@ -20,6 +20,8 @@ namespace {
 constexpr double REPLAY_SLOW_SECONDS = 0.4;
 constexpr double REPLAY_FAST_SECONDS = 0.04;
 constexpr int REPLAY_LINE_WIDTH = 79;
+// The most a replayed history may hold: thousands of files joined end to end.
+constexpr std::size_t REPLAY_BYTES_MOST = 64 << 20;
 
 // Where the replayed lines come from: a history file, or the track memory from entry 1.
 class ReplaySource {
@@ -101,7 +103,7 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
   if (instr(name, ".", 2) == 0) name += ".HST";
   selectMapAndRedraw(s);
   try {
-    ReplaySource source(s.tables, s.platform.files.read(name));
+    ReplaySource source(s.tables, s.platform.files.read(name, REPLAY_BYTES_MOST));
     if (source.next()) return source;
   } catch (const ZekoError&) {
   }
@@ -115,8 +117,19 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
 void writeTrackHistory(State& s) {
   Tables& t = s.tables;
   if (t.trackCount == 0) return;
-  writeLogFile(s, "TRACK-HISTORY", "TK" + s.frame.dayTimeStamp + ".HST", t.TrackMemory, 1,
-               t.trackCount);
+  const std::string name = "TK" + s.frame.dayTimeStamp + ".HST";
+  s.frame.lastFileFailure.clear();
+  if (!writeLogFile(s, "TRACK-HISTORY", name, t.TrackMemory, 1, t.trackCount)) {
+    // A history the disk refused stays in memory for the next write to try again.
+    const std::string why =
+        s.frame.lastFileFailure.empty() ? name + " not written" : s.frame.lastFileFailure;
+    const std::string kept = " - " + std::to_string(t.trackCount) + " track points kept";
+    printAt(s, 24, 1,
+            padTo(left(why, Screen::COLS - static_cast<int>(kept.size())) + kept, Screen::COLS));
+    s.platform.deviceLog(name + " not written: the track memory keeps its " +
+                         std::to_string(t.trackCount) + " points for the next write");
+    return;
+  }
   // With logging off the old points are lost all the same: the memory must make room.
   restartTrackMemory(s);
   s.platform.speaker.beep();

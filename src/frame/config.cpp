@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "map/cursor.h"
 #include "map/view.h"
 #include "platform/error.h"
@@ -17,6 +17,9 @@
 namespace zeko {
 
 namespace {
+
+// The most a configuration file may hold: a few dozen short lines fit in a fraction of it.
+constexpr std::size_t CONFIG_BYTES_MOST = 64 * 1024;
 
 constexpr const char* CONFIG_PREFIX = "\\CFIG214.";
 // Alt-S: the smallest sensor read period and position period accepted, and the position period
@@ -50,7 +53,8 @@ int switchFrom(double value) {
 bool loadConfig(State& s) {
   const std::string& name = s.settings.configFileName;
   std::string contents;
-  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name); })) return false;
+  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name, CONFIG_BYTES_MOST); }))
+    return false;
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "map/line_items.h"
 #include "map/map_file.h"
 
@@ -17,6 +17,8 @@ namespace {
 constexpr const char* BEGIN_LINE = "* BEGIN *";
 // At this many entries the operator is warned, though up to 99 are kept.
 constexpr int CROWDED_INDEX = 98;
+// The most a catalogue may hold: 99 maps and many left out or explained, a few kB each way.
+constexpr std::size_t CATALOGUE_BYTES_MOST = 256 * 1024;
 
 std::string nextLine(TextFileReader& file) {
   return file.atEnd() ? std::string() : file.lineInput();
@@ -40,7 +42,7 @@ void loadMapCatalogue(State& s) {
   MapState& m = s.map;
   // A missing catalogue is the caller's error trap's to report, by the catalogue's name; the
   // station cannot go on without it.
-  TextFileReader file(s.platform.files.read(m.catalogueFileName));
+  TextFileReader file(s.platform.files.read(m.catalogueFileName, CATALOGUE_BYTES_MOST));
   m.defaultLat = LineItems(nextLine(file)).number();
   m.defaultLon = LineItems(nextLine(file)).number();
   m.defaultRange = LineItems(nextLine(file)).number();

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "map/line_items.h"
 
 namespace zeko {
@@ -19,6 +19,9 @@ namespace {
 
 constexpr int HEADER_LINES = 8;
 constexpr double END_OF_VECTORS = -1;
+// The most a map file may hold: its header, every point and label a slot takes, at lines
+// several times as long as the map maker writes.
+constexpr std::size_t MAP_FILE_BYTES_MOST = (HEADER_LINES + MAX_MAP_POINTS + MAX_MAP_LABELS) * 256;
 
 std::string nextLine(TextFileReader& file) {
   return file.atEnd() ? std::string() : file.lineInput();
@@ -127,7 +130,7 @@ void loadMapIntoSlot(State& s) {
 
   // A file that cannot be read is the error trap's to report, by this name.
   std::string text;
-  if (!underTrap(s, name, [&] { text = s.platform.files.read(name); })) {
+  if (!underTrap(s, name, [&] { text = s.platform.files.read(name, MAP_FILE_BYTES_MOST); })) {
     fallBackToSlot0(s);
     return;
   }

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "state/intake_state.h"
-#include "state/files_state.h"
-#include "state/map_state.h"
 #include "platform/platform.h"
+#include "state/files_state.h"
+#include "state/intake_state.h"
+#include "state/map_state.h"
 #include "state/sensor_state.h"
-#include "stations/tables.h"
 #include "state/transmit_state.h"
+#include "stations/tables.h"
 
 namespace zeko {
 
@@ -104,6 +104,8 @@ struct FrameState {
   double listCursorY = 62;  // pixel line of the LATEST and POSITS list cursor
   int wxStationIndex = -1;  // the weather station Alt-W reached (a PositList index)
   int lastErrorNumber = 0;
+  // Why the last file the trap gave up on could not be read or written, as row 24 showed it.
+  std::string lastFileFailure;
   double nmeaFixPendingSince = 0;
   double lastGpsRead = 0;
   double lastWxDfRead = 0;

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "state/state.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
+#include "state/state.h"
 #include "stations/lists.h"
 
 namespace zeko {
@@ -367,6 +367,8 @@ void appendTrack(State& s, const StationRecord& record) {
   Tables& t = s.tables;
   // The history write restarts the memory from the current positions.
   if (t.trackCount >= TRACK_CAPACITY) writeTrackHistory(s);
+  // A history the disk refused keeps the memory full: the new point has no room.
+  if (t.trackCount >= TRACK_CAPACITY) return;
   t.TrackMemory[++t.trackCount] = record;
 }
 
