@@ -1,8 +1,8 @@
 // The object-type question and the typed text of the object editor.
 #include "stations/objects.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "stations/tables.h"
 
 namespace zeko {
@@ -48,6 +48,17 @@ bool startNewObject(State& s) {
   const std::string name = trim(typedText(inputLine(s), Screen::COLS));
   if (name.empty()) {
     closePrompt(s);
+    t.positIndex = 0;
+    return false;
+  }
+  // The lists know a station by its name alone: a second entry of a name already heard, or of
+  // the own call, would be found in place of the first and make a backup that cannot load.
+  const std::string key = padTo(left(name, NAME_WIDTH), NAME_WIDTH);
+  if (findLatest(t, key) >= 0 || findPosit(t, key) >= 0) {
+    closePrompt(s);
+    printAt(s, 24, 1,
+            padTo(rtrim(key) + " is already in the lists: an object needs a name of its own",
+                  Screen::COLS));
     t.positIndex = 0;
     return false;
   }
