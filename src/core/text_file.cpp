@@ -79,6 +79,14 @@ std::string TextFileReader::inputField() {
   return field;
 }
 
+bool TextFileReader::numberFollows() const {
+  std::size_t i = at_;
+  while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t' || isLineEnd(text_[i]))) ++i;
+  if (i >= text_.size()) return true;
+  const char c = text_[i];
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ',';
+}
+
 double TextFileReader::inputNumber() {
   while (!atEnd()) {
     skipBlanks();

@@ -22,6 +22,9 @@ class TextFileReader {
   std::string inputField();
   // One number: a field read the forgiving way, empty lines passed over; a blank also ends it.
   double inputNumber();
+  // Whether what inputNumber reads next starts as a number does (a digit, a sign, a point), is
+  // an empty item, or nothing is left: false for text where a number should stand.
+  bool numberFollows() const;
 
  private:
   void skipBlanks();
