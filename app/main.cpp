@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
-#include "frame/startup.h"
 #include "devices/kiss_tnc.h"
 #include "devices/sim_sensors.h"
 #include "devices/tnc_simulator.h"
+#include "frame/startup.h"
 #include "headless/headless_platform.h"
 #include "headless/real_time.h"
-#include "runner/script_runner.h"
 #include "headless/seeded_random.h"
 #include "host/data_directory.h"
 #include "host/disk_files.h"
@@ -29,8 +27,10 @@
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
 #include "host/system_random.h"
+#include "runner/script_runner.h"
 #include "sdl/sdl_speaker.h"
 #include "sdl/sdl_window.h"
+#include "state/state.h"
 
 namespace zeko {
 namespace {
@@ -266,6 +266,10 @@ int runScript(const Options& o) {
     std::cerr << o.script << ":" << e.line() << ": " << e.what() << "\n";
     return 2;
   }
+  // A /XXX on the command line is what a script's plain "boot" starts with; "boot /XXX" in the
+  // script says otherwise.
+  for (Command& c : script.commands)
+    if (c.verb == Verb::BOOT && c.text.empty()) c.text = o.commandLine;
   SimulatedClock clock;
   return runHeadless(o, std::move(script), clock, std::cout, o.snapshot);
 }
