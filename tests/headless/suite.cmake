@@ -14,7 +14,7 @@ add_test(NAME zeko.headless_startup
           -P ${CMAKE_CURRENT_LIST_DIR}/headless_startup.cmake)
 add_test(NAME zeko.no_display_falls_back
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-          SDL_AUDIODRIVER=dummy
+          --unset=XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy
           ${CMAKE_COMMAND} -DZEKO=$<TARGET_FILE:zeko> -DMAPS=${CMAKE_SOURCE_DIR}/data/maps
           -DMODE=window -DWORK=${CMAKE_CURRENT_BINARY_DIR}/no-display
           -P ${CMAKE_CURRENT_LIST_DIR}/headless_startup.cmake)
