@@ -9,11 +9,11 @@
 #include <type_traits>
 
 #include "devices/kiss_tnc.h"
-#include "platform/error.h"
 #include "host/gpsd_channel.h"
 #include "host/pty_channel.h"
 #include "host/serial_device.h"
 #include "host/tcp_channel.h"
+#include "platform/error.h"
 #include "platform/plain_text.h"
 
 namespace zeko {
@@ -228,6 +228,8 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
     }
+    // Nothing attached, as the operator said: no channel, and nothing to report.
+    if (port.backEnd == "none") return nullptr;
     if (port.backEnd == "mem") {
       memoryChannel(static_cast<int>(i) + 1).setCapacity(receiveBufferBytes);
       port.servedInside = true;
@@ -254,7 +256,6 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
 
 std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const DeviceText& device,
                                                             int receiveBufferBytes) {
-  if (port.backEnd == "none") throw ZekoError(ERR_DEVICE_IO, port.name + " has no device");
   if (port.backEnd == "sim") {
     if (!simulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC");
     return simulator_(receiveBufferBytes);
