@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include "headless/real_time.h"
 #include "headless/seeded_random.h"
 #include "host/data_directory.h"
+#include "host/device_log.h"
 #include "host/disk_files.h"
 #include "host/font.h"
 #include "host/png.h"
@@ -398,24 +400,6 @@ int runDemoTour(const Options& o) {
   return status;
 }
 
-// The device failures the error trap reports, on stderr: each once, and again only when it is
-// still failing a minute later, so a TNC that stays away does not fill the terminal.
-class DeviceLog {
- public:
-  void operator()(std::string_view what) {
-    const auto now = std::chrono::steady_clock::now();
-    if (what == last_ && now - lastAt_ < REPEAT_AFTER) return;
-    last_ = what;
-    lastAt_ = now;
-    std::cerr << "zeko: " << what << "\n";
-  }
-
- private:
-  static constexpr std::chrono::minutes REPEAT_AFTER{1};
-  std::string last_;
-  std::chrono::steady_clock::time_point lastAt_;
-};
-
 // Without --data: the working directory when it holds the map catalogue, else the operator's
 // own data directory, given the bundled maps on first use; stderr says which. Gives the line
 // for stderr when there is no catalogue anywhere, to print once the station has said so too.
@@ -453,7 +437,8 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   SystemRandom random;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
-  platform.deviceLog = DeviceLog();
+  auto deviceLog = std::make_shared<DeviceLog>([](std::string_view line) { std::cerr << line; });
+  platform.deviceLog = [deviceLog](std::string_view what) { deviceLog->report(what); };
   platform.freeMemory = availableMemory;
   const auto state = std::make_unique<State>(platform);
   int status = 0;
