@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
 #include "platform/error.h"
@@ -24,6 +24,9 @@ namespace zeko {
 namespace {
 
 constexpr double LINE_TIMEOUT_SECONDS = 1;
+// The lines one pass of the main loop takes from the TNC: more than any radio channel brings in
+// a pass, few enough that a flood leaves the keys, the housekeeping and the schedule their turn.
+constexpr int LINES_PER_PASS = 50;
 constexpr int LONGEST_LINE = 128;
 // Shorter lines are processed but neither they nor their tags are shown.
 constexpr int SHORTEST_SHOWN_LINE = 13;
@@ -343,12 +346,43 @@ int tncBytesWaiting(State& s) {
   return bytesOnTnc(s);
 }
 
+namespace {
+
+// After a pass's lines the receive buffer is still full: more arrives than the station can take.
+// What waits is dropped up to its last line end, so the next line is read whole, and the
+// operator is told once.
+void dropWhatCannotBeTaken(State& s) {
+  IntakeState& in = s.intake;
+  if (bytesOnTnc(s) < TNC_BUFFER_BYTES) return;
+  std::string waiting;
+  s.channels.tnc->readAppend(waiting, bytesOnTnc(s));
+  const std::size_t lastEnd = waiting.rfind('\r');
+  if (lastEnd == std::string::npos) {
+    in.tncBuffer += waiting;
+    return;
+  }
+  in.tncBuffer.assign(waiting, lastEnd + 1);
+  if (in.floodReported) return;
+  in.floodReported = true;
+  const std::string notice =
+      "TNC: more lines arrive than the station can take; those it cannot are dropped";
+  printAt(s, 24, 1, padTo(notice, Screen::COLS));
+  s.platform.deviceLog(notice);
+}
+
+}  // namespace
+
 void readPackets(State& s) {
   IntakeState& in = s.intake;
   std::string connectNotice;
   // Several lines often arrive in one read (a network TNC sends them in one packet, and bytes
-  // pile up while a prompt is open): the burst goes on while one is complete in the buffer.
-  for (;;) {
+  // pile up while a prompt is open): the burst goes on while one is complete in the buffer, up
+  // to a pass's lines.
+  for (int lines = 0;; ++lines) {
+    if (lines == LINES_PER_PASS) {
+      dropWhatCannotBeTaken(s);
+      break;
+    }
     if (bytesOnTnc(s) > 0) {
       in.statusTag = "Hrd:";
       readTncLine(s, LINE_TIMEOUT_SECONDS);

@@ -15,9 +15,10 @@ using HeaderField = ShortText<15>;
 using StatusTag = ShortText<96>;
 
 struct IntakeState {
-  std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
-  std::string tncLine;    // the current work line
-  int viewOn = 0;         // VIEW mode: every TNC line is shown on row 24
+  std::string tncBuffer;       // bytes from the TNC not yet split into lines (kept between passes)
+  std::string tncLine;         // the current work line
+  int viewOn = 0;              // VIEW mode: every TNC line is shown on row 24
+  bool floodReported = false;  // lines were dropped in a flood, and the operator told
 
   // The header of the line being processed.
   HeaderField srcCall;          // the source callsign as received
