@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,9 +156,17 @@ Options parseOptions(int argc, char** argv) {
   return o;
 }
 
+// The most a script or a demo traffic file may hold: far more than hours of either.
+constexpr std::uintmax_t INPUT_FILE_BYTES_MOST = 16 << 20;
+
 std::string readWholeFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > INPUT_FILE_BYTES_MOST)
+    throw std::runtime_error(path + " is " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(INPUT_FILE_BYTES_MOST) + " it can be: not read");
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();

@@ -32,8 +32,9 @@ TEST_F(MainLoop, PacketsAreReadOnlyWhenMoreThanNineBytesWait) {
 }
 
 // A flood on the TNC line (4 MB/s, the line giving as fast as the station takes): each pass
-// takes a bounded number of lines, so a key is answered in the pass it was pressed in and the
-// schedule keeps its seconds; what cannot be taken is dropped, and that is said once.
+// takes a bounded number of lines, so a key (a list, a ping) is answered in the pass it was
+// pressed in and the schedule keeps its seconds; what cannot be taken is dropped, and that is said
+// once.
 TEST_F(MainLoop, AFloodLeavesTheKeysAndTheScheduleTheirTurn) {
   std::vector<std::string> logged;
   t.platform.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
@@ -51,6 +52,10 @@ TEST_F(MainLoop, AFloodLeavesTheKeysAndTheScheduleTheirTurn) {
   mainLoopPass(t.s);
   EXPECT_EQ(t.s.frame.currentScreen, "LATEST") << "the key waits for no flood";
   EXPECT_GT(t.tnc().unread(), 0u);
+  // Ctrl-P: the ping goes out in the same pass.
+  t.keyboard.press("\x10");
+  mainLoopPass(t.s);
+  EXPECT_NE(t.tnc().sent().find("Ping! (test pkt via"), std::string::npos);
 
   const double beaconDue = t.s.transmit.bcnNextDue;
   const double positionDue = t.s.transmit.posNextDue;
