@@ -378,9 +378,11 @@ void readPackets(State& s) {
   // Several lines often arrive in one read (a network TNC sends them in one packet, and bytes
   // pile up while a prompt is open): the burst goes on while one is complete in the buffer, up
   // to a pass's lines.
+  in.linesLeftWaiting = false;
   for (int lines = 0;; ++lines) {
     if (lines == LINES_PER_PASS) {
       dropWhatCannotBeTaken(s);
+      in.linesLeftWaiting = true;
       break;
     }
     if (bytesOnTnc(s) > 0) {

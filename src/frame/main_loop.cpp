@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "commands/hooking.h"
 #include "console/error_trap.h"
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
-#include "commands/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/direction_finder.h"
@@ -129,6 +129,8 @@ void mainLoopPass(State& s) {
 }
 
 double mainLoopNextDue(State& s) {
+  // Lines left after a pass's share are the next pass's, without a sleep for them.
+  if (s.intake.linesLeftWaiting) return s.timer();
   double due = intPart(s.timer()) + 1;
   // The fix is committed on the first reading more than a second after it came.
   if (s.frame.nmeaFixPendingSince != 0) due = std::min(due, s.frame.nmeaFixPendingSince + 1.01);

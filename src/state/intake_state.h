@@ -19,6 +19,7 @@ struct IntakeState {
   std::string tncLine;         // the current work line
   int viewOn = 0;              // VIEW mode: every TNC line is shown on row 24
   bool floodReported = false;  // lines were dropped in a flood, and the operator told
+  bool linesLeftWaiting = false;  // the last burst stopped at a pass's share of lines
 
   // The header of the line being processed.
   HeaderField srcCall;          // the source callsign as received

@@ -52,6 +52,8 @@ TEST_F(MainLoop, AFloodLeavesTheKeysAndTheScheduleTheirTurn) {
   mainLoopPass(t.s);
   EXPECT_EQ(t.s.frame.currentScreen, "LATEST") << "the key waits for no flood";
   EXPECT_GT(t.tnc().unread(), 0u);
+  // The lines left are the next pass's at once: the loop does not sleep on them.
+  EXPECT_EQ(mainLoopNextDue(t.s), t.s.timer());
   // Ctrl-P: the ping goes out in the same pass.
   t.keyboard.press("\x10");
   mainLoopPass(t.s);
