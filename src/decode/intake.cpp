@@ -27,6 +27,8 @@ constexpr double LINE_TIMEOUT_SECONDS = 1;
 // The lines one pass of the main loop takes from the TNC: more than any radio channel brings in
 // a pass, few enough that a flood leaves the keys, the housekeeping and the schedule their turn.
 constexpr int LINES_PER_PASS = 50;
+// What a flood may bring between two passes: a hundredth of a second at several MB/s.
+constexpr std::size_t DROPPED_BYTES_PER_PASS = 64 * 1024;
 constexpr int LONGEST_LINE = 128;
 // Shorter lines are processed but neither they nor their tags are shown.
 constexpr int SHORTEST_SHOWN_LINE = 13;
@@ -354,8 +356,10 @@ namespace {
 void dropWhatCannotBeTaken(State& s) {
   IntakeState& in = s.intake;
   if (bytesOnTnc(s) < TNC_BUFFER_BYTES) return;
+  // Everything that came meanwhile, up to a bound, so the lines taken next are the newest.
   std::string waiting;
-  s.channels.tnc->readAppend(waiting, bytesOnTnc(s));
+  for (int waitingNow; waiting.size() < DROPPED_BYTES_PER_PASS && (waitingNow = bytesOnTnc(s)) > 0;)
+    s.channels.tnc->readAppend(waiting, waitingNow);
   const std::size_t lastEnd = waiting.rfind('\r');
   if (lastEnd == std::string::npos) {
     in.tncBuffer += waiting;
