@@ -41,9 +41,11 @@ TEST_F(MainLoop, AFloodLeavesTheKeysAndTheScheduleTheirTurn) {
   std::string burst;  // a hundredth of a second at 4 MB/s
   for (int i = 0; burst.size() < 40000; ++i)
     burst += "F" + std::to_string(i) + "Z>BEACON:Flood beacon number " + std::to_string(i) + "\r";
-  // Held back beyond a TCP window, as a sender waits on a receiver that does not keep up.
+  // Held back beyond what the socket buffers hold, as a sender waits on a receiver that does
+  // not keep up.
+  constexpr std::size_t HELD = 256 * 1024;
   const auto pour = [&] {
-    if (t.tnc().unread() < 65536) t.tnc().feed(burst);
+    while (t.tnc().unread() < HELD) t.tnc().feed(burst);
   };
   t.pump.onPoll = pour;
   at(NOON + 50);
