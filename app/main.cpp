@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -21,12 +23,14 @@
 #include "devices/session_replay.h"
 #include "devices/sim_sensors.h"
 #include "devices/tnc_simulator.h"
+#include "frame/config.h"
 #include "frame/startup.h"
 #include "headless/headless_platform.h"
 #include "headless/real_time.h"
 #include "headless/replay_pace.h"
 #include "headless/seeded_random.h"
 #include "host/data_directory.h"
+#include "host/device_log.h"
 #include "host/disk_files.h"
 #include "host/font.h"
 #include "host/png.h"
@@ -170,9 +174,20 @@ Options parseOptions(int argc, char** argv) {
   return o;
 }
 
-std::string readWholeFile(const std::string& path) {
+// The most a script or a demo traffic file may hold: far more than hours of either.
+constexpr std::uintmax_t INPUT_FILE_BYTES_MOST = 16 << 20;
+// The most a recording may hold: weeks of a busy channel.
+constexpr std::uintmax_t RECORDING_BYTES_MOST = 256 << 20;
+
+std::string readWholeFile(const std::string& path,
+                          std::uintmax_t mostBytes = INPUT_FILE_BYTES_MOST) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > mostBytes)
+    throw std::runtime_error(path + " is " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(mostBytes) + " it can be: not read");
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
@@ -249,9 +264,9 @@ std::unique_ptr<Replay> loadReplay(const Options& o, std::vector<std::string>& m
   }
   std::string text;
   try {
-    text = readWholeFile(path);
-  } catch (const std::runtime_error&) {
-    throw std::runtime_error("cannot read the recording " + path);
+    text = readWholeFile(path, RECORDING_BYTES_MOST);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error("cannot read the recording: " + std::string(e.what()));
   }
   auto replay =
       std::make_unique<Replay>(Replay{path, parseRecording(text), {}, ReplayPace(speed), nullptr});
@@ -385,7 +400,7 @@ class Session {
     const std::string name = configFileNameFrom(o.commandLine);
     std::string contents;
     try {
-      contents = diskFiles(o).read(name);
+      contents = diskFiles(o).read(name, zeko::CONFIG_BYTES_MOST);
     } catch (const ZekoError&) {
       // No configuration file: the station asks its questions, and the TNC lines tell.
     }
@@ -488,6 +503,10 @@ int runScript(const Options& o) {
     std::cerr << o.script << ":" << e.line() << ": " << e.what() << "\n";
     return 2;
   }
+  // A /XXX on the command line is what a script's plain "boot" starts with; "boot /XXX" in the
+  // script says otherwise.
+  for (Command& c : script.commands)
+    if (c.verb == Verb::BOOT && c.text.empty()) c.text = o.commandLine;
   SimulatedClock clock;
   Session session(o);
   if (session.replay()) session.setStartClock(clock, o.utc);
@@ -632,24 +651,6 @@ int runDemoTour(const Options& o) {
   return status;
 }
 
-// The device failures the error trap reports, on stderr: each once, and again only when it is
-// still failing a minute later, so a TNC that stays away does not fill the terminal.
-class DeviceLog {
- public:
-  void operator()(std::string_view what) {
-    const auto now = std::chrono::steady_clock::now();
-    if (what == last_ && now - lastAt_ < REPEAT_AFTER) return;
-    last_ = what;
-    lastAt_ = now;
-    std::cerr << "zeko: " << what << "\n";
-  }
-
- private:
-  static constexpr std::chrono::minutes REPEAT_AFTER{1};
-  std::string last_;
-  std::chrono::steady_clock::time_point lastAt_;
-};
-
 // Without --data: the working directory when it holds the map catalogue, else the operator's
 // own data directory, given the bundled maps on first use; stderr says which. Gives the line
 // for stderr when there is no catalogue anywhere, to print once the station has said so too.
@@ -730,7 +731,8 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   EventPump& pump = replayPump ? static_cast<EventPump&>(*replayPump) : *window;
   Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
   platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
-  platform.deviceLog = DeviceLog();
+  auto deviceLog = std::make_shared<DeviceLog>([](std::string_view line) { std::cerr << line; });
+  platform.deviceLog = [deviceLog](std::string_view what) { deviceLog->report(what); };
   platform.freeMemory = availableMemory;
   platform.sessionNote = [&session] { return session.note(); };
   platform.sessionMessage = [&session] { return session.message(); };

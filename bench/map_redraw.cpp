@@ -31,11 +31,12 @@ constexpr double LAT = 39, LON = 76, RANGE = 64, SCALE = 2000;
 // No files: the map is already in memory.
 class NoFiles : public Files {
  public:
-  std::string read(std::string_view) override { throw ZekoError(ERR_FILE_NOT_FOUND); }
+  std::string read(std::string_view, std::size_t) override { throw ZekoError(ERR_FILE_NOT_FOUND); }
   bool exists(std::string_view) override { return false; }
   void write(std::string_view, std::string_view) override {}
   void append(std::string_view, std::string_view) override {}
   void remove(std::string_view) override {}
+  void renameFile(std::string_view, std::string_view) override {}
   std::vector<std::string> list(std::string_view) override { return {}; }
 };
 

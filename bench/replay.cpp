@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "counting_allocator.h"
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "devices/session_recording.h"
 #include "host/session_recorder.h"
 #include "quiet_station.h"

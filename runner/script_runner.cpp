@@ -14,6 +14,9 @@ namespace zeko {
 
 namespace {
 
+// The largest file an expect-file looks into: far more than any file the station writes.
+constexpr std::size_t EXPECTED_FILE_BYTES_MOST = 64 << 20;
+
 std::string withoutTrailingBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -239,7 +242,7 @@ void ScriptRunner::checkFile(const Command& c) {
   bool found = false;
   for (const std::string& name : {c.name, c.name.front() == '\\' ? c.name : "\\" + c.name}) {
     if (!found && files.exists(name)) {
-      contents = files.read(name);
+      contents = files.read(name, EXPECTED_FILE_BYTES_MOST);
       found = true;
     }
   }

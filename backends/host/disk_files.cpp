@@ -115,7 +115,7 @@ void DiskFiles::makeDirectory(const Place& place) const {
   if (error) raiseDiskError(place.directory, "make the directory", error.value());
 }
 
-std::string DiskFiles::read(std::string_view name) {
+std::string DiskFiles::read(std::string_view name, std::size_t mostBytes) {
   Place where = place(name);
   std::string onDisk = findOnDisk(where);
   if (onDisk.empty()) {
@@ -123,9 +123,23 @@ std::string DiskFiles::read(std::string_view name) {
   }
   int fd = ::open((where.directory + "/" + onDisk).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raiseDiskError(name, "read", errno);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    try {
+      checkFileSize(name, static_cast<std::size_t>(info.st_size), mostBytes);
+    } catch (const FileError&) {
+      ::close(fd);
+      throw;
+    }
+  }
   std::string contents;
   char chunk[8192];
   for (;;) {
+    // A file that grows while it is read is held to the bound all the same.
+    if (contents.size() > mostBytes) {
+      ::close(fd);
+      checkFileSize(name, contents.size(), mostBytes);
+    }
     ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -171,9 +185,26 @@ void DiskFiles::append(std::string_view name, std::string_view contents) {
   int fd = ::open((where.directory + "/" + onDisk).c_str(),
                   O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) raiseDiskError(name, "append to", errno);
-  int error = writeAll(fd, contents) ? 0 : failure();
+  struct stat before {};
+  const bool sized = ::fstat(fd, &before) == 0;
+  int error = writeAll(fd, contents) && ::fsync(fd) == 0 ? 0 : failure();
+  if (error != 0 && sized && ::ftruncate(fd, before.st_size) == 0) ::fsync(fd);
   if (::close(fd) != 0 && error == 0) error = failure();
   if (error != 0) raiseDiskError(name, "append to", error);
+}
+
+void DiskFiles::renameFile(std::string_view from, std::string_view to) {
+  Place was = place(from);
+  Place becomes = place(to);
+  std::string onDisk = findOnDisk(was);
+  if (onDisk.empty()) {
+    throw ZekoError(ERR_FILE_NOT_FOUND, std::string(from) + ": not found");
+  }
+  if (!findOnDisk(becomes).empty()) raiseDiskError(to, "take the name", EEXIST);
+  if (::rename((was.directory + "/" + onDisk).c_str(),
+               (becomes.directory + "/" + becomes.name).c_str()) != 0)
+    raiseDiskError(from, "rename", errno);
+  syncDirectory(becomes.directory);
 }
 
 void DiskFiles::remove(std::string_view name) {

@@ -23,15 +23,17 @@ class DiskFiles : public Files {
   // and a trailing "." are dropped as DOS drops them ("\CFIG214.   " is "\CFIG214"). Any
   // other "\", a "/", "..", or a control character raises ZekoError 64, so no name reaches
   // outside the two directories. Failures of the disk itself raise 57 naming the file.
-  std::string read(std::string_view name) override;
+  std::string read(std::string_view name, std::size_t mostBytes) override;
   bool exists(std::string_view name) override;
   // Writes a new file beside the old one and renames it into place: a write that fails (a full
   // disk, a crash) leaves the previous file as it was. An existing file whose name differs
   // only in case is the one replaced.
   void write(std::string_view name, std::string_view contents) override;
-  // Creates the file when missing.
+  // Creates the file when missing. An append that fails part-way cuts the file back to what
+  // it held before, so a full disk leaves no torn last line.
   void append(std::string_view name, std::string_view contents) override;
   void remove(std::string_view name) override;
+  void renameFile(std::string_view from, std::string_view to) override;
   // The names matching a pattern with the wildcards * and ?, case-insensitively, sorted.
   std::vector<std::string> list(std::string_view pattern) override;
 

@@ -29,7 +29,17 @@ GpsdChannel::GpsdChannel(std::unique_ptr<FdChannel> connection, int bufferBytes)
 
 int GpsdChannel::bytesWaiting() {
   pull();
-  if (received_.empty()) connection_->bytesWaiting();  // raises once gpsd has gone
+  // The connection raises once gpsd has gone. The station reads the port only when a burst of
+  // sentences is waiting, so the few bytes left over then would hold the report back for ever:
+  // they are dropped with it.
+  if (received_.size() < capacity_) {
+    try {
+      connection_->bytesWaiting();
+    } catch (const ZekoError&) {
+      received_.clear();
+      throw;
+    }
+  }
   return static_cast<int>(received_.size());
 }
 

@@ -24,7 +24,8 @@ class GpsdChannel : public HostChannel {
   // Takes the connection to gpsd and sends the watch request on it.
   GpsdChannel(std::unique_ptr<FdChannel> connection, int bufferBytes);
 
-  // Raises ZekoError 57 once gpsd has gone and every sentence it sent has been read.
+  // Raises ZekoError 57 once gpsd has gone, dropping what was left unread (sentences of a
+  // receiver no longer served).
   int bytesWaiting() override;
   std::string read(int n) override;
   // gpsd takes no commands from the station: what is typed to the GPS is dropped.

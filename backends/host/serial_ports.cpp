@@ -229,6 +229,8 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
     }
+    // Nothing attached, as the operator said: no channel, and nothing to report.
+    if (port.backEnd == "none") return nullptr;
     const int number = static_cast<int>(i) + 1;
     auto channel = openPort(port, number, device, receiveBufferBytes);
     return tap_ ? tap_(number, std::move(channel)) : std::move(channel);
@@ -268,7 +270,6 @@ std::unique_ptr<SerialChannel> HostSerialPorts::openPort(Port& port, int number,
 
 std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const DeviceText& device,
                                                             int receiveBufferBytes) {
-  if (port.backEnd == "none") throw ZekoError(ERR_DEVICE_IO, port.name + " has no device");
   if (port.backEnd == "sim") {
     if (!simulator_) throw ZekoError(ERR_DEVICE_IO, port.name + " has no built-in TNC");
     return simulator_(receiveBufferBytes);

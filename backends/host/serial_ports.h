@@ -1,11 +1,11 @@
 // The station's COM1: and COM2: on this host: each port name maps to a back end chosen on the
 // command line (--com1 BACKEND, --com2 BACKEND). BACKEND is a device path ("/dev/ttyUSB0"),
 // "tcp:HOST:PORT", "pty", "sim" (the built-in TNC), "mem" (an in-memory line the caller feeds
-// and records), "none" (no device: opening the port fails), or the built-in TNC in front of a
-// KISS TNC: "kiss:/dev/DEVICE" (on a serial device) or "kiss-tcp:HOST:PORT" (a software modem).
-// For the sensor: "gpsd" or "gpsd:HOST:PORT" (a GPS served by gpsd), or a simulated sensor:
-// "sim-gps", "sim-wx", "sim-df". For the TNC also "replay:FILE[@SPEED]", a recording played
-// as the built-in TNC.
+// and records), "none" (nothing attached: opening the port gives no channel), or the built-in TNC
+// in front of a KISS TNC: "kiss:/dev/DEVICE" (on a serial device) or "kiss-tcp:HOST:PORT" (a
+// software modem). For the sensor: "gpsd" or "gpsd:HOST:PORT" (a GPS served by gpsd), or a
+// simulated sensor: "sim-gps", "sim-wx", "sim-df". For the TNC also "replay:FILE[@SPEED]", a
+// recording played as the built-in TNC.
 #pragma once
 
 #include <chrono>
@@ -70,7 +70,8 @@ class HostSerialPorts : public SerialPorts {
   }
 
   // Raises ZekoError 64 for a port other than COM1:/COM2: or a speed no serial port runs at,
-  // and 57 when "none" or a missing built-in TNC is opened. A device or TCP line that cannot
+  // and 57 when a missing built-in TNC is opened; "none" gives no channel, as no device
+  // attached is what the operator asked for. A device or TCP line that cannot
   // be opened, or goes away later, reports 57 once at its next use and is opened again by
   // itself a reconnect interval after each failed attempt ended; a TCP connection is made in
   // the background, and until it is up the port has no bytes. A "mem" or "pty" port opened

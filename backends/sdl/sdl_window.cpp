@@ -43,6 +43,17 @@ bool showsNothing(const char* driver) {
   return (!asked || !*asked) && (name == "offscreen" || name == "dummy");
 }
 
+// Whether a display may be there to open: an X11 or Wayland one named in the environment, or a
+// video driver the operator named. Without one SDL is not started at all, so its probing of
+// the drivers prints nothing a station without a display does not need.
+bool displayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = SDL_getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SDL_Rect pictureRect(int windowWidth, int windowHeight) {
@@ -57,6 +68,7 @@ SDL_Rect pictureRect(int windowWidth, int windowHeight) {
 
 SdlWindow::SdlWindow(Screen& screen, Sleep sleep, InputWakes inputWakes)
     : screen_(screen), sleep_(std::move(sleep)), inputWakes_(std::move(inputWakes)) {
+  if (!displayNamed()) throw std::runtime_error("no display");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("no display");
   if (showsNothing(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

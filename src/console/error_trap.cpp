@@ -33,6 +33,7 @@ void reportFileError(State& s, std::string_view fileName, std::string_view suffi
 // A save or a read the retries gave up on: why, on row 24 where the operator looks next, and
 // in the device log. The trap's own texts stay as they are.
 void reportFileFailure(State& s, std::string_view reason) {
+  s.frame.lastFileFailure = reason;
   printAt(s, 24, 1, padTo(left(reason, Screen::COLS), Screen::COLS));
   s.platform.deviceLog(reason);
 }

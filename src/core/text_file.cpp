@@ -24,6 +24,15 @@ bool TextFileReader::atEnd() const {
   return at_ >= text_.size();
 }
 
+int TextFileReader::lineNumber() const {
+  int line = 1;
+  for (std::size_t i = 0; i < at_ && i < text_.size(); ++i) {
+    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
+      ++line;
+  }
+  return line;
+}
+
 std::string TextFileReader::lineInput() {
   if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);
   const std::size_t start = at_;
@@ -68,6 +77,14 @@ std::string TextFileReader::inputField() {
   }
   endField();
   return field;
+}
+
+bool TextFileReader::numberFollows() const {
+  std::size_t i = at_;
+  while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t' || isLineEnd(text_[i]))) ++i;
+  if (i >= text_.size()) return true;
+  const char c = text_[i];
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ',';
 }
 
 double TextFileReader::inputNumber() {

@@ -12,6 +12,8 @@ class TextFileReader {
   explicit TextFileReader(std::string contents);
 
   bool atEnd() const;
+  // The number of the line the next read starts on, from 1: what an error names.
+  int lineNumber() const;
   // The rest of the current line, without its line end (CR LF or LF).
   std::string lineInput();
   // One field: leading blanks skipped (an empty line is an empty field); a quoted field runs to its
@@ -20,6 +22,9 @@ class TextFileReader {
   std::string inputField();
   // One number: a field read the forgiving way, empty lines passed over; a blank also ends it.
   double inputNumber();
+  // Whether what inputNumber reads next starts as a number does (a digit, a sign, a point), is
+  // an empty item, or nothing is left: false for text where a number should stand.
+  bool numberFollows() const;
 
  private:
   void skipBlanks();

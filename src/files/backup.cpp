@@ -45,25 +45,32 @@ std::int16_t heardCountOf(double value) {
 
 // The lists find a station by its first nine characters, so a list the file gives must name
 // each station once, the own station not among them, each name ended by the blank of column 10.
+// The records stand on consecutive lines from `firstLine`, which the error names.
 template <typename Record>
-void checkStationNames(const std::vector<Record>& records, const Record& own,
+void checkStationNames(const std::vector<Record>& records, int firstLine, const Record& own,
                        const char* listName) {
   std::set<std::string> seen{own.callsign()};
+  int line = firstLine;
   for (const Record& record : records) {
     if (record.key().back() != ' ' || !seen.insert(record.callsign()).second)
-      throw ZekoError(ERR_INPUT_PAST_END, std::string(listName) + " entry " +
-                                              rtrim(record.callsign()) + " is not one station");
+      throw ZekoError(ERR_INPUT_PAST_END, "line " + std::to_string(line) + ": " + listName +
+                                              " entry " + rtrim(record.callsign()) +
+                                              " is not one station");
+    ++line;
   }
 }
 
-// `count` lines of the file; those past `kept` are read and passed over, so that what follows
-// stays in step.
+// `count` lines of the file, of which the last `kept` are taken (the newest: every list grows
+// at its end); the older ones are read and passed over, so that what follows stays in step.
 template <typename Record>
-std::vector<Record> readRecords(TextFileReader& file, long long count, int kept, bool& cut) {
+std::vector<Record> readRecords(TextFileReader& file, long long count, int kept, bool& cut,
+                                int& firstLine) {
   std::vector<Record> records;
+  const long long firstKept = std::max<long long>(1, count - kept + 1);
   for (long long i = 1; i <= count; ++i) {
+    if (i == firstKept) firstLine = file.lineNumber();
     std::string line = file.lineInput();
-    if (i <= kept)
+    if (i >= firstKept)
       records.emplace_back(line);
     else
       cut = true;
@@ -127,6 +134,7 @@ void applyBackup(State& s, const BackupContents& b) {
 }
 
 // Everything line 1 announces, in the order written; the reader raises 62 at the file's end.
+// Of more hour columns than a day, the newest are kept, with the rows of the entries kept.
 void readContents(TextFileReader& file, BackupContents& b) {
   const long long latestCount = entriesOf(file.inputNumber());
   const long long positCount = entriesOf(file.inputNumber());
@@ -135,19 +143,47 @@ void readContents(TextFileReader& file, BackupContents& b) {
   b.mapCentreLat = file.inputNumber();
   b.mapCentreLon = file.inputNumber();
   b.viewRange = file.inputNumber();
-  b.latest = readRecords<BeaconRecord>(file, latestCount, LATEST_CAPACITY, b.cut);
-  b.posits = readRecords<StationRecord>(file, positCount, POSIT_CAPACITY, b.cut);
+  b.latest =
+      readRecords<BeaconRecord>(file, latestCount, LATEST_CAPACITY, b.cut, b.latestFirstLine);
+  b.posits = readRecords<StationRecord>(file, positCount, POSIT_CAPACITY, b.cut, b.positFirstLine);
   // The running list keeps room for the entry that has it logged.
-  b.all = readRecords<BeaconRecord>(file, allCount, ALL_BEACON_CAPACITY - 1, b.cut);
+  int allFirstLine = 0;
+  b.all = readRecords<BeaconRecord>(file, allCount, ALL_BEACON_CAPACITY - 1, b.cut, allFirstLine);
   b.hourColumn = static_cast<int>(std::min<long long>(hourColumn, HOUR_COLUMNS_KEPT));
   if (hourColumn > HOUR_COLUMNS_KEPT) b.cut = true;
+  const long long firstHourKept = hourColumn - b.hourColumn + 1;
+  const long long firstRowKept = latestCount - static_cast<long long>(b.latest.size()) + 1;
   for (long long h = 1; h <= hourColumn; ++h) {
     for (long long r = 0; r <= latestCount; ++r) {
       const double count = file.inputNumber();
-      if (h <= b.hourColumn && r <= static_cast<long long>(b.latest.size()))
+      if (h >= firstHourKept && (r == 0 || r >= firstRowKept))
         b.heardCounts.push_back(heardCountOf(count));
     }
   }
+}
+
+// A file the station could not load is given a free name of its own before a save replaces it:
+// BACKUP.BK becomes BACKUP-1.BK (or -2, ...), which the operator can mend and load with ctrl-L.
+// Gives that name, or the empty text when there was nothing to keep.
+std::string keepUnloadedAside(State& s, const std::string& name) {
+  FilesState& f = s.files;
+  Files& files = s.platform.files;
+  if (f.unloadedBackups.erase(upper(name)) == 0 || !files.exists(name)) return {};
+  const std::size_t dot = name.rfind('.');
+  const std::string stem = name.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+  std::string kept;
+  for (int n = 1; kept.empty() || files.exists(kept); ++n)
+    kept = stem + "-" + std::to_string(n) + extension;
+  try {
+    files.renameFile(name, kept);
+  } catch (const ZekoError&) {
+    f.unloadedBackups.insert(upper(name));
+    throw;
+  }
+  s.platform.deviceLog(name + " could not be loaded, so it is kept as " + kept +
+                       " before the save replaces it");
+  return kept;
 }
 
 }  // namespace
@@ -173,12 +209,13 @@ BackupContents readBackupText(std::string text) {
   try {
     readContents(file, b);
   } catch (const ZekoError&) {
-    throw ZekoError(ERR_INPUT_PAST_END, "the file ends early");
+    throw ZekoError(ERR_INPUT_PAST_END,
+                    "line " + std::to_string(file.lineNumber()) + ": the file ends early");
   }
   // A map view off the earth is damage, not a place to draw.
   if (!std::isfinite(b.mapCentreLat) || !std::isfinite(b.mapCentreLon) ||
       std::fabs(b.mapCentreLat) > 90 || std::fabs(b.mapCentreLon) > 180)
-    throw ZekoError(ERR_INPUT_PAST_END, "the map view lies off the earth");
+    throw ZekoError(ERR_INPUT_PAST_END, "line 2: the map view lies off the earth");
   b.viewRange = clampRange(std::isfinite(b.viewRange) ? b.viewRange : 0);
   return b;
 }
@@ -198,10 +235,15 @@ bool saveBackup(State& s, const std::string& defaultName) {
   printAt(s, 24, 1, spaces(80));
   printAt(s, 24, 1, "SAVING BACKUP=" + name);
   const std::string text = backupFileText(s);
-  if (!underTrap(s, name, [&] { s.platform.files.write(name, text); })) {
+  std::string kept;
+  if (!underTrap(s, name, [&] {
+        if (kept.empty()) kept = keepUnloadedAside(s, name);
+        s.platform.files.write(name, text);
+      })) {
     printAt(s, 24, 1, padTo("NOT SAVED: " + name + " could not be written", 80));
     return false;
   }
+  if (!kept.empty()) screen.print(" (the unloaded file kept as " + kept + ")");
   s.platform.speaker.beep();
   screen.box(0, g.ROW23_TOP, 639, g.ROW24_BOTTOM, 14);
   // Any save but the quit save keeps the day's tracks and traffic too, logging on or off.
@@ -221,6 +263,7 @@ void saveBackupNamed(State& s) {
 
 void saveOnClose(State& s) {
   try {
+    keepUnloadedAside(s, DEFAULT_BACKUP_NAME);
     s.platform.files.write(DEFAULT_BACKUP_NAME, backupFileText(s));
   } catch (const ZekoError& e) {
     s.platform.fatalLog(std::string("zeko: ") + DEFAULT_BACKUP_NAME + " not saved: " + e.what() +
@@ -259,24 +302,30 @@ void reloadDefaultBackup(State& s) {
 
 void loadBackup(State& s, const std::string& name) {
   std::string text;
-  if (!underTrap(s, name, [&] { text = s.platform.files.read(name); })) return;
+  // Whatever keeps the file from loading, the next save to its name keeps it aside.
+  s.files.unloadedBackups.insert(upper(name));
+  if (!underTrap(s, name, [&] { text = s.platform.files.read(name, BACKUP_BYTES_MOST); })) return;
   if (isFrequencyName(name)) s.files.backupBaseName = name;
   BackupContents contents;
   try {
     contents = readBackupText(std::move(text));
-    checkStationNames(contents.latest, s.tables.LatestList[0], "LATEST");
-    checkStationNames(contents.posits, s.tables.PositList[0], "POSITS");
+    checkStationNames(contents.latest, contents.latestFirstLine, s.tables.LatestList[0], "LATEST");
+    checkStationNames(contents.posits, contents.positFirstLine, s.tables.PositList[0], "POSITS");
   } catch (const ZekoError& e) {
-    printAt(s, 24, 1, padTo(name + ": " + e.what() + ". Nothing was loaded", 80));
+    const std::string reason = name + " " + e.what() + ". Nothing was loaded";
     generalTrap(s, name, e.number(), 0);
+    printAt(s, 24, 1, padTo(left(reason, Screen::COLS), Screen::COLS));
+    s.platform.deviceLog(reason);
     return;
   }
+  s.files.unloadedBackups.erase(upper(name));
   applyBackup(s, contents);
   s.frame.lastCommandKey = "L";
   s.tables.latestPageStart = s.tables.latestCount - 16;
   showLatest(s);
   if (contents.cut) {
-    printAt(s, 24, 1, padTo(name + " holds more than the tables: the surplus was left out", 80));
+    printAt(s, 24, 1,
+            padTo(name + " holds more than the tables: the oldest entries were left out", 80));
     generalTrap(s, name, ERR_BAD_FILE_NUMBER, 0);
   }
 }

@@ -13,7 +13,10 @@ constexpr DatedLog BEACON_LOG{"BEACON-LOG", "BL", ".LOG", keepNewestBeacons};
 }  // namespace
 
 void writeBeaconLog(State& s) {
+  if (s.tables.allCount == 0) return;
+  // A log the disk refused cuts the list all the same: new traffic must still show in ALL.
   writeDatedLog(s, BEACON_LOG, s.tables.AllBeaconList, s.tables.allCount);
+  endDatedLog(s, BEACON_LOG);
 }
 
 void recordBeacon(State& s, const BeaconRecord& record) {

@@ -9,11 +9,11 @@ bool logFileDue(const State& s) {
   return isOn(s.settings.fileSavingOn) || isOn(s.files.saveNow);
 }
 
-void writeLogText(State& s, std::string_view label, const std::string& name,
+bool writeLogText(State& s, std::string_view label, const std::string& name,
                   std::string_view text) {
   s.platform.screen.print(" | " + std::string(label) + "=" + name);
   s.files.saveNow = OFF;
-  underTrap(s, name, [&] { s.platform.files.write(name, text); });
+  return underTrap(s, name, [&] { s.platform.files.append(name, text); });
 }
 
 }  // namespace zeko

@@ -21,6 +21,8 @@ namespace {
 constexpr double REPLAY_SLOW_SECONDS = 0.4;
 constexpr double REPLAY_FAST_SECONDS = 0.04;
 constexpr int REPLAY_LINE_WIDTH = 79;
+// The most a replayed history may hold: thousands of files joined end to end.
+constexpr std::size_t REPLAY_BYTES_MOST = 64 << 20;
 
 constexpr DatedLog TRACK_HISTORY{"TRACK-HISTORY", "TK", ".HST", restartTrackMemory};
 
@@ -104,7 +106,7 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
   if (instr(name, ".", 2) == 0) name += ".HST";
   selectMapAndRedraw(s);
   try {
-    ReplaySource source(s.tables, s.platform.files.read(name));
+    ReplaySource source(s.tables, s.platform.files.read(name, REPLAY_BYTES_MOST));
     if (source.next()) return source;
   } catch (const ZekoError&) {
   }
@@ -116,12 +118,29 @@ std::optional<ReplaySource> openHistoryFile(State& s) {
 }  // namespace
 
 void writeTrackHistory(State& s) {
-  writeDatedLog(s, TRACK_HISTORY, s.tables.TrackMemory, s.tables.trackCount);
+  Tables& t = s.tables;
+  if (t.trackCount == 0) return;
+  s.frame.lastFileFailure.clear();
+  if (!writeDatedLog(s, TRACK_HISTORY, t.TrackMemory, t.trackCount)) {
+    // A history the disk refused stays in memory for the next write to try again.
+    const std::string name = datedLogName(s, TRACK_HISTORY);
+    const std::string why =
+        s.frame.lastFileFailure.empty() ? name + " not written" : s.frame.lastFileFailure;
+    const std::string kept = " - " + std::to_string(t.trackCount) + " track points kept";
+    printAt(s, 24, 1,
+            padTo(left(why, Screen::COLS - static_cast<int>(kept.size())) + kept, Screen::COLS));
+    s.platform.deviceLog(name + " not written: the track memory keeps its " +
+                         std::to_string(t.trackCount) + " points for the next write");
+    return;
+  }
+  endDatedLog(s, TRACK_HISTORY);
 }
 
 void addTrackPoint(State& s, const StationRecord& record) {
   // The history write restarts the memory from the current positions.
   if (trackMemoryFull(s.tables)) writeTrackHistory(s);
+  // A history the disk refused keeps the memory full: the new point has no room.
+  if (trackMemoryFull(s.tables)) return;
   appendTrack(s, record);
 }
 

@@ -18,6 +18,8 @@ namespace zeko {
 
 namespace {
 
+// The most a configuration file may hold: a few dozen short lines fit in a fraction of it.
+
 constexpr const char* CONFIG_PREFIX = "\\CFIG214.";
 // Alt-S: the smallest sensor read period and position period accepted, and the position period
 // a weather station always gets.
@@ -50,7 +52,8 @@ int switchFrom(double value) {
 bool loadConfig(State& s) {
   const std::string& name = s.settings.configFileName;
   std::string contents;
-  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name); })) return false;
+  if (!underTrap(s, name, [&] { contents = s.platform.files.read(name, CONFIG_BYTES_MOST); }))
+    return false;
   TextFileReader file(std::move(contents));
   Settings& set = s.settings;
   MapState& map = s.map;

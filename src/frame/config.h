@@ -1,11 +1,16 @@
 // The configuration file and the start-up questionnaire.
 #pragma once
 
+#include <cstddef>
+
 #include <string>
 
 #include "state/state.h"
 
 namespace zeko {
+
+// The most a configuration file can be: a few hundred bytes of settings, with room to spare.
+constexpr std::size_t CONFIG_BYTES_MOST = 64 * 1024;
 
 // Reads the configuration file named by configFileName. False when it could not be read at all
 // or ended before it named the callsign and the TNC (then start-up asks the questions); a file

@@ -142,6 +142,8 @@ void mainLoopPass(State& s) {
 }
 
 double mainLoopNextDue(State& s) {
+  // Lines left after a pass's share are the next pass's, without a sleep for them.
+  if (s.intake.linesLeftWaiting) return s.timer();
   double due = intPart(s.timer()) + 1;
   // The fix is committed on the first reading more than a second after it came.
   if (s.sensors.nmeaFixPendingSince != 0) due = std::min(due, s.sensors.nmeaFixPendingSince + 1.01);

@@ -11,7 +11,8 @@ void housekeeping(State& s);
 // One pass of the main loop: housekeeping, pending fix, packets, key, sensor channel.
 void mainLoopPass(State& s);
 // The clock reading at which the next pass has something to do unless a byte or a key comes:
-// the next whole second (housekeeping), or the moment a pending fix is committed.
+// the next whole second (housekeeping), or the moment a pending fix is committed; now, when the
+// last pass left TNC lines waiting beyond its share.
 double mainLoopNextDue(State& s);
 
 }  // namespace zeko

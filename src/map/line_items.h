@@ -1,5 +1,6 @@
 // The items of one line of MAPLIST.map or of a map file: a number ends at a comma, a blank or
 // the end of the line, a text at a comma; an item missing from the line reads as 0 or empty.
+// Text where a number should stand reads as 0 too, and marks the line damaged.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ class LineItems {
   explicit LineItems(std::string line) : reader_(std::move(line)) {}
 
   double number() {
+    damaged_ = damaged_ || !reader_.numberFollows();
     try {
       return reader_.inputNumber();
     } catch (const ZekoError&) {
@@ -28,9 +30,11 @@ class LineItems {
       return {};
     }
   }
+  bool damaged() const { return damaged_; }
 
  private:
   TextFileReader reader_;
+  bool damaged_ = false;
 };
 
 }  // namespace zeko

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/error_trap.h"
 #include "console/utilities.h"
@@ -18,7 +19,12 @@ namespace zeko {
 namespace {
 
 constexpr int HEADER_LINES = 8;
+// Lines 1-3: origin latitude and longitude, vector units per degree.
+constexpr int HEADER_ORIGIN_LINES = 3;
 constexpr double END_OF_VECTORS = -1;
+// The most a map file may hold: its header, every point and label a slot takes, at lines
+// several times as long as the map maker writes.
+constexpr std::size_t MAP_FILE_BYTES_MOST = (HEADER_LINES + MAX_MAP_POINTS + MAX_MAP_LABELS) * 256;
 
 std::string nextLine(TextFileReader& file) {
   return file.atEnd() ? std::string() : file.lineInput();
@@ -69,25 +75,43 @@ int findSlot(const State& s, std::string_view name) {
   return found;
 }
 
-bool parseMapFile(std::string_view text, double yScale, MapSlot& slot) {
+bool parseMapFile(std::string_view text, double yScale, MapSlot& slot, int* firstDamagedLine) {
   TextFileReader file{std::string(text)};
-  slot.slotOriginLat = LineItems(nextLine(file)).number();
-  slot.slotOriginLon = LineItems(nextLine(file)).number();
-  slot.slotScale = LineItems(nextLine(file)).number();
-  for (int line = 4; line <= HEADER_LINES; ++line) nextLine(file);
+  int lineNumber = 0;
+  int damagedAt = 0;
+  const auto take = [&](LineItems& items) {
+    if (items.damaged() && damagedAt == 0) damagedAt = lineNumber;
+    return !items.damaged();
+  };
+  const auto headerNumber = [&] {
+    ++lineNumber;
+    LineItems items(nextLine(file));
+    const double value = items.number();
+    take(items);
+    return value;
+  };
+  slot.slotOriginLat = headerNumber();
+  slot.slotOriginLon = headerNumber();
+  slot.slotScale = headerNumber();
+  for (int line = 4; line <= HEADER_LINES; ++line, ++lineNumber) nextLine(file);
 
+  // A damaged line is passed over: the lines around it are drawn.
   int i = 0;
   bool labelsFollow = false;
   while (!labelsFollow && !file.atEnd()) {
     const std::string line = file.lineInput();
+    ++lineNumber;
     if (trim(line).empty()) continue;
+    LineItems items(line);
+    const double x = items.number();
+    const double y = items.number();
+    const double colour = toInt16(x) == 0 ? items.number() : 0;
+    if (!take(items)) continue;
     if (i == MAX_MAP_POINTS) return false;
     MapPoint& point = slot.points[static_cast<std::size_t>(++i)];
-    LineItems items(line);
-    point.x = toInt16(items.number());
-    const double y = items.number();
+    point.x = toInt16(x);
     if (point.x == 0) {
-      point.y = toInt16(items.number());
+      point.y = toInt16(colour);
       labelsFollow = y == END_OF_VECTORS;
     } else {
       point.y = toInt16(y * yScale);
@@ -99,17 +123,34 @@ bool parseMapFile(std::string_view text, double yScale, MapSlot& slot) {
   int j = 0;
   while (labelsFollow && !file.atEnd()) {
     const std::string line = file.lineInput();
+    ++lineNumber;
     if (trim(line).empty()) continue;
+    LineItems items(line);
+    const std::string name = items.text();
+    const double lat = items.number();
+    const double lon = items.number();
+    const double maxRange = items.number();
+    if (!take(items)) continue;
     if (j == MAX_MAP_LABELS) return false;
     MapLabel& label = slot.labels[static_cast<std::size_t>(++j)];
-    LineItems items(line);
-    label.name = padTo(items.text(), MAP_LABEL_WIDTH);
-    label.lat = items.number();
-    label.lon = items.number();
-    label.maxRange = items.number();
+    label.name = padTo(name, MAP_LABEL_WIDTH);
+    label.lat = lat;
+    label.lon = lon;
+    label.maxRange = maxRange;
   }
   slot.slotLabelCount = j;
+  if (firstDamagedLine != nullptr) *firstDamagedLine = damagedAt;
   return true;
+}
+
+void reportDamagedLine(State& s, std::string_view name, int line, std::string_view consequence) {
+  std::vector<std::string>& reported = s.map.damagedFilesReported;
+  if (std::find(reported.begin(), reported.end(), name) != reported.end()) return;
+  reported.emplace_back(name);
+  const std::string text = std::string(name) + " line " + std::to_string(line) +
+                           " could not be read: " + std::string(consequence);
+  printAt(s, 24, 1, padTo(left(text, Screen::COLS), Screen::COLS));
+  s.platform.deviceLog(text);
 }
 
 void reportMapError(State& s, std::string_view name, std::string_view suffix) {
@@ -127,18 +168,26 @@ void loadMapIntoSlot(State& s) {
 
   // A file that cannot be read is the error trap's to report, by this name.
   std::string text;
-  if (!underTrap(s, name, [&] { text = s.platform.files.read(name); })) {
+  if (!underTrap(s, name, [&] { text = s.platform.files.read(name, MAP_FILE_BYTES_MOST); })) {
     fallBackToSlot0(s);
     return;
   }
 
   // Parsed aside first, so that a map too big for a slot leaves the slot as it was.
   MapSlot parsed;
-  if (!parseMapFile(text, s.geometry.yScale, parsed)) {
+  int damagedLine = 0;
+  if (!parseMapFile(text, s.geometry.yScale, parsed, &damagedLine)) {
     reportMapError(s, name, "-TooBig");
     fallBackToSlot0(s);
     return;
   }
+  // Without its origin and scale nothing of the map can be placed.
+  if (damagedLine >= 1 && damagedLine <= HEADER_ORIGIN_LINES) {
+    reportDamagedLine(s, name, damagedLine, "the map is left out");
+    fallBackToSlot0(s);
+    return;
+  }
+  if (damagedLine > 0) reportDamagedLine(s, name, damagedLine, "the rest of the map is drawn");
   MapSlot& target = m.slots[static_cast<std::size_t>(slot)];
   parsed.slotMapName = name;
   parsed.slotUseCount = target.slotUseCount;

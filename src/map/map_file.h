@@ -17,9 +17,15 @@ int findSlot(const State& s, std::string_view name);
 void loadMapIntoSlot(State& s);
 // Parses the text of a map file into `slot` (its name and use count untouched), map y scaled by
 // the display's yScale; false when the file holds more vector records or labels than a slot
-// takes.
-bool parseMapFile(std::string_view text, double yScale, MapSlot& slot);
+// takes. A line with text where its numbers should stand is passed over; the first such line's
+// number goes to `firstDamagedLine` (0 when there is none).
+bool parseMapFile(std::string_view text, double yScale, MapSlot& slot,
+                  int* firstDamagedLine = nullptr);
 // The file name and what went wrong with it, on row 1 from column 60.
 void reportMapError(State& s, std::string_view name, std::string_view suffix);
+// A map file or catalogue line that could not be read and what the station does about it, on
+// row 24 and in the device log ("CHESDEL.map line 57 could not be read: ..."): once a run for
+// each file, as the redraws that read it again would repeat it.
+void reportDamagedLine(State& s, std::string_view name, int line, std::string_view consequence);
 
 }  // namespace zeko

@@ -31,10 +31,12 @@ class ZekoError : public std::runtime_error {
 };
 
 // A file the host could not read or write (no space left, a read-only directory): a device
-// I/O error whose text says which file and why.
+// I/O error whose text says which file and why. A file larger than its reader takes is a bad
+// file (52) instead: no retry can make it smaller.
 class FileError : public ZekoError {
  public:
-  explicit FileError(const std::string& what) : ZekoError(ERR_DEVICE_IO, what) {}
+  explicit FileError(const std::string& what, int number = ERR_DEVICE_IO)
+      : ZekoError(number, what) {}
 };
 
 // Thrown to end the program (the quit dialogue, the end of a script, a closed window); the

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/error.h"
+
 namespace zeko {
 
 namespace {
@@ -12,6 +14,13 @@ char upperCase(char c) {
 }
 
 }  // namespace
+
+void checkFileSize(std::string_view name, std::size_t sizeBytes, std::size_t mostBytes) {
+  if (sizeBytes <= mostBytes) return;
+  throw FileError(std::string(name) + " is " + std::to_string(sizeBytes) +
+                      " bytes, more than the " + std::to_string(mostBytes) + " it can be: not read",
+                  ERR_BAD_FILE_NUMBER);
+}
 
 bool matchesFilePattern(std::string_view name, std::string_view pattern) {
   std::size_t n = 0, p = 0, starAt = std::string::npos, resumeAt = 0;

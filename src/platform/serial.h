@@ -32,6 +32,8 @@ class SerialPorts {
  public:
   virtual ~SerialPorts() = default;
   // Raises ZekoError 57 (device cannot be opened) or 52/64 (a port name it does not know).
+  // Gives no channel for a port the operator left unattached: the station runs without it, as
+  // after a failed opening, with nothing to report.
   virtual std::unique_ptr<SerialChannel> open(std::string_view deviceText,
                                               int receiveBufferBytes) = 0;
 };

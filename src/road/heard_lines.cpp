@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "link/tnc_link.h"
 #include "road/fixes.h"
@@ -21,6 +22,11 @@ namespace zeko {
 namespace {
 
 constexpr double LINE_TIMEOUT_SECONDS = 1;
+// The lines one pass of the main loop takes from the TNC: more than any radio channel brings in
+// a pass, few enough that a flood leaves the keys, the housekeeping and the schedule their turn.
+constexpr int LINES_PER_PASS = 50;
+// What a flood may bring between two passes: a hundredth of a second at several MB/s.
+constexpr std::size_t DROPPED_BYTES_PER_PASS = 64 * 1024;
 // The TNC's notice that another station has connected to it.
 constexpr std::string_view CONNECT_NOTICE = "*** CONN";
 constexpr double WX_QUERY_SPREAD_SECONDS = 10;
@@ -117,13 +123,44 @@ void takeLine(State& s, std::string& connectNotice) {
   if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 1, in.statusTag);
 }
 
-// Every line complete or arriving, one after the other.
+// After a pass's lines the receive buffer is still full: more arrives than the station can take.
+// What waits is dropped up to its last line end, so the next line is read whole, and the
+// operator is told once.
+void dropWhatCannotBeTaken(State& s) {
+  IntakeState& in = s.intake;
+  if (bytesOnTnc(s) < TNC_BUFFER_BYTES) return;
+  // Everything that came meanwhile, up to a bound, so the lines taken next are the newest.
+  std::string waiting;
+  for (int waitingNow; waiting.size() < DROPPED_BYTES_PER_PASS && (waitingNow = bytesOnTnc(s)) > 0;)
+    s.channels.tnc->readAppend(waiting, waitingNow);
+  const std::size_t lastEnd = waiting.rfind('\r');
+  if (lastEnd == std::string::npos) {
+    in.tncBuffer += waiting;
+    return;
+  }
+  in.tncBuffer.assign(waiting, lastEnd + 1);
+  if (in.floodReported) return;
+  in.floodReported = true;
+  const std::string notice =
+      "TNC: more lines arrive than the station can take; those it cannot are dropped";
+  printAt(s, 24, 1, padTo(notice, Screen::COLS));
+  s.platform.deviceLog(notice);
+}
+
+// Every line complete or arriving, one after the other, up to a pass's share.
 void readLines(State& s) {
   IntakeState& in = s.intake;
   std::string connectNotice;
   // Several lines often arrive in one read (a network TNC sends them in one packet, and bytes
-  // pile up while a prompt is open): the burst goes on while one is complete in the buffer.
-  for (;;) {
+  // pile up while a prompt is open): the burst goes on while one is complete in the buffer, up
+  // to a pass's lines.
+  in.linesLeftWaiting = false;
+  for (int lines = 0;; ++lines) {
+    if (lines == LINES_PER_PASS) {
+      dropWhatCannotBeTaken(s);
+      in.linesLeftWaiting = true;
+      break;
+    }
     if (bytesOnTnc(s) > 0) {
       in.statusTag = "Hrd:";
       readTncLine(s, LINE_TIMEOUT_SECONDS);

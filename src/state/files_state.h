@@ -2,6 +2,7 @@
 // of the next ctrl-S and the one-shot switch a named save sets.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace zeko {
@@ -12,6 +13,9 @@ struct FilesState {
   // Set by a named save: the next track-history and beacon-log writes happen even with
   // logging (ctrl-G) off; each write clears it.
   int saveNow = 0;
+  // The names (upper-cased) of the backup files a load failed on: the next save to such a name
+  // keeps the file aside first, so that a file the station could not read is never lost.
+  std::set<std::string> unloadedBackups;
   // The text of the last dated log written, kept so that the next one reuses its room.
   std::string logText;
 };

@@ -22,6 +22,8 @@ struct IntakeState {
   // its own before anything else is read.
   std::string cutLine;
   bool cutLinePending = false;
+  bool floodReported = false;     // lines were dropped in a flood, and the operator told
+  bool linesLeftWaiting = false;  // the last burst stopped at a pass's share of lines
 
   // The header of the line being processed.
   HeaderField srcCall;          // the source callsign as received

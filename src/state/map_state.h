@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/tables_state.h"
 
@@ -85,6 +86,8 @@ struct PlottedEntry {
 };
 
 struct MapState {
+  // The map files and catalogue whose damaged lines were reported, each reported once.
+  std::vector<std::string> damagedFilesReported;
   // The view.
   double mapCentreLat = 0;
   double mapCentreLon = 0;

@@ -104,6 +104,8 @@ struct FrameState {
   int msgWindowShown = 0;
   std::string lastCommandKey;
   int lastErrorNumber = 0;
+  // Why the last file the trap gave up on could not be read or written, as row 24 showed it.
+  std::string lastFileFailure;
   int hfFactor = 1;
   // The key handler's page keys.
   double zoomFactor = 0;

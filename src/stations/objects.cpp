@@ -51,6 +51,17 @@ bool startNewObject(State& s) {
     t.positIndex = 0;
     return false;
   }
+  // The lists know a station by its name alone: a second entry of a name already heard, or of
+  // the own call, would be found in place of the first and make a backup that cannot load.
+  const std::string key = padTo(left(name, NAME_WIDTH), NAME_WIDTH);
+  if (findLatest(t, key) >= 0 || findPosit(t, key) >= 0) {
+    closePrompt(s);
+    printAt(s, 24, 1,
+            padTo(rtrim(key) + " is already in the lists: an object needs a name of its own",
+                  Screen::COLS));
+    t.positIndex = 0;
+    return false;
+  }
   t.positIndex = t.positCount + 1;
   t.latestIndex = t.latestCount + 1;
   t.PositList[t.positIndex] = padTo(left(name, NAME_WIDTH), 10) + s.frame.dayTimeStamp + " " +

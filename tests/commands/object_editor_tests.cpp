@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "frame/keys.h"
 #include "map/cursor.h"
+#include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/objects.h"
 #include "stations/tables.h"
@@ -261,6 +262,24 @@ TEST_F(ObjectEditorTest, EmptyNameAndFullTablesAddNothing) {
   press(extendedKey(scan::ALT_A));
   EXPECT_EQ(t.positCount, 0);
   EXPECT_EQ(t.latestCount, LATEST_CAPACITY);
+}
+
+// A name the lists already hold (a station heard, one with a position, the own call) would
+// make a second entry of it: refused, with the reason on row 24.
+TEST_F(ObjectEditorTest, ANameAlreadyInTheListsIsRefused) {
+  addStation("K3ZAB", "@141155/3930.00N/07610.00W>");
+  addLatest(s, padTo("W3HEARD", 10));
+  for (const char* name : {"K3ZAB", "W3HEARD", "N0ZEK"}) {
+    type(name);
+    press(extendedKey(scan::ALT_A));
+    EXPECT_EQ(station.row(24),
+              rtrim(left(name, 9)) + " is already in the lists: an object needs a name of its own")
+        << name;
+    EXPECT_EQ(t.positCount, 1) << name;
+    EXPECT_EQ(t.latestCount, 1) << name;
+    EXPECT_EQ(t.positIndex, 0) << name;
+    EXPECT_TRUE(station.keyboard.empty()) << name;
+  }
 }
 
 TEST_F(ObjectEditorTest, AltAOnlyOnTheMap) {

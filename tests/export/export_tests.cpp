@@ -67,6 +67,20 @@ TEST(ExportTest, OneTrackPerCallsignInTheOrderOfTheLines) {
   EXPECT_NEAR(out.tracks[1].points[0].lon, 76 + 15.25 / 60, 1e-9);
 }
 
+// GPX allows -180 <= lon < 180: the 180th meridian, from either side, is written as -180.
+TEST(ExportTest, LongitudesStayBelow180) {
+  Export out;
+  addTrackHistory(out,
+                  "K1AA      141200 @141130/0100.00N/18000.00W>000/000\r\n"
+                  "K1AA      141201 @141130/0100.00N/18000.00E>000/000\r\n"
+                  "K1AA      141202 @141130/0100.00N/17959.99E>000/000\r\n",
+                  {1996, 9, 0}, 0);
+  const std::string gpx = gpxText(out);
+  EXPECT_EQ(gpx.find("lon=\"180.000000\""), std::string::npos) << gpx;
+  EXPECT_NE(gpx.find("lon=\"-180.000000\""), std::string::npos) << gpx;
+  EXPECT_NE(gpx.find("lon=\"179.999833\""), std::string::npos) << gpx;
+}
+
 std::string readText(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::ostringstream text;

@@ -6,8 +6,10 @@
 #include "commands/quit.h"
 #include "core/text.h"
 #include "files/backup.h"
+#include "frame/keys.h"
 #include "frame/startup.h"
 #include "platform/error.h"
+#include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
@@ -179,17 +181,29 @@ TEST_F(BackupTest, FileThatEndsEarlyOrIsDamagedChangesNothing) {
     EXPECT_EQ(backupFileText(s), before) << text;
   }
   EXPECT_EQ(station.row(24),
-            "BAD.BK: LATEST entry K1AAAAAAA is not one station. Nothing was loaded");
-  station.files.write("BAD.BK", " 1 1");
-  loadBackup(s, "BAD.BK");
-  EXPECT_EQ(station.row(24), "BAD.BK: the file ends early. Nothing was loaded");
+            "BAD.BK line 3: LATEST entry K1AAAAAAA is not one station. Nothing was loaded");
+  // Each reason names the line it was found on.
+  const std::pair<std::string, std::string> reasons[] = {
+      {" 1 1", "BAD.BK line 1: the file ends early. Nothing was loaded"},
+      {good.substr(0, good.find("K2AA")), "BAD.BK line 4: the file ends early. Nothing was loaded"},
+      {" 0 0 0 0 \r\n 1E30 76 8 \r\n",
+       "BAD.BK line 2: the map view lies off the earth. Nothing was loaded"},
+      {" 1 2 0 0 \r\n 38 76 8 \r\nK1AA      141200 >a\r\n" + positOf(5).trimmedText() + "\r\n" +
+           positOf(5).trimmedText() + "\r\n",
+       "BAD.BK line 5: POSITS entry K5AA is not one station. Nothing was loaded"},
+  };
+  for (const auto& [text, reason] : reasons) {
+    station.files.write("BAD.BK", text);
+    loadBackup(s, "BAD.BK");
+    EXPECT_EQ(station.row(24), reason);
+  }
   station.files.write("GOOD.BK", good);
   loadBackup(s, "GOOD.BK");
   EXPECT_EQ(t.latestCount, 1);
   EXPECT_EQ(t.PositList[1].callsign(), "K2AA     ");
 }
 
-TEST_F(BackupTest, LargerCountsKeepWhatFitsAndStayInStep) {
+TEST_F(BackupTest, LargerCountsKeepTheNewestAndStayInStep) {
   std::string text = " 85 1 0 30 \r\n 38 76 8 \r\n";
   for (int n = 1; n <= 85; ++n) text += beaconOf(n).trimmedText() + "\r\n";
   text += positOf(7).trimmedText() + "\r\n";
@@ -197,14 +211,18 @@ TEST_F(BackupTest, LargerCountsKeepWhatFitsAndStayInStep) {
     for (int r = 0; r <= 85; ++r) text += numPrint(r == 0 ? h % 24 : r);
   station.files.write("BIG.BK", text);
   loadBackup(s, "BIG.BK");
+  // Every list grows at its end: the first 5 stations and 7 hours are the ones left out.
   EXPECT_EQ(t.latestCount, LATEST_CAPACITY);
-  EXPECT_EQ(t.LatestList[80].callsign(), "K80AA    ");
+  EXPECT_EQ(t.LatestList[1].callsign(), "K6AA     ");
+  EXPECT_EQ(t.LatestList[80].callsign(), "K85AA    ");
   EXPECT_EQ(t.positCount, 1);
   EXPECT_EQ(t.PositList[1].callsign(), "K7AA     ");
   EXPECT_EQ(t.hourColumn, 23);
-  EXPECT_EQ(t.HeardCounts.at(23, 0), 23);
-  EXPECT_EQ(t.HeardCounts.at(23, 80), 80);
-  EXPECT_EQ(station.row(24), "BIG.BK holds more than the tables: the surplus was left out");
+  EXPECT_EQ(t.HeardCounts.at(1, 0), 8);
+  EXPECT_EQ(t.HeardCounts.at(23, 0), 30 % 24);
+  EXPECT_EQ(t.HeardCounts.at(1, 1), 6);
+  EXPECT_EQ(t.HeardCounts.at(23, 80), 85);
+  EXPECT_EQ(station.row(24), "BIG.BK holds more than the tables: the oldest entries were left out");
   EXPECT_NE(station.row(1).find("BIG.BK-Bad#"), std::string::npos);
 }
 
@@ -359,6 +377,48 @@ TEST_F(BackupTest, ClosedWindowSavesToBackupOnTheWayOut) {
   };
   EXPECT_THROW(runMainLoop(s), ProgramExit);
   EXPECT_FALSE(station.files.exists("BACKUP.BK"));
+}
+
+// A file the station could not load is never replaced by a save: Q or a closed window first
+// keep it aside under a free name, and say where.
+TEST_F(BackupTest, AFileThatFailedToLoadIsKeptAsideByTheNextSaveToItsName) {
+  std::string logged;
+  station.platform.deviceLog = [&](std::string_view text) { logged += std::string(text) + "\n"; };
+  s.settings.xmtOn = OFF;
+  t.LatestList[1] = beaconOf(1);
+  t.latestCount = 1;
+  const std::string damaged =
+      " 2 0 0 0 \r\n 38 76 8 \r\nK1AA      141200 >a\r\nK1AA      141200 >b\r\n";
+  station.files.write("BACKUP.BK", damaged);
+  station.keyboard.press(extendedKey(scan::ALT_L));
+  handleKey(s);
+  EXPECT_EQ(station.row(24),
+            "BACKUP.BK line 4: LATEST entry K1AA is not one station. Nothing was loaded");
+  for (const char* key : {"q", "q", "\r"}) station.keyboard.press(key);
+  EXPECT_THROW(handleKey(s), ProgramExit);
+  EXPECT_EQ(station.files.read("BACKUP-1.BK"), damaged);
+  EXPECT_EQ(station.files.read("BACKUP.BK"), backupFileText(s));
+  EXPECT_EQ(station.row(24), "SAVING BACKUP=BACKUP.BK (the unloaded file kept as BACKUP-1.BK)");
+  EXPECT_NE(logged.find("BACKUP.BK could not be loaded, so it is kept as BACKUP-1.BK before the "
+                        "save replaces it\n"),
+            std::string::npos)
+      << logged;
+
+  // Too large to be read: refused with its size, and kept by the save a closed window makes.
+  const std::string huge(BACKUP_BYTES_MOST + 1, ' ');
+  station.files.write("BACKUP.BK", huge);
+  loadBackup(s, "BACKUP.BK");
+  EXPECT_EQ(station.row(24),
+            "BACKUP.BK is 1048577 bytes, more than the 1048576 it can be: not read");
+  EXPECT_EQ(t.latestCount, 1);
+  saveOnClose(s);
+  EXPECT_EQ(station.files.read("BACKUP-2.BK"), huge);
+  EXPECT_EQ(station.files.read("BACKUP.BK"), backupFileText(s));
+
+  // A file that loaded is simply replaced.
+  loadBackup(s, "BACKUP.BK");
+  saveOnClose(s);
+  EXPECT_FALSE(station.files.exists("BACKUP-3.BK"));
 }
 
 // A disk that takes no more files: every write fails as a full disk does.

@@ -1,13 +1,20 @@
 // Track history and beacon log: written when the memory or the list fills, with logging on or
 // off, and the replay of tracks from memory or a file, filtered, paused and resumed.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "console/utilities.h"
 #include "core/text.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
+#include "host/disk_files.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/tables.h"
@@ -16,6 +23,8 @@
 
 namespace zeko {
 namespace {
+
+namespace fs = std::filesystem;
 
 StationRecord trackPoint(const std::string& call, int n) {
   // Each point a minute of latitude further north, so that every one is a move.
@@ -94,6 +103,86 @@ TEST_F(TrackLogTest, LoggingOffStillCutsTheListTo10) {
   EXPECT_FALSE(station.files.exists("BL141200.LOG"));
   EXPECT_EQ(t.allCount, 10);
   EXPECT_EQ(t.AllBeaconList[10], beaconOf(99));
+}
+
+// The files are named to the minute: a second write in the same minute adds to the first.
+TEST_F(TrackLogTest, TwoWritesInOneMinuteKeepBoth) {
+  addPositions(1);
+  for (int n = 1; n <= 3; ++n) appendTrack(s, trackPoint("K1AA", n));
+  for (int n = 1; n <= 12; ++n) appendAllBeacon(s, beaconOf(n));
+  s.settings.fileSavingOn = OFF;
+  for (int save = 1; save <= 2; ++save) {
+    s.files.saveNow = ON;
+    writeTrackHistory(s);
+    s.files.saveNow = ON;
+    writeBeaconLog(s);
+    appendTrack(s, trackPoint("K1AA", 10 + save));
+    appendAllBeacon(s, beaconOf(20 + save));
+  }
+  const std::string history = station.files.read("TK141200.HST");
+  // 3 points, then the restarted memory: the one position and the next point.
+  EXPECT_EQ(lineCount(history), 5u);
+  EXPECT_NE(history.find(trackPoint("K1AA", 3).trimmedText()), std::string::npos);
+  EXPECT_TRUE(history.ends_with(trackPoint("K1AA", 11).trimmedText() + "\r\n"));
+  const std::string log = station.files.read("BL141200.LOG");
+  EXPECT_EQ(lineCount(log), 12u + 11u);
+  EXPECT_TRUE(log.starts_with(beaconOf(1).trimmedText() + "\r\n"));
+}
+
+// The track history on a disk of its own that fills up: a small tmpfs (mounting one needs root).
+class FullDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(directory_);
+    if (::mount("tmpfs", directory_.c_str(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    mounted_ = true;
+    s.frame.dayTimeStamp = "141200";
+    platform.deviceLog = [this](std::string_view text) { logged += std::string(text) + "\n"; };
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(directory_.c_str(), MNT_DETACH);
+    fs::remove_all(directory_);
+  }
+  // Takes every byte the disk has left.
+  void fillTheDisk() {
+    std::ofstream filler(directory_ + "/FILLER", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), block.size()), filler.flush();
+  }
+
+  std::string directory_ = ::testing::TempDir() + "zeko-full-disk-" + std::to_string(::getpid());
+  bool mounted_ = false;
+  TestStation station;
+  DiskFiles disk{directory_, directory_ + "/root"};
+  Platform platform{station.screen, station.keyboard, station.ports,
+                    station.clock,  station.speaker,  disk,
+                    station.random, station.pump,     {}};
+  State s{platform};
+  std::string logged;
+};
+
+TEST_F(FullDiskTest, ARefusedHistoryKeepsTheTrackMemoryAndSaysSo) {
+  Tables& t = s.tables;
+  t.PositList[1] = trackPoint("W1POS", 50);
+  t.positCount = 1;
+  for (int n = 1; n <= TRACK_CAPACITY; ++n) appendTrack(s, trackPoint("K1AA", n % 60));
+  fillTheDisk();
+  appendTrack(s, trackPoint("K1AA", 59));
+  EXPECT_EQ(t.trackCount, TRACK_CAPACITY);
+  EXPECT_EQ(t.TrackMemory[1], trackPoint("K1AA", 1));
+  EXPECT_EQ(station.row(24),
+            "TK141200.HST: cannot append to: No space left on device - 198 track points kept");
+  EXPECT_NE(logged.find("TK141200.HST not written: the track memory keeps its 198 points for the "
+                        "next write\n"),
+            std::string::npos)
+      << logged;
+  // Nothing torn is left behind, and once there is room the next point writes them all.
+  EXPECT_TRUE(!disk.exists("TK141200.HST") || disk.read("TK141200.HST", 1 << 20).empty());
+  disk.remove("FILLER");
+  appendTrack(s, trackPoint("K1AA", 58));
+  EXPECT_EQ(lineCount(disk.read("TK141200.HST", 1 << 20)), 198u);
+  EXPECT_EQ(t.trackCount, 2);
 }
 
 // A replay with the lines row 25 showed, in order, collected at every poll.

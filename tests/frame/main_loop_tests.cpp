@@ -2,6 +2,7 @@
 // utilities, on a station with a simulated clock.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "console/utilities.h"
@@ -28,6 +29,51 @@ TEST_F(MainLoop, PacketsAreReadOnlyWhenMoreThanNineBytesWait) {
   t.tnc().feed("x");
   mainLoopPass(t.s);
   EXPECT_EQ(t.tnc().bytesWaiting(), 0);
+}
+
+// A flood on the TNC line (4 MB/s, the line giving as fast as the station takes): each pass
+// takes a bounded number of lines, so a key (a list, a ping) is answered in the pass it was
+// pressed in and the schedule keeps its seconds; what cannot be taken is dropped, and that is said
+// once.
+TEST_F(MainLoop, AFloodLeavesTheKeysAndTheScheduleTheirTurn) {
+  std::vector<std::string> logged;
+  t.platform.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
+  std::string burst;  // a hundredth of a second at 4 MB/s
+  for (int i = 0; burst.size() < 40000; ++i)
+    burst += "F" + std::to_string(i) + "Z>BEACON:Flood beacon number " + std::to_string(i) + "\r";
+  // Held back beyond what the socket buffers hold, as a sender waits on a receiver that does
+  // not keep up.
+  constexpr std::size_t HELD = 256 * 1024;
+  const auto pour = [&] {
+    while (t.tnc().unread() < HELD) t.tnc().feed(burst);
+  };
+  t.pump.onPoll = pour;
+  at(NOON + 50);
+  pour();
+  t.keyboard.press("L");
+  mainLoopPass(t.s);
+  EXPECT_EQ(t.s.frame.currentScreen, ScreenKind::Latest) << "the key waits for no flood";
+  EXPECT_GT(t.tnc().unread(), 0u);
+  // The lines left are the next pass's at once: the loop does not sleep on them.
+  EXPECT_EQ(mainLoopNextDue(t.s), t.s.timer());
+  // Ctrl-P: the ping goes out in the same pass.
+  t.keyboard.press("\x10");
+  mainLoopPass(t.s);
+  EXPECT_NE(t.tnc().sent().find("Ping! (test pkt via"), std::string::npos);
+
+  const double beaconDue = t.s.transmit.bcnNextDue;
+  const double positionDue = t.s.transmit.posNextDue;
+  const std::int64_t end = t.clock.absoluteHundredths() + 3500;
+  while (t.clock.absoluteHundredths() < end) {
+    t.clock.advance(1);
+    pour();
+    mainLoopPass(t.s);
+  }
+  EXPECT_GT(t.s.transmit.bcnNextDue, beaconDue) << "the beacon went out";
+  EXPECT_GT(t.s.transmit.posNextDue, positionDue) << "the position went out";
+  EXPECT_NE(t.tnc().sent().find("MYCALL N0ZEK"), std::string::npos);
+  EXPECT_EQ(logged, std::vector<std::string>{"TNC: more lines arrive than the station can take; "
+                                             "those it cannot are dropped"});
 }
 
 TEST_F(MainLoop, HousekeepingRunsOnEveryPassWhoseReadingIsAWholeSecond) {

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t ANY_SIZE = 1 << 20;
+
 class DiskFilesTest : public ::testing::Test {
  protected:
   DiskFilesTest() : files_((work_ / "data").string(), (work_ / "root").string()) {
@@ -58,7 +60,7 @@ class DiskFilesTest : public ::testing::Test {
 TEST_F(DiskFilesTest, NamesMatchInEitherCaseAndWritesReplaceTheFileFound) {
   put(work_ / "data" / "MAPLIST.map", "catalogue\r\n");
   EXPECT_TRUE(files_.exists("maplist.MAP"));
-  EXPECT_EQ(files_.read("maplist.MAP"), "catalogue\r\n");
+  EXPECT_EQ(files_.read("maplist.MAP", ANY_SIZE), "catalogue\r\n");
 
   files_.write("Maplist.Map", "new\r\n");
   files_.append("MAPLIST.MAP", "more\r\n");
@@ -75,13 +77,13 @@ TEST_F(DiskFilesTest, BackslashNamesLiveInTheRootDirectoryMadeOnFirstWrite) {
   files_.write("\\CFIG214.ZEK", "N0CALL\r\n");
   EXPECT_EQ(get(work_ / "root" / "CFIG214.ZEK"), "N0CALL\r\n");
   EXPECT_FALSE(files_.exists("CFIG214.ZEK"));
-  EXPECT_EQ(errorOf([&] { files_.read("CFIG214.ZEK"); }), ERR_FILE_NOT_FOUND);
+  EXPECT_EQ(errorOf([&] { files_.read("CFIG214.ZEK", ANY_SIZE); }), ERR_FILE_NOT_FOUND);
   EXPECT_EQ(files_.list("\\CFIG214.*"), std::vector<std::string>{"CFIG214.ZEK"});
 
   // As on DOS, trailing blanks and a trailing point are no part of a name.
   files_.write("\\CFIG214.   ", "blank extension\r\n");
   EXPECT_EQ(get(work_ / "root" / "CFIG214"), "blank extension\r\n");
-  EXPECT_EQ(files_.read("\\cfig214."), "blank extension\r\n");
+  EXPECT_EQ(files_.read("\\cfig214.", ANY_SIZE), "blank extension\r\n");
 }
 
 TEST_F(DiskFilesTest, NamesThatCouldReachOutsideTheDirectoriesAreBadNames) {
@@ -90,7 +92,7 @@ TEST_F(DiskFilesTest, NamesThatCouldReachOutsideTheDirectoriesAreBadNames) {
       "../secret", "..", "\\..\\secret",         "a/b",  "\\a\\b", "/etc/passwd", "", "\\", "x\ty",
       "BK\r.BK",   ".",  std::string("a\0b", 3), "\\..", "...BK"};
   for (const std::string& name : names) {
-    EXPECT_EQ(errorOf([&] { files_.read(name); }), ERR_BAD_FILE_NAME) << name;
+    EXPECT_EQ(errorOf([&] { files_.read(name, ANY_SIZE); }), ERR_BAD_FILE_NAME) << name;
     EXPECT_EQ(errorOf([&] { files_.exists(name); }), ERR_BAD_FILE_NAME) << name;
     EXPECT_EQ(errorOf([&] { files_.write(name, "x"); }), ERR_BAD_FILE_NAME) << name;
     EXPECT_EQ(errorOf([&] { files_.append(name, "x"); }), ERR_BAD_FILE_NAME) << name;
@@ -103,29 +105,70 @@ TEST_F(DiskFilesTest, NamesThatCouldReachOutsideTheDirectoriesAreBadNames) {
 }
 
 TEST_F(DiskFilesTest, MissingFilesAreNotFoundAndAppendCreatesThem) {
-  EXPECT_EQ(errorOf([&] { files_.read("BACKUP.BK"); }), ERR_FILE_NOT_FOUND);
+  EXPECT_EQ(errorOf([&] { files_.read("BACKUP.BK", ANY_SIZE); }), ERR_FILE_NOT_FOUND);
   EXPECT_EQ(errorOf([&] { files_.remove("BACKUP.BK"); }), ERR_FILE_NOT_FOUND);
   files_.append("BL211435.LOG", "one\r\n");
   files_.append("bl211435.log", "two\r\n");
-  EXPECT_EQ(files_.read("BL211435.LOG"), "one\r\ntwo\r\n");
+  EXPECT_EQ(files_.read("BL211435.LOG", ANY_SIZE), "one\r\ntwo\r\n");
 }
 
-TEST_F(DiskFilesTest, WriteThatFailsPartWayLeavesTheOldFileWhole) {
-  put(work_ / "data" / "BACKUP.BK", "the old situation\r\n");
-  // A disk that fills up: no file may grow past 4 KB while the write runs.
+// A disk that fills up: no file may grow past `bytes` while `operation` runs.
+template <typename Operation>
+void onDiskFullAt(rlim_t bytes, Operation operation) {
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   rlimit small = saved;
-  small.rlim_cur = 4096;
+  small.rlim_cur = bytes;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  int error = errorOf([&] { files_.write("backup.bk", std::string(100000, 'x')); });
+  operation();
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(DiskFilesTest, WriteThatFailsPartWayLeavesTheOldFileWhole) {
+  put(work_ / "data" / "BACKUP.BK", "the old situation\r\n");
+  int error = 0;
+  onDiskFullAt(
+      4096, [&] { error = errorOf([&] { files_.write("backup.bk", std::string(100000, 'x')); }); });
 
   EXPECT_EQ(error, ERR_DEVICE_IO);
   EXPECT_EQ(get(work_ / "data" / "BACKUP.BK"), "the old situation\r\n");
   EXPECT_EQ(entries(work_ / "data"), std::vector<std::string>{"BACKUP.BK"});
+}
+
+TEST_F(DiskFilesTest, AppendThatFailsPartWayLeavesTheFileAsItWas) {
+  put(work_ / "data" / "TK211435.HST", "the first save\r\n");
+  int error = 0;
+  onDiskFullAt(4096, [&] {
+    error = errorOf([&] { files_.append("tk211435.hst", std::string(100000, 'x')); });
+  });
+  EXPECT_EQ(error, ERR_DEVICE_IO);
+  EXPECT_EQ(get(work_ / "data" / "TK211435.HST"), "the first save\r\n");
+}
+
+TEST_F(DiskFilesTest, AFileLargerThanItsReaderTakesIsRefusedWithItsNameAndSize) {
+  put(work_ / "data" / "BACKUP.BK", std::string(5000, 'x'));
+  try {
+    files_.read("backup.bk", 4999);
+    FAIL() << "read";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.number(), ERR_BAD_FILE_NUMBER);
+    EXPECT_STREQ(e.what(), "backup.bk is 5000 bytes, more than the 4999 it can be: not read");
+  }
+  EXPECT_EQ(files_.read("BACKUP.BK", 5000).size(), 5000u);
+}
+
+TEST_F(DiskFilesTest, RenameGivesAFreeNameAndNeverReplaces) {
+  put(work_ / "data" / "backup.bk", "unloaded\r\n");
+  put(work_ / "data" / "BACKUP-1.BK", "kept before\r\n");
+  EXPECT_EQ(errorOf([&] { files_.renameFile("BACKUP.BK", "backup-1.bk"); }), ERR_DEVICE_IO);
+  files_.renameFile("BACKUP.BK", "BACKUP-2.BK");
+  EXPECT_EQ(get(work_ / "data" / "BACKUP-2.BK"), "unloaded\r\n");
+  EXPECT_EQ(get(work_ / "data" / "BACKUP-1.BK"), "kept before\r\n");
+  EXPECT_FALSE(files_.exists("BACKUP.BK"));
+  EXPECT_EQ(errorOf([&] { files_.renameFile("BACKUP.BK", "X.BK"); }), ERR_FILE_NOT_FOUND);
+  EXPECT_EQ(errorOf([&] { files_.renameFile("BACKUP-2.BK", "../X.BK"); }), ERR_BAD_FILE_NAME);
 }
 
 TEST_F(DiskFilesTest, WriteThatCannotBePutInPlaceLeavesWhatWasThere) {

@@ -10,13 +10,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "frame/main_loop.h"
 #include "host/gpsd_channel.h"
 #include "host/serial_ports.h"
 #include "platform/error.h"
@@ -31,10 +35,10 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr const char* COM2_TEXT = "COM2:4800,N,8,1,CS0,DS0,CD0";
-// How long a test waits for gpsd's first sentences: a loaded machine may take many seconds to
-// start gpsfake, have gpsd recognise the replayed receiver and pass its sentences on. A gpsd
-// that works ends the wait within a second or two.
-constexpr double FIRST_SENTENCES_SECONDS = 30;
+// Every wait here ends at the event it waits for (sentences arriving, a loss reported, gpsd
+// listening); this bound only keeps a broken gpsd from hanging the test. A loaded machine may
+// take many seconds to start gpsfake and have gpsd pass the replayed receiver's sentences on.
+constexpr double EVENT_BOUND_SECONDS = 90;
 
 int freeLoopbackPort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -78,7 +82,7 @@ class FakeGpsd {
     output_ = ::testing::TempDir() + "gpsfake-" + std::to_string(port_) + ".log";
     // A gpsd stopped just before may still hold the port on a busy machine: the new one is
     // started only once it has let go, so the old one is never taken for the new one.
-    const auto freed = steady_clock::now() + std::chrono::seconds(20);
+    const auto freed = steady_clock::now() + std::chrono::seconds(60);
     while (accepting(port_) && steady_clock::now() < freed)
       std::this_thread::sleep_for(milliseconds(50));
     pid_ = ::fork();
@@ -97,7 +101,7 @@ class FakeGpsd {
       ::_exit(127);
     }
     ::setpgid(pid_, pid_);
-    const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = steady_clock::now() + std::chrono::seconds(60);
     while (steady_clock::now() < deadline) {
       if (accepting(port_)) return {};
       int status = 0;
@@ -107,7 +111,7 @@ class FakeGpsd {
       }
       std::this_thread::sleep_for(milliseconds(50));
     }
-    return "gpsd did not listen within 20 seconds: " + output();
+    return "gpsd did not listen within 60 seconds: " + output();
   }
 
   // What gpsfake and its gpsd printed.
@@ -142,17 +146,19 @@ class FakeGpsd {
   std::string output_;
 };
 
-// What the channel delivers within `seconds`, until `enough` bytes have come; sensor errors
-// (a gpsd gone) are counted, not raised.
+// What the channel delivers until `enough` bytes have come (or, with `untilError`, until the
+// first sensor error: a gpsd gone); errors are counted, not raised.
 struct Received {
   std::string bytes;
   int errors = 0;
 };
 Received receive(HostSerialPorts& ports, SerialChannel& channel, std::size_t enough,
-                 double seconds) {
+                 bool untilError = false) {
   Received got;
-  const auto deadline = steady_clock::now() + milliseconds(static_cast<int>(seconds * 1000));
-  while (got.bytes.size() < enough && steady_clock::now() < deadline) {
+  const auto deadline =
+      steady_clock::now() + milliseconds(static_cast<int>(EVENT_BOUND_SECONDS * 1000));
+  while (got.bytes.size() < enough && !(untilError && got.errors > 0) &&
+         steady_clock::now() < deadline) {
     try {
       ports.pullInput();
       const int waiting = channel.bytesWaiting();
@@ -187,7 +193,7 @@ class GpsdTest : public ::testing::Test {
 TEST_F(GpsdTest, TheSensorPortDeliversTheReceiversSentencesAndNoJson) {
   HostSerialPorts ports("none", address);
   auto com2 = ports.open(COM2_TEXT, 1024);
-  const Received got = receive(ports, *com2, 600, FIRST_SENTENCES_SECONDS);
+  const Received got = receive(ports, *com2, 600);
   EXPECT_EQ(got.errors, 0);
   ASSERT_GE(got.bytes.size(), 600u) << got.bytes;
   EXPECT_EQ(got.bytes.find('{'), std::string::npos) << got.bytes;
@@ -215,7 +221,7 @@ TEST_F(GpsdTest, TheOwnStationTakesItsPositionFromGpsd) {
   s.channels.sensor = ports.open(COM2_TEXT, 1024);
   // A burst reads what is waiting: wait (in real time) until a second's sentences are there.
   const auto deadline =
-      steady_clock::now() + milliseconds(static_cast<int>(FIRST_SENTENCES_SECONDS * 1000));
+      steady_clock::now() + milliseconds(static_cast<int>(EVENT_BOUND_SECONDS * 1000));
   bool fix = false;
   int waiting = 0;
   while (!fix && steady_clock::now() < deadline) {
@@ -239,14 +245,57 @@ TEST_F(GpsdTest, AGpsdThatGoesAwayIsReportedOnceAndPickedUpAgain) {
   HostSerialPorts ports("none", address);
   ports.setReconnectInterval(milliseconds(100));
   auto com2 = ports.open(COM2_TEXT, 1024);
-  ASSERT_GE(receive(ports, *com2, 200, FIRST_SENTENCES_SECONDS).bytes.size(), 200u);
+  ASSERT_GE(receive(ports, *com2, 200).bytes.size(), 200u);
   gpsd.stop();
-  Received lost = receive(ports, *com2, 1 << 20, 1.5);
-  EXPECT_EQ(lost.errors, 1) << "the loss is reported once";
+  const Received lost = receive(ports, *com2, std::string::npos, true);
+  EXPECT_EQ(lost.errors, 1) << "the loss is reported";
   ASSERT_EQ(gpsd.start(), "");
-  const Received back = receive(ports, *com2, 200, FIRST_SENTENCES_SECONDS);
+  const Received back = receive(ports, *com2, 200);
+  EXPECT_EQ(back.errors, 0) << "the loss is reported once";
   EXPECT_GE(back.bytes.size(), 200u);
   EXPECT_NE(back.bytes.find("$GP"), std::string::npos);
+}
+
+// The whole station on gpsd: its main loop takes fixes, reports gpsd gone on row 1 and stderr,
+// and takes fixes again once gpsd is back, by itself.
+TEST_F(GpsdTest, TheStationNoticesGpsdGoneAndTakesFixesAgainWhenItIsBack) {
+  HostSerialPorts ports("none", address);
+  ports.setReconnectInterval(milliseconds(100));
+  TestStation station;
+  State& s = station.s;
+  std::vector<std::string> logged;
+  station.platform.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
+  s.tables.PositList[0] = "N0ZEK     141200 @141200/0000.00N/00000.00W#Default Posit";
+  s.settings.gpsPort = ON;
+  s.settings.sensorReadPeriod = 1;
+  s.channels.sensor = ports.open(COM2_TEXT, 1024);
+  // Passes of the main loop, a tenth of a second of station time each, sleeping on the ports
+  // between them as the real loop does, until `done`.
+  const auto runUntil = [&](const std::function<bool()>& done) {
+    const auto bound =
+        steady_clock::now() + milliseconds(static_cast<int>(EVENT_BOUND_SECONDS * 1000));
+    while (!done() && steady_clock::now() < bound) {
+      ports.pullInput();
+      station.clock.advance(10);
+      mainLoopPass(s);
+      waitForInput(ports.waitFds(), 20);
+    }
+    return done();
+  };
+  ASSERT_TRUE(runUntil([&] { return s.tables.PositList[0].latitudeDegreesText() == "38"; }))
+      << gpsd.output();
+  gpsd.stop();
+  const auto gone = [&] {
+    return std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+      return line.find("has gone away") != std::string::npos;
+    });
+  };
+  ASSERT_TRUE(runUntil(gone)) << "no report of gpsd gone";
+  EXPECT_NE(station.row(1).find("I/O-glitch-"), std::string::npos) << station.row(1);
+  const double lastFix = s.sensors.lastGpsRead;
+  ASSERT_EQ(gpsd.start(), "");
+  EXPECT_TRUE(runUntil([&] { return s.sensors.lastGpsRead > lastFix; }))
+      << "no fix after gpsd came back";
 }
 
 TEST(GpsdAddress, NamesTheDefaultOrTheGivenAddress) {

@@ -103,7 +103,9 @@ TEST(HostSerialPorts, UnknownPortOrSpeedIsBadNameAndMissingDeviceIsDeviceError) 
   EXPECT_EQ(errorOf(ports, "NONE9600,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
   EXPECT_EQ(errorOf(ports, "COM2:96OO,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
   EXPECT_EQ(errorOf(ports, "COM2:9601,N,8,1,CS0,DS0,CD0"), ERR_BAD_FILE_NAME);
-  EXPECT_EQ(errorOf(ports, TNC_PORT), ERR_DEVICE_IO);
+  // Nothing attached is no error: the port simply has no channel.
+  EXPECT_EQ(errorOf(ports, TNC_PORT), 0);
+  EXPECT_EQ(ports.open(TNC_PORT, 2048), nullptr);
   // A device that is not there yet opens, reports itself missing once at its first use and
   // then simply has nothing to say until it appears.
   auto missing = ports.open("COM2:4800,N,8,1,CS0,DS0,CD0", 1024);

@@ -32,6 +32,21 @@ TEST(MapCatalogue, ReadsTheDefaultViewAndSkipsDisabledEntries) {
   EXPECT_EQ(m.catalogue[3].mapSize, 50);
 }
 
+// A damaged entry is left out and the first one named on row 24 and stderr; the rest are used.
+TEST(MapCatalogue, ADamagedEntryIsLeftOutAndNamedByItsLine) {
+  TestStation t;
+  std::vector<std::string> logged;
+  t.platform.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
+  t.files.write("MAPLIST.map", catalogueText(39.25, 76.5, 50,
+                                             {"WORLD.map,0,0,10800", "BAY.map,north,76,170",
+                                              "\x01\x02\xff,1,2,3", "TOWN.map,38.9,76.5,50"}));
+  loadMapCatalogue(t.s);
+  ASSERT_EQ(t.s.map.mapCount, 2);
+  EXPECT_EQ(t.s.map.catalogue[2].mapName, "TOWN.map");
+  EXPECT_EQ(t.row(24), "MAPLIST.map line 8 could not be read: the maps that can be read are used");
+  EXPECT_EQ(logged, std::vector<std::string>{t.row(24)});
+}
+
 TEST(MapCatalogue, StartRangeIsThePowerOfTwoAtOrBelow) {
   for (auto [range, expected] :
        {std::pair{50.0, 32.0}, {100.0, 64.0}, {64.0, 64.0}, {0.3, 0.25}, {9000.0, 8192.0}})

@@ -60,10 +60,13 @@ TEST(MapFile, ASlotTakesAThousandRecordsAndNinetyNineLabels) {
 TEST(MapFile, WithoutTheClosingMarkerThereAreNoLabels) {
   MapSlot slot;
   slot.slotLabelCount = 5;
-  ASSERT_TRUE(
-      parseMapFile("39\n77\n100\n0\n0\n0\n0\ntitle\n0,0,11\n5,5\nLabel,39,76,8\n", 1, slot));
+  int damagedLine = 0;
+  ASSERT_TRUE(parseMapFile("39\n77\n100\n0\n0\n0\n0\ntitle\n0,0,11\n5,5\nLabel,39,76,8\n", 1, slot,
+                           &damagedLine));
   EXPECT_EQ(slot.slotLabelCount, 0);
-  EXPECT_EQ(slot.slotPointCount, 3);
+  // The label, read where points stand, is text in place of numbers: passed over, and named.
+  EXPECT_EQ(slot.slotPointCount, 2);
+  EXPECT_EQ(damagedLine, 11);
 }
 
 class MapSlots : public ::testing::Test {
@@ -136,6 +139,40 @@ TEST_F(MapSlots, AMapTooBigForASlotIsReportedAndLeavesTheSlotAsItWas) {
   EXPECT_EQ(t.s.map.displaySlot, 0);
   EXPECT_EQ(t.s.map.slots[1].slotMapName, "");
   EXPECT_EQ(t.s.map.slots[1].slotPointCount, 0);
+}
+
+// A damaged map says which file and line, once, on row 24 and stderr: a damaged point is
+// passed over and the rest drawn; without its origin nothing can be placed, so the map is left
+// out. Too large a file is refused with its size.
+TEST_F(MapSlots, ADamagedOrOversizeMapIsReportedOnceByFileAndLine) {
+  std::vector<std::string> logged;
+  t.platform.deviceLog = [&](std::string_view text) { logged.emplace_back(text); };
+  t.s.map.catalogue[2].mapName = "BAD.map";
+  t.files.write("BAD.map",
+                mapFileText(39, 76, 100, {"0,0,11", "10,10", "\x01\x7f\xfe,3", "20,20"}));
+  load(1);
+  load(2);
+  load(2);
+  EXPECT_EQ(t.row(24), "BAD.map line 11 could not be read: the rest of the map is drawn");
+  EXPECT_EQ(logged, std::vector<std::string>{t.row(24)});
+  EXPECT_EQ(t.s.map.slots[1].slotPointCount, 4);  // the closing marker is the fourth
+  EXPECT_EQ(t.s.map.slots[1].points[3].x, 20);
+
+  std::string noOrigin = mapFileText(39, 76, 100, {"10,10"});
+  noOrigin.replace(0, noOrigin.find('\r'), "garbage");
+  t.s.map.catalogue[3].mapName = "NOORIGIN.map";
+  t.files.write("NOORIGIN.map", noOrigin);
+  load(3);
+  EXPECT_EQ(t.row(24), "NOORIGIN.map line 1 could not be read: the map is left out");
+  EXPECT_EQ(findSlot(t.s, "NOORIGIN.map"), -1);
+  EXPECT_EQ(t.s.map.displaySlot, 0);
+
+  t.files.write("BIG.map", std::string(2 << 20, '1'));
+  t.s.map.catalogue[4].mapName = "BIG.map";
+  load(4);
+  EXPECT_EQ(t.row(24).substr(0, 24), "BIG.map is 2097152 bytes");
+  EXPECT_EQ(findSlot(t.s, "BIG.map"), -1);
+  EXPECT_EQ(t.s.map.displaySlot, 0);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(BundledMaps, EveryMapFitsTheStationsTablesAndDrawsInTheFeatureColours) {
     EXPECT_LE(map.labels.size(), static_cast<std::size_t>(MAX_MAP_LABELS));
     ASSERT_TRUE(map.records.front().marker);
     const auto slot = std::make_unique<MapSlot>();
-    ASSERT_TRUE(parseMapFile(bundled(entry.mapName), 1, *slot));
+    int damagedLine = 0;
+    ASSERT_TRUE(parseMapFile(bundled(entry.mapName), 1, *slot, &damagedLine));
+    EXPECT_EQ(damagedLine, 0) << entry.mapName;
     EXPECT_EQ(slot->slotPointCount, static_cast<int>(map.records.size()));
     EXPECT_EQ(slot->slotLabelCount, static_cast<int>(map.labels.size()));
     const MapArea area(entry.mapLat, entry.mapLon, entry.mapSize);

@@ -22,9 +22,10 @@ std::string directoryOf(std::string_view name) {
 
 }  // namespace
 
-std::string MemoryFiles::read(std::string_view name) {
+std::string MemoryFiles::read(std::string_view name, std::size_t mostBytes) {
   const auto file = files_.find(upper(name));
   if (file == files_.end()) throw ZekoError(ERR_FILE_NOT_FOUND, "no file " + std::string(name));
+  checkFileSize(name, file->second.second.size(), mostBytes);
   return file->second.second;
 }
 
@@ -45,6 +46,14 @@ void MemoryFiles::append(std::string_view name, std::string_view contents) {
 void MemoryFiles::remove(std::string_view name) {
   if (files_.erase(upper(name)) == 0)
     throw ZekoError(ERR_FILE_NOT_FOUND, "no file " + std::string(name));
+}
+
+void MemoryFiles::renameFile(std::string_view from, std::string_view to) {
+  const auto file = files_.find(upper(from));
+  if (file == files_.end()) throw ZekoError(ERR_FILE_NOT_FOUND, "no file " + std::string(from));
+  if (exists(to)) throw ZekoError(ERR_DEVICE_IO, std::string(to) + " exists");
+  files_[upper(to)] = {std::string(to), std::move(file->second.second)};
+  files_.erase(file);
 }
 
 std::vector<std::string> MemoryFiles::list(std::string_view pattern) {

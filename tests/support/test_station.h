@@ -25,11 +25,14 @@ namespace zeko {
 // Text files by name, matched without regard to case.
 class MemoryFiles : public Files {
  public:
-  std::string read(std::string_view name) override;
+  std::string read(std::string_view name, std::size_t mostBytes) override;
+  // The whole file, whatever its size: what a test looks at.
+  std::string read(std::string_view name) { return read(name, std::string::npos); }
   bool exists(std::string_view name) override;
   void write(std::string_view name, std::string_view contents) override;
   void append(std::string_view name, std::string_view contents) override;
   void remove(std::string_view name) override;
+  void renameFile(std::string_view from, std::string_view to) override;
   // The names (as written, without a leading "\") of the pattern's directory that match it;
   // "*" and "?" are the wildcards.
   std::vector<std::string> list(std::string_view pattern) override;

@@ -51,6 +51,14 @@ std::string degrees(double value) {
   return text;
 }
 
+// GPX longitudes run from -180 up to but not including 180: the meridian of 180 degrees is
+// written as -180, also when a longitude just short of it rounds to it.
+std::string longitudeDegrees(double value) {
+  double rounded = std::round(value * 1e6) / 1e6;
+  if (rounded >= 180) rounded -= 360;
+  return degrees(rounded);
+}
+
 // The point of a station record, when it has a position on the earth.
 std::optional<Point> pointOf(const StationRecord& record, const StampMonth& month,
                              double offsetHours) {
@@ -69,8 +77,8 @@ std::optional<Point> pointOf(const StationRecord& record, const StampMonth& mont
 }
 
 void appendPoint(std::string& out, const char* element, const Point& p, bool withNames) {
-  out += std::string("<") + element + " lat=\"" + degrees(p.lat) + "\" lon=\"" + degrees(p.lon) +
-         "\">";
+  out += std::string("<") + element + " lat=\"" + degrees(p.lat) + "\" lon=\"" +
+         longitudeDegrees(p.lon) + "\">";
   if (p.time) out += "<time>" + *p.time + "</time>";
   if (withNames) {
     out += "<name>" + xmlText(p.name) + "</name>";

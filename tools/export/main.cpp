@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@
 #include "runner/replay_station.h"
 
 namespace {
+
+// A track history written during a replay: at most the 198 points of a full memory, a few
+// times over within one minute.
+constexpr std::size_t RECORDING_HISTORY_BYTES_MOST = 16 << 20;
 
 using zeko::gpx::StampMonth;
 
@@ -147,9 +152,15 @@ std::string recordingTracks(const Options& o, const std::string& path, const std
     s.settings.fileSavingOn = zeko::ON;
     // A full track memory is written at once, and read here before a later one of the same
     // minute takes its name.
-    const auto takeWritten = [&history](zeko::State& st) {
+    // Writes within one minute go to one file, one after the other: only what is new is taken.
+    std::map<std::string, std::size_t> taken;
+    const auto takeWritten = [&history, &taken](zeko::State& st) {
       const std::string name = "TK" + st.frame.dayTimeStamp + ".HST";
-      if (st.platform.files.exists(name)) history += st.platform.files.read(name);
+      if (!st.platform.files.exists(name)) return;
+      const std::string text = st.platform.files.read(name, RECORDING_HISTORY_BYTES_MOST);
+      std::size_t& already = taken[name];
+      if (text.size() > already) history += text.substr(already);
+      already = text.size();
     };
     int count = s.tables.trackCount;
     station.runToEnd([&](zeko::State& st) {
