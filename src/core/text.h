@@ -297,6 +297,11 @@ std::string numText(double value);
 constexpr std::size_t NUMBER_TEXT_MAX = 16;
 using NumberText = ShortText<NUMBER_TEXT_MAX>;
 NumberText numberText(double value);
+namespace reference {
+// numberText with the digits of every value found by trying each precision in turn: the plain
+// form numberText's quicker ways to the same digits must agree with.
+NumberText numberText(double value);
+}  // namespace reference
 // A number text without the leading blank of a positive value.
 std::string_view withoutLeadingBlank(std::string_view number);
 // A number as the screen and files print it: numText and a trailing blank.

@@ -1,8 +1,11 @@
 // The quick forms of the text helpers held to their plain forms on generated text: the trailing
 // blanks cut sixteen and eight at a time, a coordinate's hundredths read eight columns at once,
-// and the short copies, fills and comparisons made in overlapping pieces.
+// the number text's shortcuts to its digits, and the short copies, fills and comparisons made
+// in overlapping pieces.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -80,6 +83,47 @@ TEST(FastText, HundredthsReadAsCharacterByCharacter) {
   expectHundredthsAgree<60, 6>(random);
   EXPECT_EQ((fixedHundredths<25, 7>(std::string(25, ' ') + "3830.12N" + std::string(47, ' '))),
             383012);
+}
+
+// Values of every kind a float holds, most of them near where the shortcuts change hands: whole
+// numbers about ten million, powers of two and their neighbours, minutes with a few decimals.
+float someValue(std::mt19937& random, int round) {
+  std::uniform_real_distribution<float> unit(0, 1);
+  switch (round % 6) {
+    case 0:  // any bit pattern: subnormal, infinite and not-a-number too
+      return std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    case 1: {  // a power of two or the float beside it
+      const float power = std::ldexp(1.0F, static_cast<int>(random() % 80) - 40);
+      const int step = static_cast<int>(random() % 3) - 1;
+      return std::bit_cast<float>(std::bit_cast<std::uint32_t>(power) + step);
+    }
+    case 2:  // a whole number, up to well past ten million
+      return static_cast<float>(random() % 30000000);
+    case 3:  // minutes as a locator spreads them
+      return std::round(unit(random) * 60 * 1000) / 1000;
+    case 4:  // any size, either sign
+      return (random() % 2 ? -1 : 1) *
+             std::ldexp(unit(random), static_cast<int>(random() % 60) - 30);
+    default:  // whole numbers and halves beside ten million
+      return 1e7F + static_cast<float>(static_cast<int>(random() % 64) - 32) / 2;
+  }
+}
+
+TEST(FastText, NumberTextAsFoundByTheFullSearch) {
+  std::mt19937 random(9);
+  for (int round = 0; round < 300000; ++round) {
+    const float value = someValue(random, round);
+    ASSERT_EQ(numberText(value).view(), reference::numberText(value).view())
+        << std::bit_cast<std::uint32_t>(value);
+  }
+  // Every power of two a float holds, and its neighbours.
+  for (int e = -149; e <= 127; ++e) {
+    const auto bits = std::bit_cast<std::uint32_t>(std::ldexp(1.0F, e));
+    for (std::uint32_t b : {bits - 1, bits, bits + 1}) {
+      const float value = std::bit_cast<float>(b);
+      ASSERT_EQ(numberText(value).view(), reference::numberText(value).view()) << b;
+    }
+  }
 }
 
 TEST(FastText, ShortCopiesFillsAndComparisonsAsTheLibrarys) {
