@@ -214,7 +214,8 @@ inline std::string_view withoutTrailingBlanks(std::string_view text) {
       return text.substr(0, n - static_cast<std::size_t>(zeroBits / 8));
     }
   }
-  return reference::withoutTrailingBlanks(text.substr(0, n));
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
 }
 
 namespace reference {
