@@ -2,7 +2,6 @@
 #include "core/text.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -57,33 +56,37 @@ Digits digitsOf(std::string_view text) {
   return d;
 }
 
-constexpr std::uint32_t MANTISSA_BITS = 0x007FFFFF;
+// The shortest form of any length that reads back as a value, in scientific form, and the
+// count of its digits.
+struct ShortestForm {
+  char buffer[32];
+  std::string_view text;
+  int significant = 0;
+};
+
+ShortestForm shortestForm(float value) {
+  ShortestForm form;
+  const auto written = std::to_chars(form.buffer, form.buffer + sizeof form.buffer, value,
+                                     std::chars_format::scientific);
+  form.text = std::string_view(form.buffer, static_cast<std::size_t>(written.ptr - form.buffer));
+  for (char c : form.text.substr(0, form.text.find('e')))
+    if (c >= '0' && c <= '9') ++form.significant;
+  return form;
+}
 
 // The digits of the shortest form (at most 7 digits) that reads back as the same positive
-// single-precision value.
-Digits shortestDigits(float value) {
-  char buffer[32];
-  // No precision below the digit count of the shortest form that reads back can read back, so
-  // the search starts there.
-  const auto shortest =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string_view shortestText(buffer, static_cast<std::size_t>(shortest.ptr - buffer));
-  int significant = 0;
-  for (char c : shortestText.substr(0, shortestText.find('e')))
-    if (c >= '0' && c <= '9') ++significant;
-  // Away from a power of two the values that read back lie evenly about this one, so a
-  // shortest form of at most seven digits is also the one rounded to that many digits.
-  if (significant <= 7 && (std::bit_cast<std::uint32_t>(value) & MANTISSA_BITS) != 0)
-    return digitsOf(shortestText);
+// single-precision value, found by trying each precision in turn. No precision below the digit
+// count of the shortest form of any length can read back, so the search starts there.
+Digits searchedDigits(float value, const ShortestForm& shortest) {
   char rounded[32];
   std::string_view text;
-  for (int precision = std::clamp(significant, 1, 7); precision <= 7; ++precision) {
+  for (int precision = std::clamp(shortest.significant, 1, 7); precision <= 7; ++precision) {
     const auto written = std::to_chars(rounded, rounded + sizeof rounded, value,
                                        std::chars_format::scientific, precision - 1);
     text = std::string_view(rounded, static_cast<std::size_t>(written.ptr - rounded));
     // Almost always the form rounded to the shortest's digit count is the shortest itself,
     // which reads back without being read.
-    if (text == shortestText) break;
+    if (text == shortest.text) break;
     float back = 0;
     std::from_chars(text.data(), text.data() + text.size(), back);
     if (back == value) break;
@@ -91,22 +94,21 @@ Digits shortestDigits(float value) {
   return digitsOf(text);
 }
 
-// The shortest forms worked out last, by value: the same few values (the minutes of a
-// station's locator) come back on every report it sends.
-Digits rememberedShortestDigits(float value) {
-  struct Entry {
-    std::uint32_t bits = 0;  // never a value looked up here: zero takes its own path
-    Digits digits;
-  };
-  constexpr int INDEX_BITS = 10;
-  thread_local std::array<Entry, std::size_t{1} << INDEX_BITS> remembered;
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  Entry& entry = remembered[(bits * 2654435761U) >> (32 - INDEX_BITS)];
-  if (entry.bits != bits) {
-    entry.bits = bits;
-    entry.digits = shortestDigits(value);
-  }
-  return entry.digits;
+constexpr std::uint32_t MANTISSA_BITS = 0x007FFFFF;
+
+// The same digits, mostly without the search.
+Digits shortestDigits(float value) {
+  const ShortestForm shortest = shortestForm(value);
+  // Away from a power of two the values that read back lie evenly about this one, so a
+  // shortest form of at most seven digits is also the one rounded to that many digits.
+  if (shortest.significant <= 7 && (std::bit_cast<std::uint32_t>(value) & MANTISSA_BITS) != 0)
+    return digitsOf(shortest.text);
+  return searchedDigits(value, shortest);
+}
+
+// The same digits always searched for, a whole number's too.
+Digits plainDigits(float value) {
+  return searchedDigits(value, shortestForm(value));
 }
 
 // A whole number below 10 million is its own shortest form: no other form of at most seven
@@ -127,7 +129,14 @@ Digits wholeNumberDigits(float value) {
   return d;
 }
 
-// The number text written to `out` (room for 16 characters); its length.
+// The digits of a positive value, a whole number's the quick way.
+Digits numberDigits(float value) {
+  return smallWholeNumber(value) ? wholeNumberDigits(value) : shortestDigits(value);
+}
+
+// The number text written to `out` (room for 16 characters), with the digits DIGITS gives; its
+// length.
+template <Digits (*DIGITS)(float)>
 std::size_t numberChars(double number, char (&out)[NUMBER_TEXT_MAX]) {
   const float value = static_cast<float>(number);
   if (value == 0.0f || std::isnan(value)) return std::string_view(" 0").copy(out, 2);
@@ -135,8 +144,7 @@ std::size_t numberChars(double number, char (&out)[NUMBER_TEXT_MAX]) {
   out[n++] = value < 0 ? '-' : ' ';
   if (std::isinf(value)) return n + std::string_view("INF").copy(out + n, 3);
   const float magnitude = std::fabs(value);
-  const Digits d = smallWholeNumber(magnitude) ? wholeNumberDigits(magnitude)
-                                               : rememberedShortestDigits(magnitude);
+  const Digits d = DIGITS(magnitude);
   const auto put = [&](char c, int times = 1) {
     for (int i = 0; i < times; ++i) out[n++] = c;
   };
@@ -173,7 +181,12 @@ std::size_t numberChars(double number, char (&out)[NUMBER_TEXT_MAX]) {
 
 NumberText numberText(double value) {
   char text[NUMBER_TEXT_MAX];
-  return NumberText(std::string_view(text, numberChars(value, text)));
+  return NumberText(std::string_view(text, numberChars<numberDigits>(value, text)));
+}
+
+NumberText reference::numberText(double value) {
+  char text[NUMBER_TEXT_MAX];
+  return NumberText(std::string_view(text, numberChars<plainDigits>(value, text)));
 }
 
 std::string_view withoutLeadingBlank(std::string_view number) {

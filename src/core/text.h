@@ -1,5 +1,7 @@
 // Text and number helpers every subsystem uses: 1-based position helpers for the fixed-column
-// records, the number text of the whole program, and the forgiving number reader.
+// records, the number text of the whole program, and the forgiving number reader. The helpers
+// run on every line heard that work on many characters at once keep their plain forms beside
+// them in `reference`, the forms they must always agree with.
 #pragma once
 
 #include <algorithm>
@@ -157,7 +159,6 @@ class ShortText {
   std::size_t size_ = 0;
 };
 
-// Blank-padded on the right and cut to exactly `width` characters.
 // Whether the text ends in `tail`, compared inline.
 inline bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && sameText(text.substr(text.size() - tail.size()), tail);
@@ -168,6 +169,16 @@ inline bool endsWith(std::string_view text, std::string_view tail) {
   const auto n = static_cast<std::size_t>(std::max(count, 0));
   return n >= text.size() ? text : text.substr(text.size() - n);
 }
+
+namespace reference {
+// The text without its trailing blanks, one character at a time: the plain form of
+// withoutTrailingBlanks.
+inline std::string_view withoutTrailingBlanks(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
+}
+}  // namespace reference
 
 // The records end in long runs of blanks: they are passed many at a time.
 [[gnu::always_inline]] inline std::string_view withoutTrailingBlanks(std::string_view text) {
@@ -207,6 +218,75 @@ inline bool endsWith(std::string_view text, std::string_view tail) {
   return text.substr(0, n);
 }
 
+namespace reference {
+
+// The hundredths in a coordinate text of digits, a point and two digits ("3830.12" holds
+// 383012), or -1 for any other text, one character at a time. A processor that stores its
+// words highest byte first reads the records' coordinates this way.
+inline std::int64_t plainHundredths(std::string_view text) {
+  if (text.size() < 4) return -1;
+  const std::size_t point = text.size() - 3;
+  if (text[point] != '.') return -1;
+  std::int64_t value = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == point) continue;
+    const char c = text[i];
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// fixedHundredths of the same columns.
+template <std::size_t FROM, std::size_t WIDTH>
+std::int64_t fixedHundredths(std::string_view record) {
+  return plainHundredths(record.substr(FROM, WIDTH));
+}
+
+}  // namespace reference
+
+// Eight characters at once, the first in the lowest byte.
+inline std::uint64_t eightCharacters(std::string_view text, std::size_t from) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + from, sizeof word);
+  return word;
+}
+
+// Whether each of the eight characters is a digit.
+inline bool eightDigits(std::uint64_t word) {
+  constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ULL;
+  return ((word & HIGH) | (((word + 0x0606060606060606ULL) & HIGH) >> 4)) == 0x3333333333333333ULL;
+}
+
+// The number eight digits read, the first the highest.
+inline std::int64_t eightDigitValue(std::uint64_t word) {
+  word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+  word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+  return static_cast<std::int64_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+}
+
+// plainHundredths of the WIDTH columns of a record from column FROM + 1 ("DDMM.mm" or
+// "DDDMM.mm"), read eight columns at a time (the record reaches at least eight columns past
+// FROM): the point is dropped and the digits before it moved up behind leading zeros, so the
+// eight characters left are all digits exactly when the text is plain hundredths. Inline: the
+// movement filter reads four of them for most reports heard.
+template <std::size_t FROM, std::size_t WIDTH>
+[[gnu::always_inline]] inline std::int64_t fixedHundredths(std::string_view record) {
+  static_assert(WIDTH >= 4 && WIDTH <= 8);
+  if constexpr (std::endian::native != std::endian::little)
+    return reference::fixedHundredths<FROM, WIDTH>(record);
+  constexpr std::size_t BEFORE_POINT = WIDTH - 3;
+  constexpr std::size_t ZEROS = 8 - (BEFORE_POINT + 2);
+  const std::uint64_t word = eightCharacters(record, FROM);
+  if (((word >> (8 * BEFORE_POINT)) & 0xFF) != '.') return -1;
+  const std::uint64_t digits =
+      (0x3030303030303030ULL >> (8 * (8 - ZEROS))) |
+      ((word & (~std::uint64_t{0} >> (8 * (8 - BEFORE_POINT)))) << (8 * ZEROS)) |
+      (((word >> (8 * (BEFORE_POINT + 1))) & 0xFFFF) << 48);
+  return eightDigits(digits) ? eightDigitValue(digits) : -1;
+}
+
+// Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);
 std::string spaces(int count);
 
@@ -218,6 +298,11 @@ std::string numText(double value);
 constexpr std::size_t NUMBER_TEXT_MAX = 16;
 using NumberText = ShortText<NUMBER_TEXT_MAX>;
 NumberText numberText(double value);
+namespace reference {
+// numberText with the digits of every value found by trying each precision in turn: the plain
+// form numberText's quicker ways to the same digits must agree with.
+NumberText numberText(double value);
+}  // namespace reference
 // A number text without the leading blank of a positive value.
 std::string_view withoutLeadingBlank(std::string_view number);
 // A number as the screen and files print it: numText and a trailing blank.

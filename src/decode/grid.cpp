@@ -28,7 +28,6 @@ int codeAt(std::string_view text, int position) {
 // of the callsign letters that spread it.
 struct GridInputs {
   std::array<unsigned char, 16> codes{};
-  bool operator==(const GridInputs&) const = default;
   int locator(int offset) const { return codes[static_cast<std::size_t>(offset - 2)]; }
   int call(int slot) const { return codes[static_cast<std::size_t>(7 + slot)]; }
 };
@@ -98,28 +97,27 @@ GridPosition computeGridPosition(const GridInputs& in) {
 
 }  // namespace
 
-GridPosition gridToPosition(std::string_view line, int headerEnd, std::string_view srcCall9) {
-  // The positions worked out last, by what they were worked out from: a station sends the
-  // same locator from the same callsign report after report.
-  struct Entry {
-    GridInputs inputs;
-    GridPosition grid;
-    bool used = false;
-  };
-  constexpr int INDEX_BITS = 10;
-  thread_local std::array<Entry, std::size_t{1} << INDEX_BITS> remembered;
+GridPosition gridToPosition(RememberedGridPositions& remembered, std::string_view line,
+                            int headerEnd, std::string_view srcCall9) {
   const GridInputs inputs = gridInputs(line, headerEnd, srcCall9);
   std::uint64_t head, tail;
   std::memcpy(&head, inputs.codes.data(), sizeof head);
   std::memcpy(&tail, inputs.codes.data() + 8, sizeof tail);
-  Entry& entry = remembered[((head ^ (tail * 0x9E3779B97F4A7C15ULL)) * 0x9E3779B97F4A7C15ULL) >>
-                            (64 - INDEX_BITS)];
-  if (!entry.used || !(entry.inputs == inputs)) {
-    entry.inputs = inputs;
+  constexpr int INDEX_BITS = RememberedGridPositions::INDEX_BITS;
+  RememberedGridPositions::Entry& entry =
+      remembered.entries[((head ^ (tail * 0x9E3779B97F4A7C15ULL)) * 0x9E3779B97F4A7C15ULL) >>
+                         (64 - INDEX_BITS)];
+  if (!entry.used || entry.codes != inputs.codes) {
+    entry.codes = inputs.codes;
     entry.grid = computeGridPosition(inputs);
     entry.used = true;
   }
   return entry.grid;
+}
+
+GridPosition reference::gridToPosition(std::string_view line, int headerEnd,
+                                       std::string_view srcCall9) {
+  return computeGridPosition(gridInputs(line, headerEnd, srcCall9));
 }
 
 bool restoreGgaName(std::string& line, int headerEnd) {

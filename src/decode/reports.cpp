@@ -57,7 +57,7 @@ std::optional<PositionReport> decodeGridSquare(State& s) {
   const bool fourCharacters = midView(in.tncLine, in.headerEnd + 6, 1) == "]";
   if (!sixCharacters && !fourCharacters) return std::nullopt;
   in.commentOffset = fourCharacters ? 7 : 9;
-  const GridPosition grid = gridToPosition(in.tncLine, in.headerEnd, in.srcCall9);
+  const GridPosition grid = gridToPosition(in.gridPositions, in.tncLine, in.headerEnd, in.srcCall9);
   return PositionReport{buildRecord(s, "!******", grid.latLonText.view(), grid.note), {}};
 }
 

@@ -1,8 +1,12 @@
 // Working values of the TNC line intake and the report decoders: the line being processed, its
-// header fields and status tag, and the record the decoders build from it.
+// header fields and status tag, the record the decoders build from it, and the grid-square
+// positions they worked out last.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/text.h"
 
@@ -13,6 +17,28 @@ using HeaderField = ShortText<15>;
 // Row 25's tag: four characters, or a DUPE notice with its copy count and 70 characters of the
 // line.
 using StatusTag = ShortText<96>;
+
+// A grid-square report converted: "/" latitude "/" longitude (19 characters, the unsure
+// decimals blanked), the note that starts the comment (its first character is the symbol), and
+// the view range in miles below which the map no longer shows the station.
+struct GridPosition {
+  ShortText<19> latLonText;
+  std::string_view note;
+  int hideBelowRange = 0;
+};
+
+// The grid-square positions worked out last, by the character codes of the locator and of the
+// callsign letters they were worked out from: a station sends the same locator from the same
+// callsign report after report. Each station keeps its own.
+struct RememberedGridPositions {
+  static constexpr int INDEX_BITS = 10;
+  struct Entry {
+    std::array<unsigned char, 16> codes{};
+    GridPosition grid;
+    bool used = false;
+  };
+  std::array<Entry, std::size_t{1} << INDEX_BITS> entries{};
+};
 
 struct IntakeState {
   std::string tncBuffer;  // bytes from the TNC not yet split into lines (kept between passes)
@@ -42,6 +68,7 @@ struct IntakeState {
   std::string rewrittenLine;  // an object report's line under its own name, before it is taken
   int reportCommentLength = 0;
   int beaconRepeat = 0;  // -1 when the status text heard equals the stored one
+  RememberedGridPositions gridPositions;
 
   int lineLength() const { return static_cast<int>(tncLine.size()); }
 };

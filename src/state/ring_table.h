@@ -228,4 +228,17 @@ class StationRing : public RingTable<Record, SIZE, RING> {
   mutable SlotSet stale_ = allSlots();
 };
 
+namespace reference {
+
+// StationRing's search the plain way: the entries 0..count read one after the other.
+template <typename Table>
+int findFirst(const Table& table, std::string_view call9, int count) {
+  if (call9.size() != 9) return -1;
+  for (int i = 0; i <= count && static_cast<std::size_t>(i) < table.size(); ++i)
+    if (table[static_cast<std::size_t>(i)].view().substr(0, 9) == call9) return i;
+  return -1;
+}
+
+}  // namespace reference
+
 }  // namespace zeko

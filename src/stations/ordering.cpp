@@ -37,8 +37,10 @@ void exchangePosit(Tables& t, int p, int q) {
   followExchange(t.hookedIndex, p, q);
 }
 
-// The exchange sort on RECVED (DDHHMM compared as text) over entries 1..count: equal times
-// keep their places. Since the key is the day of the month, the last days of a month sort
+// The exchange sort on RECVED (DDHHMM compared as text) over entries 1..count. Two entries of
+// equal time are never exchanged with each other, but a later one can be exchanged past them
+// both, so equal times do not always keep the order they were heard in; the lists keep the
+// order this sort gives. Since the key is the day of the month, the last days of a month sort
 // after the first days of the next.
 template <typename Table, typename Exchange>
 void orderByReceived(Tables& t, const Table& table, int count, Exchange exchange) {

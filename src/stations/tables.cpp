@@ -4,7 +4,6 @@
 #include "stations/tables.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -93,62 +92,6 @@ void removePositEntry(Tables& t, int index) {
 
 bool isLetter(char c, char letter) {
   return c == letter || c == letter - 'A' + 'a';
-}
-
-// The hundredths in a coordinate text of digits, a point and two digits ("3830.12" holds
-// 383012), or -1 for any other text. Only a processor that stores its words highest byte first
-// reads the records' coordinates this way.
-[[maybe_unused]] std::int64_t plainHundredths(std::string_view text) {
-  const std::size_t point = text.size() - 3;
-  if (text.size() < 4 || text[point] != '.') return -1;
-  std::int64_t value = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == point) continue;
-    const char c = text[i];
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-// Eight characters at once, the first in the lowest byte.
-std::uint64_t eightCharacters(std::string_view text, std::size_t from) {
-  std::uint64_t word;
-  std::memcpy(&word, text.data() + from, sizeof word);
-  return word;
-}
-
-// Whether each of the eight characters is a digit.
-bool eightDigits(std::uint64_t word) {
-  constexpr std::uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ULL;
-  return ((word & HIGH) | (((word + 0x0606060606060606ULL) & HIGH) >> 4)) == 0x3333333333333333ULL;
-}
-
-// The number eight digits read, the first the highest.
-std::int64_t eightDigitValue(std::uint64_t word) {
-  word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
-  word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-  return static_cast<std::int64_t>(((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
-}
-
-// plainHundredths of the WIDTH columns of a record from column FROM + 1 ("DDMM.mm" or
-// "DDDMM.mm"), read eight columns at a time: the point is dropped and the digits before it moved
-// up behind leading zeros, so the eight characters left are all digits exactly when the text is
-// plain hundredths. Inline: the movement filter reads four of them for most reports heard.
-template <std::size_t FROM, std::size_t WIDTH>
-[[gnu::always_inline]] inline std::int64_t fixedHundredths(std::string_view record) {
-  static_assert(WIDTH >= 4 && WIDTH <= 8);
-  if constexpr (std::endian::native != std::endian::little)
-    return plainHundredths(record.substr(FROM, WIDTH));
-  constexpr std::size_t BEFORE_POINT = WIDTH - 3;
-  constexpr std::size_t ZEROS = 8 - (BEFORE_POINT + 2);
-  const std::uint64_t word = eightCharacters(record, FROM);
-  if (((word >> (8 * BEFORE_POINT)) & 0xFF) != '.') return -1;
-  const std::uint64_t digits =
-      (0x3030303030303030ULL >> (8 * (8 - ZEROS))) |
-      ((word & (~std::uint64_t{0} >> (8 * (8 - BEFORE_POINT)))) << (8 * ZEROS)) |
-      (((word >> (8 * (BEFORE_POINT + 1))) & 0xFFFF) << 48);
-  return eightDigits(digits) ? eightDigitValue(digits) : -1;
 }
 
 // The reading of texts that are not plain hundredths, out of the way of the usual one.

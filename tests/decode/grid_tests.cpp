@@ -3,10 +3,17 @@
 // body given its sentence name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/text.h"
 #include "decode/grid.h"
+#include "road/heard_lines.h"
+#include "support/test_station.h"
 
 namespace zeko {
 namespace {
@@ -112,10 +119,11 @@ TEST(GridToPosition, SquaresAndSubsquaresWithTheirNotes) {
       {"[FM19]", "K3EEE    ", "/3910   N/07720   W", "Grid SQ rept (not shown below 128 mi)", 128},
       {"[FM19]", "N0ZEK    ", "/3910   N/07641   W", "Grid SQ rept (not shown below 128 mi)", 128},
   };
+  RememberedGridPositions remembered;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.info);
     const std::string line = std::string("W3ABC>ZEKO:") + c.info + " comment";
-    const GridPosition grid = gridToPosition(line, 11, c.call9);
+    const GridPosition grid = gridToPosition(remembered, line, 11, c.call9);
     EXPECT_EQ(grid.latLonText, c.latLon);
     EXPECT_EQ(grid.note, c.note);
     EXPECT_EQ(grid.hideBelowRange, c.hideBelow);
@@ -124,8 +132,9 @@ TEST(GridToPosition, SquaresAndSubsquaresWithTheirNotes) {
 
 TEST(GridToPosition, StationsInOneSubsquareAreSpreadByTheirCallsigns) {
   const std::string line = "X>ZEKO:[FM19la]";
-  const GridPosition a = gridToPosition(line, 7, "W3ABC    ");
-  const GridPosition b = gridToPosition(line, 7, "K3XYZ-12 ");
+  RememberedGridPositions remembered;
+  const GridPosition a = gridToPosition(remembered, line, 7, "W3ABC    ");
+  const GridPosition b = gridToPosition(remembered, line, 7, "K3XYZ-12 ");
   EXPECT_NE(a.latLonText, b.latLonText);
   const double dLat = readBack(mid(a.latLonText, 2, 8), 2) - readBack(mid(b.latLonText, 2, 8), 2);
   const double dLon = readBack(mid(a.latLonText, 11, 9), 3) - readBack(mid(b.latLonText, 11, 9), 3);
@@ -134,15 +143,85 @@ TEST(GridToPosition, StationsInOneSubsquareAreSpreadByTheirCallsigns) {
 }
 
 TEST(GridToPosition, AnyLocatorKeepsTheRecordColumns) {
+  RememberedGridPositions remembered;
   for (const char* info :
        {"[~~~~]", "[\x01\x01\x01\x01]", "[zz99zz]", "[\xff\xff\xff\xff\xff\xff]"}) {
-    const GridPosition grid = gridToPosition(std::string("X>ZEKO:") + info, 7, "X        ");
+    const GridPosition grid =
+        gridToPosition(remembered, std::string("X>ZEKO:") + info, 7, "X        ");
     ASSERT_EQ(grid.latLonText.size(), 19u) << info;
     EXPECT_EQ(grid.latLonText[0], '/');
     EXPECT_EQ(grid.latLonText[9], '/');
     EXPECT_NE(std::string("NS").find(grid.latLonText[8]), std::string::npos) << grid.latLonText;
     EXPECT_NE(std::string("WE").find(grid.latLonText[18]), std::string::npos) << grid.latLonText;
   }
+}
+
+// Locators right and wrong (any character, cut short, no closing bracket), after headers that
+// end anywhere, from callsigns of any length: taken from the station's memory of positions or
+// worked out afresh, the same. More different reports come than the memory holds, many of them
+// one locator from different callsigns, and each comes back.
+TEST(GridToPosition, RememberedPositionsAreTheOnesWorkedOutAfresh) {
+  std::mt19937 random(19);
+  const auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
+  const auto someLocator = [&] {
+    std::string locator = "[";
+    locator += pick("ABCDEFGHIJKLMNOPQRfm~\x01\xc8");
+    locator += pick("ABCDEFGHIJKLMNOPQRfm~\xff");
+    locator += pick("0123456789/ ");
+    locator += pick("0123456789]\x80");
+    if (random() % 2) {
+      locator += pick("abcdefghijklmnopqrstuvwxAXz ");
+      locator += pick("abcdefghijklmnopqrstuvwxAXz]");
+    }
+    if (random() % 8) locator += "]";
+    return locator;
+  };
+  std::vector<std::string> sharedLocators;
+  for (int i = 0; i < 40; ++i) sharedLocators.push_back(someLocator());
+  const auto someReport = [&] {
+    const std::string header = "K" + std::to_string(random() % 1000) + ">ZEKO:";
+    const std::string locator =
+        random() % 4 ? sharedLocators[random() % sharedLocators.size()] : someLocator();
+    const std::string line = header + locator + (random() % 2 ? " comment" : "");
+    const int headerEnds[] = {static_cast<int>(header.size()), static_cast<int>(line.size()), -1, 0,
+                              static_cast<int>(random() % (line.size() + 4))};
+    std::string call9 = "W" + std::to_string(random() % 100) + pick("ABCXYZ");
+    call9.resize(random() % 12, pick(" -9"));
+    return std::tuple{line, headerEnds[random() % 8 < 5 ? 0 : random() % 5], call9};
+  };
+  std::vector<std::tuple<std::string, int, std::string>> reports;
+  for (int i = 0; i < 3000; ++i) reports.push_back(someReport());
+  RememberedGridPositions remembered;
+  for (int round = 0; round < 60000; ++round) {
+    const auto& [line, headerEnd, call9] = reports[random() % reports.size()];
+    const GridPosition fast = gridToPosition(remembered, line, headerEnd, call9);
+    const GridPosition fresh = reference::gridToPosition(line, headerEnd, call9);
+    ASSERT_EQ(fast.latLonText.view(), fresh.latLonText.view()) << line << " " << headerEnd;
+    ASSERT_EQ(fast.note, fresh.note) << line;
+    ASSERT_EQ(fast.hideBelowRange, fresh.hideBelowRange) << line;
+  }
+}
+
+// Two stations in one program each keep their own memory: the second starts with none of what
+// the first worked out, and what it works out itself is its own.
+TEST(GridToPosition, EachStationRemembersOnlyItsOwnPositions) {
+  const auto usedEntries = [](const State& s) {
+    const auto& entries = s.intake.gridPositions.entries;
+    return std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.used; });
+  };
+  TestStation first;
+  first.tnc().feed("N2ZQA>ZEKO:[FM29] Home\r\nN2ZQB>ZEKO:[FM29lx] Portable\r\n");
+  readPackets(first.s);
+  ASSERT_EQ(first.s.tables.positCount, 2);
+  EXPECT_EQ(usedEntries(first.s), 2);
+
+  TestStation second;
+  EXPECT_EQ(usedEntries(second.s), 0);
+  second.tnc().feed("N2ZQA>ZEKO:[FM19] Moved\r\n");
+  readPackets(second.s);
+  EXPECT_EQ(usedEntries(second.s), 1);
+  EXPECT_EQ(usedEntries(first.s), 2);
+  EXPECT_EQ(second.s.tables.PositList[1].view().substr(24, 19), "/3911   N/07641   W");
 }
 
 TEST(RestoreGgaName, OnlyAGgaBodyGainsTheName) {

@@ -193,9 +193,7 @@ TEST_F(RingTablesTest, FindReturnsTheFirstInListOrderAfterTurns) {
   // Every name heard and many never heard, against reading the entries one by one: names that
   // share a search tag are told apart.
   const auto firstReading = [](const auto& table, int count, const std::string& key) {
-    for (int i = 0; i <= count; ++i)
-      if (table[i].callsign() == key.substr(0, 9)) return i;
-    return -1;
+    return reference::findFirst(table, key.substr(0, 9), count);
   };
   t.LatestList[33] = t.LatestList[12];
   t.PositList[40] = t.PositList[7];
