@@ -266,6 +266,8 @@ void setBeaconText(State& s, std::string_view text) {
 
 void appendAllBeacon(State& s, const BeaconRecord& record) {
   Tables& t = s.tables;
+  // Never past the list's end, whoever forgot to log it.
+  if (t.allCount >= ALL_BEACON_CAPACITY) return;
   t.AllBeaconList[++t.allCount] = record;
 }
 
@@ -299,6 +301,8 @@ void rollHourColumn(State& s) {
 
 void appendTrack(State& s, const StationRecord& record) {
   Tables& t = s.tables;
+  // Never past the memory's end: a full memory the disk refused takes no more points.
+  if (trackMemoryFull(t)) return;
   t.TrackMemory[++t.trackCount] = record;
 }
 

@@ -48,7 +48,8 @@ void addObjectEntries(State& s, const BeaconRecord& beaconLine);
 
 // LatestList entry latestIndex = its key, dayTimeStamp, a blank and the text.
 void setBeaconText(State& s, std::string_view text);
-// Appends to AllBeaconList, which has room: the beacon log empties it before it is full.
+// Appends to AllBeaconList; the beacon log empties it before it is full, and a full list takes
+// nothing more.
 void appendAllBeacon(State& s, const BeaconRecord& record);
 // Whether AllBeaconList is full and must be logged.
 inline bool allBeaconsFull(const Tables& t) {
@@ -63,7 +64,8 @@ void countHeard(State& s);
 // left so that 1..23 hold the last 23 hours, oldest first.
 void rollHourColumn(State& s);
 
-// Appends a track point to TrackMemory, which has room: the track history restarts it when full.
+// Appends a track point to TrackMemory; the track history restarts it when full, and a full
+// memory takes nothing more.
 void appendTrack(State& s, const StationRecord& record);
 // Whether TrackMemory is full (198 points) and must be saved before the next point.
 inline bool trackMemoryFull(const Tables& t) {

@@ -166,9 +166,9 @@ TEST_F(FullDiskTest, ARefusedHistoryKeepsTheTrackMemoryAndSaysSo) {
   Tables& t = s.tables;
   t.PositList[1] = trackPoint("W1POS", 50);
   t.positCount = 1;
-  for (int n = 1; n <= TRACK_CAPACITY; ++n) appendTrack(s, trackPoint("K1AA", n % 60));
+  for (int n = 1; n <= TRACK_CAPACITY; ++n) addTrackPoint(s, trackPoint("K1AA", n % 60));
   fillTheDisk();
-  appendTrack(s, trackPoint("K1AA", 59));
+  addTrackPoint(s, trackPoint("K1AA", 59));
   EXPECT_EQ(t.trackCount, TRACK_CAPACITY);
   EXPECT_EQ(t.TrackMemory[1], trackPoint("K1AA", 1));
   EXPECT_EQ(station.row(24),
@@ -180,7 +180,7 @@ TEST_F(FullDiskTest, ARefusedHistoryKeepsTheTrackMemoryAndSaysSo) {
   // Nothing torn is left behind, and once there is room the next point writes them all.
   EXPECT_TRUE(!disk.exists("TK141200.HST") || disk.read("TK141200.HST", 1 << 20).empty());
   disk.remove("FILLER");
-  appendTrack(s, trackPoint("K1AA", 58));
+  addTrackPoint(s, trackPoint("K1AA", 58));
   EXPECT_EQ(lineCount(disk.read("TK141200.HST", 1 << 20)), 198u);
   EXPECT_EQ(t.trackCount, 2);
 }
