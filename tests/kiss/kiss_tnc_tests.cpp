@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "kiss/test_frames.h"
 #include "devices/kiss_tnc.h"
 #include "devices/memory_channel.h"
-#include "platform/error.h"
 #include "headless/simulated_clock.h"
+#include "kiss/test_frames.h"
+#include "platform/error.h"
 
 namespace zeko {
 namespace {
@@ -108,6 +108,26 @@ TEST_F(KissTncTest, HeardFramesPrintWithTheSettingsInForce) {
     EXPECT_EQ(fresh.drain(), "");
     fresh.modem->feed(bytes.substr(9) + kissFrame(encodeUiFrame(heard).substr(0, 21) + "\x3F"));
     EXPECT_EQ(fresh.drain(), c.line) << c.settings;
+  }
+}
+
+// One frame is one monitor line whatever its text holds: a carriage return, a line feed or any
+// other control byte is shown, so no second packet can be forged inside the first.
+TEST_F(KissTncTest, ControlBytesOfAFrameAreShownNotSent) {
+  initialise();
+  struct Case {
+    std::string info, line;
+  } cases[] = {
+      {">hello\rN0FAKE>ZEKO:!3907.00N/07607.00W#",
+       "W3INJ>ZEKO:>hello^MN0FAKE>ZEKO:!3907.00N/07607.00W#\r"},
+      {">a\nK9FAK>ZEKO:>b", "W3INJ>ZEKO:>a^JK9FAK>ZEKO:>b\r"},
+      {std::string(">x\x1ay\x03z\x7f\x00", 8) + "\xb0", "W3INJ>ZEKO:>x^Zy^Cz^?^@\xb0\r"},
+      {">\r\n$GPRMC,120000,A,3907.00,N,07607.00,W,0,0,210996,,",
+       "W3INJ>ZEKO:>^M^J$GPRMC,120000,A,3907.00,N,07607.00,W,0,0,210996,,\r"},
+  };
+  for (const Case& c : cases) {
+    modem->feed(onAir(frame("ZEKO", "W3INJ", {}, c.info)));
+    EXPECT_EQ(drain(), c.line);
   }
 }
 
