@@ -151,6 +151,24 @@ class ShortText {
   std::size_t size_ = 0;
 };
 
+// What a control byte heard on the air (codes 0 to 31 and 127) becomes where a heard line enters
+// the station: every file holds records one a line, and a line feed, carriage return or ctrl-Z
+// inside a record would end it or the file.
+constexpr char CONTROL_MARK = '~';
+inline bool isControlByte(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 32 || code == 127;
+}
+// Each control byte of the text replaced by CONTROL_MARK, in place; the length stays.
+inline void markControls(std::string& text) {
+  for (char& c : text)
+    if (isControlByte(c)) c = CONTROL_MARK;
+}
+inline std::string markedControls(std::string_view text) {
+  std::string marked(text);
+  markControls(marked);
+  return marked;
+}
 // Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);
 std::string spaces(int count);

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
 #include "platform/error.h"
@@ -269,6 +269,7 @@ inline void takeLineEndingAt(IntakeState& in, std::size_t lineEnd) {
 // is the TNC's connect notice, else empty.
 void takeLine(State& s, std::string& connectNotice) {
   IntakeState& in = s.intake;
+  markControls(in.tncLine);
   if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
   dropPrompt(in.tncLine);
   // The notice is taken from the line as the TNC printed it, before an object report is

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "files/beacon_log.h"
 #include "files/file_lines.h"
 #include "files/listing.h"
@@ -64,6 +64,8 @@ std::vector<Record> readRecords(TextFileReader& file, long long count, int kept,
   std::vector<Record> records;
   for (long long i = 1; i <= count; ++i) {
     std::string line = file.lineInput();
+    // An older file may hold control bytes heard on the air: kept as the station stores them.
+    markControls(line);
     if (i <= kept)
       records.emplace_back(line);
     else
@@ -188,7 +190,7 @@ std::string backupFileText(const State& s) {
 }
 
 BackupContents readBackupText(std::string text) {
-  TextFileReader file(std::move(text));
+  TextFileReader file(std::move(text), LineEnds::CR_LF_RECORDS);
   BackupContents b;
   try {
     readContents(file, b);

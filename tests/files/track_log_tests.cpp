@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
 #include "map/view.h"
@@ -232,6 +232,24 @@ TEST_F(ReplayTest, FileReplayPassesOverTheFirstLineAndReadsJoinedFiles) {
   answer("");
   EXPECT_TRUE(replayTracks(s));
   EXPECT_TRUE(shown.empty() || shown.back().find("point") == std::string::npos);
+}
+
+// A file written before heard control bytes were marked: a ctrl-Z or a line feed inside a
+// record once ended the replay there or split the record.
+TEST_F(ReplayTest, ControlBytesInsideRecordsOfAnOlderFileEndNothing) {
+  std::string text = trackPoint("K1A", 1).trimmedText() + "\r\n";
+  text += trackPoint("K1A", 2).trimmedText() + " ctrl-Z\x1a here\r\n";
+  text += trackPoint("K1A", 3).trimmedText() + " line\nfeed\r\n";
+  text += trackPoint("K1B", 4).trimmedText() + "\r\n";
+  station.files.write("OLD.HST", text);
+  station.keyboard.press("F");
+  answer("old");
+  answer("");
+  EXPECT_TRUE(replayTracks(s));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], trackPoint("K1A", 2).trimmedText() + " ctrl-Z~ here");
+  EXPECT_EQ(shown[1], trackPoint("K1A", 3).trimmedText() + " line~feed");
+  EXPECT_EQ(shown[2], trackPoint("K1B", 4).trimmedText());
 }
 
 TEST_F(ReplayTest, MissingOrEmptyFileIsAFileError) {
