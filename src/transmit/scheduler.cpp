@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "map/panel.h"
 #include "map/view.h"
@@ -112,13 +112,15 @@ void positionStep(State& s) {
   tx.posText = rtrim(own.reportText());
   showSending(s);
   // The own position is still the placeholder until it has been set.
-  if (own.latitudeNumberText() != "0000.00") sendPacket(s, tx.posText);
+  const bool positionSet = own.latitudeNumberText() != "0000.00";
+  if (positionSet) sendPacket(s, tx.posText);
   // The time stamp (the first 7 characters) does not count as a change.
   if (mid(tx.posText, 8) != mid(tx.lastPosText, 8)) {
     const bool fromSensor = isOn(set.gpsPort) || isOn(set.satnavLink) || isOn(s.sensors.spmOn);
     tx.posPeriod = fromSensor ? set.sensorPosPeriod : CHANGED_PERIOD;
-    // The TNC's own beacon carries the last position on if the station stops.
-    tx.pendingTncCommand = "BT " + left(tx.posText, 26) + "/ZEKO off. TNC only";
+    // The TNC's own beacon carries the last position on if the station stops; the
+    // placeholder is no position to leave beaconing.
+    if (positionSet) tx.pendingTncCommand = "BT " + left(tx.posText, 26) + "/ZEKO off. TNC only";
   } else {
     if (!forced(s)) tx.posPeriod = 2 * tx.posPeriod + 2;
     tx.posPeriod = std::min(tx.posPeriod, POS_MAX_PERIOD);

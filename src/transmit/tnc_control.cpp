@@ -2,8 +2,8 @@
 // lines every part of the station writes, the WIDE alias and the notes on other TNCs.
 #include "transmit/tnc_control.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "map/view.h"
 #include "stations/tables.h"
 
@@ -79,10 +79,8 @@ void showPage(State& s, const char* const (&lines)[N]) {
 std::string tncSafe(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 32 && code != 127) out += c;
-  }
+  for (const char c : text)
+    if (!isControlByte(c)) out += c;
   return out;
 }
 
@@ -107,6 +105,9 @@ void initTnc(State& s, const std::string& path) {
   sendTncCommand(s, "");
   for (const char* line : INIT_LINES) sendTncCommand(s, line);
   sendTncCommand(s, "UN ZEKO via " + path);
+  // The own callsign before anything goes out: a TNC that starts as NOCALL (one in front of a
+  // KISS modem) would send the first packets unidentified.
+  if (!s.settings.myCall.empty()) sendTncCommand(s, "MYcall " + s.settings.myCall);
   for (const char* line : INIT_LINES_AFTER_PATH) sendTncCommand(s, line);
   if (isOn(s.settings.hfBand)) {
     for (const char* line : HF_LINES) sendTncCommand(s, line);
