@@ -9,11 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/reports.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"
+#include "sensors/sentence_check.h"
 #include "stations/tables.h"
 
 namespace zeko {
@@ -71,7 +72,7 @@ void nextField(State& s) {
     return;
   }
   n.parseError = true;
-  s.platform.screen.printLine(" Can't find comma ");
+  printAt(s, 1, 60, " Can't find comma    ");
   n.fieldPos = 1;
 }
 
@@ -271,6 +272,7 @@ void completePendingFix(State& s, std::string_view srcKey) {
 
 void decodeSentence(State& s, std::string_view sentence, int sentenceBase,
                     std::string_view srcKey) {
+  if (!sentenceUsable(sentence, sentenceBase)) return;
   SensorState& n = s.sensors;
   startSentence(s, sentence, sentenceBase);
   // The type stands after the two-letter talker, whichever receiver sent it ("$GNRMC").
@@ -295,6 +297,7 @@ void decodeSentence(State& s, std::string_view sentence, int sentenceBase,
 }
 
 void decodeVtg(State& s, std::string_view sentence, int sentenceBase, std::string_view srcKey) {
+  if (!sentenceUsable(sentence, sentenceBase)) return;
   startSentence(s, sentence, sentenceBase);
   completePendingFix(s, srcKey);
 }
