@@ -251,9 +251,9 @@ void handleStatusText(State& s) {
     setBeaconText(s, in.infoText);
     if (!isOn(in.beaconRepeat) && isOn(s.settings.beaconsOnly)) {
       appendAllBeacon(s, entry);
+      soundNewTone(s, 1200, 3);
       announceInMorse(s);
       in.statusTag = "New:";
-      s.platform.speaker.tone(1200, 3);
     }
   }
   if (!identification || !isOn(in.beaconRepeat)) showBeacon(s);

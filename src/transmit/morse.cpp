@@ -5,8 +5,8 @@
 #include <array>
 #include <cctype>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 
@@ -74,6 +74,13 @@ void queueTone(State& s, double frequencyHz, double ticks) {
 }
 
 }  // namespace
+
+void soundNewTone(State& s, double frequencyHz, double ticks) {
+  if (isOn(s.transmit.cwIdOn))
+    queueTone(s, frequencyHz, ticks);
+  else
+    s.platform.speaker.tone(frequencyHz, ticks);
+}
 
 void announceInMorse(State& s) {
   if (!isOn(s.transmit.cwIdOn)) return;
