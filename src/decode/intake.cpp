@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/utilities.h"
 #include "core/text.h"
+#include "console/utilities.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
 #include "platform/error.h"

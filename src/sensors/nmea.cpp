@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/utilities.h"
 #include "core/text.h"
+#include "console/utilities.h"
 #include "decode/reports.h"
 #include "map/plot.h"
 #include "sensors/sensor_port.h"
