@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/text.h"
-#include "console/utilities.h"
-#include "map/cursor.h"
 #include "commands/object_editor.h"
+#include "console/utilities.h"
+#include "core/text.h"
+#include "map/cursor.h"
 #include "map/view.h"
 #include "sensors/weather.h"
 #include "stations/lists.h"
@@ -21,6 +21,7 @@ namespace {
 constexpr int HOOK_RADIUS = 20;
 constexpr double HOOK_REACH = 0.0008;  // degrees per mile of range
 constexpr int OFF_SCREEN_KEY_POLLS = 100000;
+constexpr int ROW22_TEXT_WIDTH = 18;
 
 int hookColour(const State& s, const StationFields& r) {
   if (isOn(s.tables.hooked)) return 14;
@@ -103,7 +104,10 @@ void showStationInfo(State& s) {
   drawHookCircle(s, colour);
 
   const StationRecord& record = t.PositList[t.positIndex];
-  printAt(s, 22, 1, std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign());
+  // Padded over the longest text row 22 shows ("Redo from start..."), so none of it is left.
+  printAt(s, 22, 1,
+          padTo(std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign(),
+                ROW22_TEXT_WIDTH));
   nameBox(s, colour);
   printAt(s, 23, 1, "Pos:" + left(record.reportText(), 76));
   // The station's beacon line becomes the entry worked on. An object has none: then the entry

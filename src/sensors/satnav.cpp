@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 
@@ -34,7 +34,8 @@ void storeFix(State& s, const std::string& line) {
   const std::string fix = own.key() + s.frame.dayTimeStampSp + s.frame.entryTimeStamp +
                           n.satnavLatText + n.satnavLonText;
   own = left(fix, 43) + "/" + heading + "/" + speed + "/SATNAV Fix";
-  showStatus(s, 1, "SATNAV POSIT: " + own.trimmedText());
+  // Padded over the whole status line, so nothing of a longer line before is left after it.
+  showStatus(s, 1, padTo("SATNAV POSIT: " + own.trimmedText(), 79));
 }
 
 }  // namespace

@@ -172,8 +172,17 @@ TEST_F(ReplayTest, PauseAndResumeSkipNothing) {
       }
     }
   };
+  std::string bannerAfterPause;
+  const auto paused = onPoll;
+  onPoll = [&] {
+    paused();
+    if (pausedSeen && bannerAfterPause.empty() && shown.size() == 4)
+      bannerAfterPause = station.row(1).substr(50);
+  };
   EXPECT_TRUE(replayTracks(s));
   EXPECT_TRUE(pausedSeen);
+  // The replay banner covers the whole of the longer pause notice.
+  EXPECT_EQ(bannerAfterPause, " **** REPLAYING TRACKS ***");
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[2], trackPoint("K1C", 3).trimmedText());
 }

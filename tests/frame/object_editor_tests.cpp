@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/hooking.h"
+#include "commands/object_editor.h"
 #include "core/text.h"
 #include "frame/keys.h"
 #include "map/cursor.h"
-#include "commands/hooking.h"
-#include "commands/object_editor.h"
 #include "map/view.h"
 #include "platform/keyboard.h"
 #include "stations/objects.h"
@@ -286,7 +286,8 @@ TEST_F(ObjectEditorTest, TypedPositions) {
   press(extendedKey(scan::ALT_D));
   ASSERT_EQ(t.positCount, 1);
   EXPECT_EQ(mid(t.PositList[1].text(), 25, 19), "/4012.34N/07501.23W");
-  EXPECT_EQ(station.row(22).substr(0, 12), "Cursr@ TYPED");
+  // Nothing of the "Redo from start..." after a wrong length is left beside the name.
+  EXPECT_EQ(station.row(22).substr(0, 20), "Cursr@ TYPED");
   EXPECT_EQ(s.frame.lastCommandKey, "");
 
   // Both empty: nothing happens, and the cursor's position text is left alone.
