@@ -65,6 +65,20 @@ TEST_F(TrackLogTest, The198thPointWritesTheFullMemoryBeforeItIsAdded) {
   EXPECT_EQ(t.TrackMemory[3], trackPoint("K1AA", 59));
 }
 
+// The notice of a file written by itself is shown where the cursor happens to be, and is cut at
+// the end of that row rather than wrapping onto row 25 or scrolling the map.
+TEST_F(TrackLogTest, TheNoticeOfAnAutomaticWriteNeverScrollsTheScreen) {
+  s.settings.fileSavingOn = ON;
+  t.TrackMemory[1] = trackPoint("K1A", 1);
+  t.trackCount = 1;
+  printAt(s, 1, 1, "top row");
+  s.platform.screen.locate(24, 70);
+  writeTrackHistory(s);
+  EXPECT_EQ(station.row(1), "top row");
+  EXPECT_EQ(station.row(24), std::string(69, ' ') + " | TRACK-HI");
+  EXPECT_EQ(station.row(25), "");
+}
+
 TEST_F(TrackLogTest, LoggingOffRestartsTheMemoryWithoutAFile) {
   s.settings.fileSavingOn = OFF;
   addPositions(1);
