@@ -1,8 +1,8 @@
 // A GPS served by gpsd, as if its receiver were on the sensor port.
 #include "host/gpsd_channel.h"
 
-#include "platform/error.h"
 #include "host/tcp_channel.h"
+#include "platform/error.h"
 
 namespace zeko {
 
@@ -60,8 +60,11 @@ void GpsdChannel::takeSentences() {
         std::string line = partial_.substr(0, end);
         partial_.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // NMEA sentences ("$") and encapsulated ones ("!") pass; gpsd's JSON does not.
-        if (!line.empty() && (line[0] == '$' || line[0] == '!')) received_.append(line + "\r\n");
+        // NMEA sentences ("$") and encapsulated ones ("!") pass; gpsd's JSON does not, nor a
+        // line garbled with a carriage return inside, which the sensor port would read as two.
+        if (!line.empty() && (line[0] == '$' || line[0] == '!') &&
+            line.find('\r') == std::string::npos)
+          received_.append(line + "\r\n");
       }
       if (partial_.size() > LONGEST_LINE) partial_.clear();
     }
