@@ -9,6 +9,7 @@
 
 #include "commands/hooking.h"
 #include "commands/object_editor.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "frame/keys.h"
 #include "map/cursor.h"
@@ -266,6 +267,26 @@ TEST_F(ObjectEditorTest, EmptyNameAndFullTablesAddNothing) {
   press(extendedKey(scan::ALT_A));
   EXPECT_EQ(t.positCount, 0);
   EXPECT_EQ(t.latestCount, LATEST_CAPACITY);
+}
+
+// Each question covers the whole prompt row: nothing is left in column 80 of a longer text
+// there before (a hooked station's 80-column "Pos:" line).
+TEST_F(ObjectEditorTest, EveryQuestionCoversTheWholePromptRow) {
+  std::string poscorRow;
+  station.pump.onPoll = [&] {
+    if (poscorRow.empty() && station.row(23).starts_with("PosCor")) {
+      poscorRow = station.screen.rowText(23);
+      type("y");
+    }
+  };
+  printAt(s, 23, 1, std::string(80, 'x'));
+  type("BUOY1");
+  key("\r");
+  for (int answer = 0; answer < 4; ++answer) type("");
+  press(extendedKey(scan::ALT_A));
+  ASSERT_EQ(poscorRow.size(), 80u);
+  EXPECT_EQ(poscorRow.back(), ' ');
+  EXPECT_EQ(t.positCount, 1);
 }
 
 TEST_F(ObjectEditorTest, AltAOnlyOnTheMap) {
