@@ -44,6 +44,8 @@ void readSatnavLine(State& s) {
   SensorState& n = s.sensors;
   const std::string& raw = s.frame.satnavLine;
   const std::string line = raw.substr(std::min(raw.find_first_not_of('\n'), raw.size()));
+  // A line garbled on the wire is refused: its columns would become the own position.
+  if (std::any_of(line.begin(), line.end(), isControlByte)) return;
   if (mid(line, 5, 3) == "LAT")
     n.satnavLatText = "/" + columns(line, 12, 2) + columns(line, 15, 5) + "N";
   if (mid(line, 5, 3) == "LON") {

@@ -39,6 +39,16 @@ TEST_F(SatnavTest, ASpeedLineCompletesTheFixWithTheLastLatitudeAndLongitude) {
   EXPECT_EQ(own(), "N0ZEK     141200 @141200/3906.10N/10701.00W/000/5.3/SATNAV Fix");
 }
 
+TEST_F(SatnavTest, AGarbledLineIsRefused) {
+  line("\n    LAT    39 05.92 N");
+  line("\n    LON    76 50.90 W");
+  line("\n    LAT    39 0\x03.92 N");
+  line("\n  SPEED 12.5   HDG 2\x0010");
+  EXPECT_EQ(own(), "N0ZEK     141200 @141200/3858.50N/07629.50W#Home");
+  line("\n  SPEED 12.5   HDG 210");
+  EXPECT_EQ(own(), "N0ZEK     141200 @141200/3905.92N/07650.90W/210/ 12/SATNAV Fix");
+}
+
 TEST_F(SatnavTest, SpeedTextsKeepWholeKnotsFromTenOn) {
   struct Case {
     const char* field;  // columns 8-12
