@@ -169,6 +169,7 @@ inline std::string markedControls(std::string_view text) {
   markControls(marked);
   return marked;
 }
+
 // Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);
 std::string spaces(int count);
