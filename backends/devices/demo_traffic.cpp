@@ -148,6 +148,9 @@ ParsedTraffic parseDemoTraffic(std::string_view text) {
       problem("time goes backwards");
     } else if (rest.empty()) {
       problem("empty monitor line");
+    } else if (rest.find('\r') != std::string_view::npos) {
+      // The TNC ends a monitor line with its carriage return: one inside would be two lines.
+      problem("a carriage return inside the monitor line");
     } else {
       lastTime = *at;
       parsed.traffic.lines.push_back({*at, std::string(rest)});

@@ -82,6 +82,23 @@ const TncCommand COMMANDS[] = {
     {.name = "UNPROTO", .minLength = 1, .kind = Kind::UNPROTO},
 };
 
+// A control byte as the TNC shows it: "^" and the letter of its control key ("^M" for a carriage
+// return, "^J" for a line feed, "^?" for DEL).
+std::string shownControls(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32 || code == 127) {
+      shown += '^';
+      shown += static_cast<char>(code ^ 0x40);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 std::string twoDigitText(int value) {
   return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
@@ -335,8 +352,10 @@ void TaprTnc::hear(std::string line) {
 
 // The packet as the TNC prints it: without the digipeaters when MRPT is off, the date and time
 // after the header when MSTAMP is on, the header on a line of its own when HEADERLN is on.
+// One frame is one line: its control bytes are shown, not sent, so a carriage return or line
+// feed inside a frame's text can never start a line of its own.
 std::string TaprTnc::monitorText(std::string_view line) {
-  std::string text(line);
+  std::string text = shownControls(line);
   std::size_t source = text.find('>');
   std::size_t headerEnd = source == std::string::npos ? source : text.find(':', source);
   if (headerEnd != std::string::npos) {

@@ -70,8 +70,11 @@ void GpsdChannel::takeSentences() {
         std::string line = partial_.substr(0, end);
         partial_.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // NMEA sentences ("$") and encapsulated ones ("!") pass; gpsd's JSON does not.
-        if (!line.empty() && (line[0] == '$' || line[0] == '!')) received_.append(line + "\r\n");
+        // NMEA sentences ("$") and encapsulated ones ("!") pass; gpsd's JSON does not, nor a
+        // line garbled with a carriage return inside, which the sensor port would read as two.
+        if (!line.empty() && (line[0] == '$' || line[0] == '!') &&
+            line.find('\r') == std::string::npos)
+          received_.append(line + "\r\n");
       }
       if (partial_.size() > LONGEST_LINE) partial_.clear();
     }

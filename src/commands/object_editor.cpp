@@ -18,7 +18,6 @@ namespace zeko {
 
 namespace {
 
-constexpr int PROMPT_WIDTH = 79;
 constexpr int SYMBOL_COLUMN = 44;
 constexpr int COURSE_COLUMN = 45;
 constexpr int SPEED_SEPARATOR_COLUMN = 48;
@@ -35,7 +34,7 @@ void showEdited(State& s, const StationRecord& edited) {
 
 // A question on row 23 and the line typed at `inputColumn`, printable characters only.
 std::string askAt(State& s, const std::string& question, int inputColumn) {
-  printAt(s, 23, 1, padTo(question, PROMPT_WIDTH));
+  printAt(s, 23, 1, padTo(question, Screen::COLS));
   s.platform.screen.locate(23, inputColumn);
   return typedText(inputLine(s), Screen::COLS);
 }

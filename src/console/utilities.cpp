@@ -64,7 +64,9 @@ void pollPlatformUntil(State& s, double due) {
 
 void printAt(State& s, int row, int column, std::string_view text) {
   s.platform.screen.locate(row, column);
-  s.platform.screen.print(text);
+  // A text ends at column 80: one that ran on would wrap onto the rows below, and a long one
+  // from outside (a heard line, a sensor's) would scroll the map away.
+  s.platform.screen.print(text.substr(0, static_cast<std::size_t>(std::max(0, 81 - column))));
 }
 
 void resumeScreen(State& s) {

@@ -41,7 +41,7 @@ inline void showStatus(State& s, int column, std::string_view text) {
 // Waits until the clock has advanced by the seconds given (fractions allowed); a reading that
 // falls below the start (midnight) restarts the wait.
 void delaySeconds(State& s, double seconds);
-// Text at row and column, staying on the line.
+// Text at row and column, staying on the line: what would pass column 80 is cut off.
 void printAt(State& s, int row, int column, std::string_view text);
 // Far enough off screen for any drawing, near enough for an int.
 constexpr double PIXEL_LIMIT = 1e9;

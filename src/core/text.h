@@ -286,6 +286,42 @@ template <std::size_t FROM, std::size_t WIDTH>
   return eightDigits(digits) ? eightDigitValue(digits) : -1;
 }
 
+// What a control byte heard on the air (codes 0 to 31 and 127) becomes where a heard line enters
+// the station: every file holds records one a line, and a line feed, carriage return or ctrl-Z
+// inside a record would end it or the file.
+constexpr char CONTROL_MARK = '~';
+inline bool isControlByte(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return code < 32 || code == 127;
+}
+// Whether any of the eight bytes of a word is a control byte: a byte below 32, and a byte of 127
+// turned to 0, borrow when 32 (or 1) is taken from it, which sets its high bit where it had none.
+inline bool controlByteIn(std::uint64_t word) {
+  constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+  constexpr std::uint64_t HIGHS = ONES * 0x80;
+  const std::uint64_t del = word ^ (ONES * 0x7f);
+  return ((((word - ONES * 0x20) & ~word) | ((del - ONES) & ~del)) & HIGHS) != 0;
+}
+// Each control byte of the text replaced by CONTROL_MARK, in place; the length stays. The intake
+// runs this over every line heard, which holds none as a rule: eight bytes are looked at at once
+// up to the first word that holds one.
+inline void markControls(std::string& text) {
+  char* const bytes = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= n; i += 8) {
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (controlByteIn(word)) break;
+  }
+  for (; i < n; ++i)
+    if (isControlByte(bytes[i])) bytes[i] = CONTROL_MARK;
+}
+inline std::string markedControls(std::string_view text) {
+  std::string marked(text);
+  markControls(marked);
+  return marked;
+}
+
 // Blank-padded on the right and cut to exactly `width` characters.
 std::string padTo(std::string_view text, int width);
 std::string spaces(int count);

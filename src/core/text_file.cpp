@@ -14,10 +14,17 @@ bool isLineEnd(char c) {
 
 }  // namespace
 
-TextFileReader::TextFileReader(std::string contents) : text_(std::move(contents)) {
-  // A DOS end-of-file mark ends the text.
-  const auto eof = text_.find('\x1a');
-  if (eof != std::string::npos) text_.resize(eof);
+TextFileReader::TextFileReader(std::string contents, LineEnds ends) : text_(std::move(contents)) {
+  constexpr char END_OF_FILE = '\x1a';
+  for (auto mark = text_.find(END_OF_FILE); mark != std::string::npos;
+       mark = text_.find(END_OF_FILE, mark + 1)) {
+    const bool lineStart = mark == 0 || isLineEnd(text_[mark - 1]);
+    if (lineStart || text_.find_first_not_of(END_OF_FILE, mark) == std::string::npos) {
+      text_.resize(mark);
+      break;
+    }
+  }
+  loneLineFeedKept_ = ends == LineEnds::CR_LF_RECORDS && text_.find("\r\n") != std::string::npos;
 }
 
 bool TextFileReader::atEnd() const {
@@ -36,7 +43,8 @@ int TextFileReader::lineNumber() const {
 std::string TextFileReader::lineInput() {
   if (atEnd()) throw ZekoError(ERR_INPUT_PAST_END);
   const std::size_t start = at_;
-  while (at_ < text_.size() && !isLineEnd(text_[at_])) ++at_;
+  while (at_ < text_.size() && text_[at_] != '\r' && (loneLineFeedKept_ || text_[at_] != '\n'))
+    ++at_;
   std::string line = text_.substr(start, at_ - start);
   if (at_ < text_.size() && text_[at_] == '\r') ++at_;
   if (at_ < text_.size() && text_[at_] == '\n') ++at_;

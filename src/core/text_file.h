@@ -7,9 +7,17 @@
 
 namespace zeko {
 
+// How lines end. Every line end counts in most files; the station's record files (backup, track
+// history, beacon log) are written with CR LF, and in one that holds a CR LF a line feed alone is
+// a byte of the record it stands in: files written before heard control bytes were marked hold
+// such records.
+enum class LineEnds { ANY, CR_LF_RECORDS };
+
 class TextFileReader {
  public:
-  explicit TextFileReader(std::string contents);
+  // A DOS end-of-file mark (ctrl-Z) ends the text where it begins a line or where only such
+  // marks follow it; one inside a line is a byte of that line.
+  explicit TextFileReader(std::string contents, LineEnds ends = LineEnds::ANY);
 
   bool atEnd() const;
   // The number of the line the next read starts on, from 1: what an error names.
@@ -31,6 +39,8 @@ class TextFileReader {
   void endField();
   std::string text_;
   std::size_t at_ = 0;
+  // A line feed alone does not end a line read whole.
+  bool loneLineFeedKept_ = false;
 };
 
 }  // namespace zeko

@@ -70,6 +70,8 @@ std::vector<Record> readRecords(TextFileReader& file, long long count, int kept,
   for (long long i = 1; i <= count; ++i) {
     if (i == firstKept) firstLine = file.lineNumber();
     std::string line = file.lineInput();
+    // An older file may hold control bytes heard on the air: kept as the station stores them.
+    markControls(line);
     if (i >= firstKept)
       records.emplace_back(line);
     else
@@ -204,7 +206,7 @@ std::string backupFileText(const State& s) {
 }
 
 BackupContents readBackupText(std::string text) {
-  TextFileReader file(std::move(text));
+  TextFileReader file(std::move(text), LineEnds::CR_LF_RECORDS);
   BackupContents b;
   try {
     readContents(file, b);

@@ -30,14 +30,16 @@ constexpr DatedLog TRACK_HISTORY{"TRACK-HISTORY", "TK", ".HST", restartTrackMemo
 class ReplaySource {
  public:
   explicit ReplaySource(const Tables& t) : tables_(&t) {}
-  ReplaySource(const Tables& t, std::string text) : tables_(&t), file_(std::move(text)) {}
+  ReplaySource(const Tables& t, std::string text)
+      : tables_(&t), file_(std::in_place, std::move(text), LineEnds::CR_LF_RECORDS) {}
 
   bool fromFile() const { return file_.has_value(); }
   // The next line, or nothing when the source is used up.
   std::optional<std::string> next() {
     if (file_) {
       if (file_->atEnd()) return std::nullopt;
-      return file_->lineInput();
+      // An older file may hold control bytes heard on the air: shown as the station stores them.
+      return markedControls(file_->lineInput());
     }
     if (index_ > tables_->trackCount) return std::nullopt;
     return tables_->TrackMemory[static_cast<std::size_t>(index_)].trimmedText();
@@ -58,7 +60,8 @@ class ReplaySource {
 void drawReplayBanners(State& s) {
   const Geometry& g = s.geometry;
   Screen& screen = s.platform.screen;
-  printAt(s, 1, 51, " **** REPLAYING TRACKS *** ");
+  // As wide as the pause notice it replaces.
+  printAt(s, 1, 51, padTo(" **** REPLAYING TRACKS *** ", 29));
   screen.box(404, 0, 639, g.rowHeight - 1, 11);
   printAt(s, 24, 1,
           " *** REPLAY COMMANDS: PgUp/Dn, HOME, Calls, Slow, Fast, Pause(SPACE), Quit *** ");

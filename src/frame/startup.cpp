@@ -148,7 +148,8 @@ void startUpSequence(State& s) {
   if (s.geometry.videoKind == "EGA") screen.colour(15, 0);
   if (isOn(s.tables.ownPositionUnset)) {
     printAt(s, 23, 1,
-            "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.map file **"
+            "** MAP is defaulted to Lat/Long/Rng given on 1st 3 lines of MAPLIST.map file **");
+    printAt(s, 24, 1,
             "** Use text  editor to customize these lines to your prefered area and range **");
     screen.box(0, s.geometry.ROW23_TOP, 639, s.geometry.ROW24_BOTTOM, 14);
   } else {

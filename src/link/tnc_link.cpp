@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 
@@ -80,10 +81,8 @@ void flushTnc(State& s) {
 std::string tncSafe(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 32 && code != 127) out += c;
-  }
+  for (const char c : text)
+    if (!isControlByte(c)) out += c;
   return out;
 }
 

@@ -16,6 +16,8 @@ namespace zeko {
 namespace {
 
 constexpr int HOOK_RADIUS = 20;
+// The longest text row 22 shows before a station's name.
+constexpr int ROW22_TEXT_WIDTH = 18;
 constexpr double HOOK_REACH = 0.0008;  // degrees per mile of range
 
 int hookColour(const State& s, const StationFields& r) {
@@ -76,7 +78,10 @@ void showStationInfo(State& s) {
   drawHookCircle(s, colour);
 
   const StationRecord& record = t.PositList[t.positIndex];
-  printAt(s, 22, 1, std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign());
+  // Padded over the longest text row 22 shows ("Redo from start..."), so none of it is left.
+  printAt(s, 22, 1,
+          padTo(std::string(isOn(t.hooked) ? "Hooked " : "Cursr@ ") + record.callsign(),
+                ROW22_TEXT_WIDTH));
   nameBox(s, colour);
   printAt(s, 23, 1, "Pos:" + left(record.reportText(), 76));
   // The station's beacon line becomes the entry worked on. An object has none: then the entry

@@ -7,6 +7,7 @@
 #include "road/reports.h"
 #include "sensors/nmea.h"
 #include "sensors/sensor_port.h"
+#include "sensors/sentence_check.h"
 
 namespace zeko {
 
@@ -21,6 +22,8 @@ void storeFix(State& s, const StationFix& fix) {
 }  // namespace
 
 void takeSentence(State& s, std::string_view sentence, int sentenceBase, std::string_view srcKey) {
+  // A sentence that is garbled, marked void or carries control bytes changes nothing.
+  if (!sentenceUsable(sentence, sentenceBase)) return;
   if (startsNewFix(sentence, sentenceBase))
     if (const auto waiting = pendingFix(s)) storeFix(s, *waiting);
   if (const auto fix = decodeSentence(s, sentence, sentenceBase, srcKey)) storeFix(s, *fix);

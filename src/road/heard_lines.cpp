@@ -111,6 +111,9 @@ void connectAlarm(State& s) {
 // is the TNC's connect notice, else empty.
 void takeLine(State& s, std::string& connectNotice) {
   IntakeState& in = s.intake;
+  // A control byte heard is marked here, where the line enters the station, so that no record
+  // of any file or list carries one.
+  markControls(in.tncLine);
   if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
   dropPrompt(in.tncLine);
   // The notice is taken from the line as the TNC printed it, before an object report is

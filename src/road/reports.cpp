@@ -139,9 +139,9 @@ void takeStatusText(State& s) {
     setBeaconText(s, in.infoText);
     if (!isOn(in.beaconRepeat) && isOn(s.settings.beaconsOnly)) {
       recordBeacon(s, entry);
+      soundNewTone(s, 1200, 3);
       announceInMorse(s);
       in.statusTag = "New:";
-      s.platform.speaker.tone(1200, 3);
     }
   }
   if (!identification || !isOn(in.beaconRepeat)) showBeacon(s);

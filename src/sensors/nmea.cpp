@@ -11,6 +11,7 @@
 
 #include "console/utilities.h"
 #include "core/text.h"
+#include "sensors/sentence_check.h"
 #include "stations/tables.h"
 
 namespace zeko {
@@ -68,7 +69,7 @@ void nextField(State& s) {
     return;
   }
   n.parseError = true;
-  s.platform.screen.printLine(" Can't find comma ");
+  printAt(s, 1, 60, " Can't find comma    ");
   n.fieldPos = 1;
 }
 
@@ -281,6 +282,7 @@ std::optional<StationFix> pendingFix(const State& s) {
 
 std::optional<StationFix> decodeSentence(State& s, std::string_view sentence, int sentenceBase,
                                          std::string_view srcKey) {
+  if (!sentenceUsable(sentence, sentenceBase)) return std::nullopt;
   SensorState& n = s.sensors;
   startSentence(s, sentence, sentenceBase);
   const std::string_view type = sentenceType(sentence, sentenceBase);
@@ -307,6 +309,7 @@ std::optional<StationFix> decodeSentence(State& s, std::string_view sentence, in
 
 std::optional<StationFix> decodeVtg(State& s, std::string_view sentence, int sentenceBase,
                                     std::string_view srcKey) {
+  if (!sentenceUsable(sentence, sentenceBase)) return std::nullopt;
   startSentence(s, sentence, sentenceBase);
   return completePendingFix(s, srcKey);
 }

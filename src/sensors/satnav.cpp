@@ -34,7 +34,8 @@ void storeFix(State& s, const std::string& line) {
   const std::string fix = own.key() + s.frame.dayTimeStampSp + s.frame.entryTimeStamp +
                           n.satnavLatText + n.satnavLonText;
   own = left(fix, 43) + "/" + heading + "/" + speed + "/SATNAV Fix";
-  showStatus(s, 1, "SATNAV POSIT: " + own.trimmedText());
+  // Padded over the whole status line, so nothing of a longer line before is left after it.
+  showStatus(s, 1, padTo("SATNAV POSIT: " + own.trimmedText(), 79));
 }
 
 }  // namespace
@@ -43,6 +44,8 @@ void readSatnavLine(State& s) {
   SensorState& n = s.sensors;
   const std::string& raw = s.sensors.satnavLine;
   const std::string line = raw.substr(std::min(raw.find_first_not_of('\n'), raw.size()));
+  // A line garbled on the wire is refused: its columns would become the own position.
+  if (std::any_of(line.begin(), line.end(), isControlByte)) return;
   if (mid(line, 5, 3) == "LAT")
     n.satnavLatText = "/" + columns(line, 12, 2) + columns(line, 15, 5) + "N";
   if (mid(line, 5, 3) == "LON") {

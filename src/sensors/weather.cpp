@@ -3,6 +3,7 @@
 // rides in the own record from the symbol column on, where course, speed and comment go.
 #include "sensors/weather.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -66,6 +67,14 @@ std::string askThreeCharacters(State& s, const std::string& question) {
   return threeCharacters(trim(inputLine(s)));
 }
 
+// A line the station decodes: 15 characters, no control byte among the 13 that carry values
+// (the first is the line feed of the line before). A line garbled on the wire is refused, not
+// read as zeros.
+bool isStationLine(std::string_view line) {
+  return static_cast<int>(line.size()) == STATION_LINE_LENGTH &&
+         std::none_of(line.begin() + 2, line.end(), isControlByte);
+}
+
 }  // namespace
 
 std::string weatherReport(std::string_view line, bool rainGauge) {
@@ -79,18 +88,16 @@ std::string weatherReport(std::string_view line, bool rainGauge) {
 }
 
 void readWeatherStation(State& s) {
-  Screen& screen = s.platform.screen;
   SerialChannel& port = *s.channels.sensor;
   printAt(s, 1, 17, "     Getting WX station data      ");
-  screen.locate(1, 17);
   std::string line;
   while (port.bytesWaiting() > READ_ABOVE_BYTES) line = readSensorLine(s, port);
-  if (static_cast<int>(line.size()) == STATION_LINE_LENGTH) {
+  if (isStationLine(line)) {
     s.tables.PositList[0].setSensorReport(weatherReport(line, isOn(s.settings.rainGauge)));
     showWxLine(s, 0);
   } else if (!line.empty()) {
-    // Anything else the station sent is shown as it came, in a magenta box.
-    screen.printLine(line);
+    // Anything else the station sent is shown as it came, in a magenta box, within row 1.
+    printAt(s, 1, 17, markedControls(line));
     boxRow1(s, 13);
   }
 }

@@ -141,6 +141,8 @@ void receiveMessage(State& s, std::string_view line, int headerEnd, std::string_
   std::string reply = ":ack" + replyNumber;
   const int dupe = findDuplicate(tx, sender, text);
   if (dupe < 0) {
+    // Ahead of the Morse announcement, which would leave no room for it.
+    soundNewTone(s, NEW_MSG_TONE_HZ, NEW_MSG_TONE_TICKS);
     if (tx.inMsgCount + 1 > MSG_LINES_MAX - tx.outMsgCount) {
       reply = ":rej" + replyNumber;
     } else {
@@ -152,7 +154,6 @@ void receiveMessage(State& s, std::string_view line, int headerEnd, std::string_
       showMessageWindow(s);
       logIncoming(s, sender, stored);
     }
-    s.platform.speaker.tone(NEW_MSG_TONE_HZ, NEW_MSG_TONE_TICKS);
   } else {
     const int copies = ++tx.inMsgDupes[dupe];
     s.intake.statusTag.assign("DUPE[")

@@ -75,6 +75,13 @@ void queueTone(State& s, double frequencyHz, double ticks) {
 
 }  // namespace
 
+void soundNewTone(State& s, double frequencyHz, double ticks) {
+  if (isOn(s.transmit.cwIdOn))
+    queueTone(s, frequencyHz, ticks);
+  else
+    s.platform.speaker.tone(frequencyHz, ticks);
+}
+
 void announceInMorse(State& s) {
   if (!isOn(s.transmit.cwIdOn)) return;
   const Tables& t = s.tables;

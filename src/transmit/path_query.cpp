@@ -21,7 +21,7 @@ const char* const VIA_ADVICE[] = {
     "",
     " ZEKO initializes your TNC ALIAS to RELAY and its UNPROTO path to ZEKO VIA RELAY",
     " so that on power-up every station reports through its neighbors.  Mature nets",
-    " use the generic alias WIDE for dedicated wide-area digipeaters (shown in GREEN).",
+    " use the generic alias WIDE for dedicated wide-area digipeaters (in GREEN).",
     " Tailor your connectivity with station calls or the generic RELAY and WIDE",
     " aliases.  The C key shows your present path.",
     "",
@@ -33,6 +33,22 @@ const char* const VIA_ADVICE[] = {
     " Mobiles     - Use the generic WIDE path.",
     " Far mobiles - Use WIDE,WIDE so that your reports make it back home.",
 };
+
+// What a TNC takes after VIA.
+constexpr int DIGIPEATERS_MAX = 8;
+constexpr const char* TOO_MANY_DIGIPEATERS = "Path NOT changed: a TNC takes at most 8 digipeaters.";
+
+// The callsigns of a path, separated by commas or blanks.
+int digipeaterCount(std::string_view path) {
+  int count = 0;
+  bool inCall = false;
+  for (const char c : path) {
+    const bool separator = c == ',' || c == ' ';
+    if (!separator && !inCall) ++count;
+    inCall = !separator;
+  }
+  return count;
+}
 
 void pathFrame(State& s, int colour) {
   s.platform.screen.box(0, 0, 630, 18 * s.geometry.rowHeight, colour);
@@ -64,8 +80,12 @@ void changeViaPath(State& s) {
     screen.printLine();
     screen.print("Enter new path DIGI1,DIGI2,ETC (or CR for no change)? ");
     pathFrame(s, 11);
-    const std::string path = inputLine(s);
-    if (!path.empty()) {
+    // The answer may run on over row 24: a path of eight digipeaters is longer than the rest
+    // of the prompt row, and a callsign cut at its end would reach the TNC.
+    const std::string path = inputLine(s, 2);
+    const bool tooLong = digipeaterCount(path) > DIGIPEATERS_MAX;
+    if (tooLong) printAt(s, 22, 1, TOO_MANY_DIGIPEATERS);
+    if (!path.empty() && !tooLong) {
       sendTncCommand(s, setPath + path, false);
       delaySeconds(s, PATH_PAUSE);
       // The path the TNC took, as it reports it.

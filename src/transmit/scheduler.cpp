@@ -117,7 +117,8 @@ void positionStep(State& s) {
   tx.posText = rtrim(own.reportText());
   showSending(s);
   // The own position is still the placeholder until it has been set.
-  if (own.latitudeNumberText() != "0000.00") sendPacket(s, tx.posText);
+  const bool positionSet = own.latitudeNumberText() != "0000.00";
+  if (positionSet) sendPacket(s, tx.posText);
   const PositionPass pass{
       // The time stamp (the first 7 characters) does not count as a change.
       .changed = mid(tx.posText, 8) != mid(tx.lastPosText, 8),
@@ -126,8 +127,10 @@ void positionStep(State& s) {
       .sensorReports = isOn(set.wxPort) || isOn(set.dfPort),
       .sensorPosPeriod = set.sensorPosPeriod,
   };
-  // The TNC's own beacon carries the last position on if the station stops.
-  if (pass.changed) tx.pendingTncCommand = "BT " + left(tx.posText, 26) + "/ZEKO off. TNC only";
+  // The TNC's own beacon carries the last position on if the station stops; the placeholder is
+  // no position to leave beaconing.
+  if (pass.changed && positionSet)
+    tx.pendingTncCommand = "BT " + left(tx.posText, 26) + "/ZEKO off. TNC only";
   tx.posPeriod = nextPositionPeriod(tx.posPeriod, pass);
   tx.lastPosText = tx.posText;
   tx.posNextDue = s.timer() + tx.posPeriod;

@@ -83,6 +83,9 @@ void initTnc(State& s, const std::string& path) {
   sendTncCommand(s, "");
   for (const char* line : INIT_LINES) sendTncCommand(s, line);
   sendTncCommand(s, "UN ZEKO via " + path);
+  // The own callsign before anything goes out: a TNC that starts as NOCALL (one in front of a
+  // KISS modem) would send the first packets unidentified.
+  if (!s.settings.myCall.empty()) sendTncCommand(s, "MYcall " + s.settings.myCall);
   for (const char* line : INIT_LINES_AFTER_PATH) sendTncCommand(s, line);
   if (isOn(s.settings.hfBand)) {
     for (const char* line : HF_LINES) sendTncCommand(s, line);

@@ -9,6 +9,7 @@
 
 #include "commands/hooking.h"
 #include "commands/object_editor.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "frame/keys.h"
 #include "map/cursor.h"
@@ -282,6 +283,26 @@ TEST_F(ObjectEditorTest, ANameAlreadyInTheListsIsRefused) {
   }
 }
 
+// Each question covers the whole prompt row: nothing is left in column 80 of a longer text
+// there before (a hooked station's 80-column "Pos:" line).
+TEST_F(ObjectEditorTest, EveryQuestionCoversTheWholePromptRow) {
+  std::string poscorRow;
+  station.pump.onPoll = [&] {
+    if (poscorRow.empty() && station.row(23).starts_with("PosCor")) {
+      poscorRow = station.screen.rowText(23);
+      type("y");
+    }
+  };
+  printAt(s, 23, 1, std::string(80, 'x'));
+  type("BUOY1");
+  key("\r");
+  for (int answer = 0; answer < 4; ++answer) type("");
+  press(extendedKey(scan::ALT_A));
+  ASSERT_EQ(poscorRow.size(), 80u);
+  EXPECT_EQ(poscorRow.back(), ' ');
+  EXPECT_EQ(t.positCount, 1);
+}
+
 TEST_F(ObjectEditorTest, AltAOnlyOnTheMap) {
   press("P");
   type("BUOY1");
@@ -300,7 +321,8 @@ TEST_F(ObjectEditorTest, TypedPositions) {
   press(extendedKey(scan::ALT_D));
   ASSERT_EQ(t.positCount, 1);
   EXPECT_EQ(mid(t.PositList[1].text(), 25, 19), "/4012.34N/07501.23W");
-  EXPECT_EQ(station.row(22).substr(0, 12), "Cursr@ TYPED");
+  // Nothing of the "Redo from start..." after a wrong length is left beside the name.
+  EXPECT_EQ(station.row(22).substr(0, 20), "Cursr@ TYPED");
   EXPECT_EQ(s.frame.lastCommandKey, "");
 
   // Both empty: nothing happens, and the cursor's position text is left alone.

@@ -1,6 +1,9 @@
 // Reading text files: lines, fields, numbers and the end of the file.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/text_file.h"
 #include "platform/error.h"
 
@@ -46,6 +49,34 @@ TEST(TextFileReader, JunkInANumberLineReadsAsZeroAndAnEndMarkEndsTheFile) {
   EXPECT_EQ(reader.inputNumber(), 0);
   EXPECT_EQ(reader.inputNumber(), 12);
   EXPECT_TRUE(reader.atEnd());
+}
+
+// The lines a file gives: an end mark ends it only where it begins a line or only marks follow;
+// a record file written with CR LF keeps a line feed alone inside its record.
+TEST(TextFileReader, EndMarksAndLoneLineFeeds) {
+  struct Case {
+    std::string text;
+    LineEnds ends;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\x1a"
+       "b\r\nc\r\n\x1a garbage",
+       LineEnds::ANY,
+       {"a\x1a"
+        "b",
+        "c"}},
+      {"a\r\nb\x1a\x1a", LineEnds::ANY, {"a", "b"}},
+      {"a\nb\r\nc\r\n", LineEnds::ANY, {"a", "b", "c"}},
+      {"a\nb\r\nc\r\n", LineEnds::CR_LF_RECORDS, {"a\nb", "c"}},
+      // Without a CR LF anywhere the file's lines end in line feeds alone.
+      {"a\nb\n", LineEnds::CR_LF_RECORDS, {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    TextFileReader reader(c.text, c.ends);
+    std::vector<std::string> lines;
+    while (!reader.atEnd()) lines.push_back(reader.lineInput());
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
 }
 
 }  // namespace

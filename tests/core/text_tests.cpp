@@ -85,5 +85,24 @@ TEST(Text, ShortTextKeepsWhatFitsAndCutsTheRest) {
   EXPECT_TRUE(ShortText<3>().empty());
 }
 
+// The eight-at-a-time marking agrees with marking byte by byte, for texts of every length with
+// control bytes anywhere, the bytes next to them (31, 32, 126, 128, 255) among them.
+TEST(Text, ControlBytesAreMarkedWhereverTheyStand) {
+  std::srand(24);
+  const char near[] = {
+      0, 9, 10, 13, 26, 31, 32, 126, 127, static_cast<char>(128), static_cast<char>(255), 'A'};
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(static_cast<std::size_t>(std::rand() % 40), 'x');
+    for (char& c : text)
+      c = std::rand() % 3 == 0 ? near[std::rand() % sizeof near] : static_cast<char>(std::rand());
+    std::string expected = text;
+    for (char& c : expected) {
+      const auto code = static_cast<unsigned char>(c);
+      if (code < 32 || code == 127) c = '~';
+    }
+    EXPECT_EQ(markedControls(text), expected);
+  }
+}
+
 }  // namespace
 }  // namespace zeko

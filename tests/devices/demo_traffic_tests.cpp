@@ -19,6 +19,7 @@ TEST(DemoTraffic, ReadsTheCaptureAndListsTheLinesItCannot) {
       "\n"
       "12.5\tK3QZB>BEACON:two\twith a tab\n"
       "12.75\tN3QZC>ZEKO:three\n"
+      "13\tN3QZC>ZEKO:two\rlines\n"
       "no tab here\n"
       "1x\tN3QZC>ZEKO:bad time\n"
       "3.125\tN3QZC>ZEKO:too many decimals\n"
@@ -35,7 +36,7 @@ TEST(DemoTraffic, ReadsTheCaptureAndListsTheLinesItCannot) {
   EXPECT_EQ(parsed.traffic.lines[2].atHundredths, 1275);
   std::vector<int> problemLines;
   for (const TrafficProblem& p : parsed.problems) problemLines.push_back(p.lineNumber);
-  EXPECT_EQ(problemLines, (std::vector<int>{7, 8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(problemLines, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 class DemoReplayTest : public ::testing::Test {

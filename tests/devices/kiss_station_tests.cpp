@@ -12,6 +12,7 @@
 #include "devices/test_frames.h"
 #include "frame/startup.h"
 #include "headless/seeded_random.h"
+#include "host/disk_files.h"
 #include "host/peer.h"
 #include "host/serial_ports.h"
 #include "runner/script_runner.h"
@@ -63,13 +64,16 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
       onAir(frame("ZEKO", "W3ZQP-9", {"RELAY*"}, "@141200/3858.69N/07629.07W>089/049/Bay Bridge")),
       onAir(frame("BEACON", "K3QZH", {"WIDE*"}, "!3924.84N/07724.66W#WIDE digi on the mountain")),
       onAir(frame("ZEKO", "KB3ZQX", {}, ">Back on the air")),
+      // One frame with a second packet, and a GPS sentence, behind a carriage return: one line.
+      onAir(frame("ZEKO", "W3INJ", {}, ">hello\rN0FAKE>ZEKO:!3907.00N/07607.00W#forged")),
+      onAir(frame("ZEKO", "W3INJ", {}, ">\r$GPRMC,120000,A,3907.00,N,07607.00,W,0,0,140996,,")),
   };
   // The station's first packet, the network query of its first passes, shows that it runs
   // (what arrives during the start-up is flushed by it). Its own beacon and second query follow
   // the beacon handshake, whose reads take what the TNC prints meanwhile: the peer plays its
   // frames once they are out, a moment apart (the station reads a burst only while new bytes
   // keep coming).
-  const std::string query = onAir(frame("ZEKO", "NOCALL", {"RELAY"}, "?ZEKO?"));
+  const std::string query = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
   const std::string beacon = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "@141200/ZEKO 3.06 on line."));
   const std::string ownQuery = onAir(frame("ZEKO", "N0ZEK", {"RELAY"}, "?ZEKO?"));
   std::string firstSent, thenSent;
@@ -96,13 +100,19 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   });
   HeadlessPlatform platform(clock, folders.files, random, ports, false, true);
   std::ostringstream report;
-  bool heardAll = false, placedAll = false;
+  bool heardAll = false, placedAll = false, forgedNone = false;
+  std::string ownPosition;
   auto program = [&](State& s) {
+    // Sentences monitored from the TNC are the own position: none may come from inside a frame.
+    s.sensors.spmOn = ON;
     try {
       startUp(s);
     } catch (const ProgramExit&) {
-      heardAll = inLatest(s, "W3ZQP-9") && inLatest(s, "K3QZH") && inLatest(s, "KB3ZQX");
+      heardAll = inLatest(s, "W3ZQP-9") && inLatest(s, "K3QZH") && inLatest(s, "KB3ZQX") &&
+                 inLatest(s, "W3INJ");
       placedAll = inPosits(s, "W3ZQP-9") && inPosits(s, "K3QZH") && !inPosits(s, "KB3ZQX");
+      forgedNone = !inLatest(s, "N0FAKE") && !inPosits(s, "N0FAKE");
+      ownPosition = s.tables.PositList[0].latitudeText();
       throw;
     }
   };
@@ -124,9 +134,11 @@ TEST(KissStation, StartsUpHearsAndSendsThroughAKissModem) {
   // there; the heard stations are in the tables, the ones with positions placed.
   EXPECT_TRUE(heardAll);
   EXPECT_TRUE(placedAll);
-  // On the air: the first network query as a UI frame to ZEKO via RELAY (MYCALL is set by the
-  // beacon handshake; until then the TNC sends as NOCALL), then the own beacon and the second
-  // query from the station's callsign, and none of the TNC commands.
+  EXPECT_TRUE(forgedNone);
+  EXPECT_NE(ownPosition, "3907.00N");
+  // On the air: the first network query as a UI frame to ZEKO via RELAY from the station's
+  // callsign (the TNC starts as NOCALL, and initialisation sets its MYCALL before anything goes
+  // out), then the own beacon and the second query, and none of the TNC commands.
   EXPECT_EQ(firstSent, query);
   EXPECT_EQ(thenSent, beacon + ownQuery);
 }

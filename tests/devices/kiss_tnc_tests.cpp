@@ -111,6 +111,26 @@ TEST_F(KissTncTest, HeardFramesPrintWithTheSettingsInForce) {
   }
 }
 
+// One frame is one monitor line whatever its text holds: a carriage return, a line feed or any
+// other control byte is shown, so no second packet can be forged inside the first.
+TEST_F(KissTncTest, ControlBytesOfAFrameAreShownNotSent) {
+  initialise();
+  struct Case {
+    std::string info, line;
+  } cases[] = {
+      {">hello\rN0FAKE>ZEKO:!3907.00N/07607.00W#",
+       "W3INJ>ZEKO:>hello^MN0FAKE>ZEKO:!3907.00N/07607.00W#\r"},
+      {">a\nK9FAK>ZEKO:>b", "W3INJ>ZEKO:>a^JK9FAK>ZEKO:>b\r"},
+      {std::string(">x\x1ay\x03z\x7f\x00", 8) + "\xb0", "W3INJ>ZEKO:>x^Zy^Cz^?^@\xb0\r"},
+      {">\r\n$GPRMC,120000,A,3907.00,N,07607.00,W,0,0,210996,,",
+       "W3INJ>ZEKO:>^M^J$GPRMC,120000,A,3907.00,N,07607.00,W,0,0,210996,,\r"},
+  };
+  for (const Case& c : cases) {
+    modem->feed(onAir(frame("ZEKO", "W3INJ", {}, c.info)));
+    EXPECT_EQ(drain(), c.line);
+  }
+}
+
 TEST_F(KissTncTest, HeardFramesWaitInCommandModeAndWithMonitorOff) {
   initialise();
   tnc->write("\x03");

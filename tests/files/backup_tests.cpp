@@ -5,12 +5,15 @@
 
 #include "commands/quit.h"
 #include "core/text.h"
+#include "decode/intake.h"
 #include "files/backup.h"
+#include "road/heard_lines.h"
 #include "frame/keys.h"
 #include "frame/startup.h"
 #include "platform/error.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "stations/tables.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 
@@ -201,6 +204,42 @@ TEST_F(BackupTest, FileThatEndsEarlyOrIsDamagedChangesNothing) {
   loadBackup(s, "GOOD.BK");
   EXPECT_EQ(t.latestCount, 1);
   EXPECT_EQ(t.PositList[1].callsign(), "K2AA     ");
+}
+
+// Control bytes heard on the air break no record of the file: a line feed inside a text once made
+// a false station on reload, a ctrl-Z ended the file there. Stored marked, they load back on a
+// new start as they were saved; a file written before they were marked still loads whole.
+TEST_F(BackupTest, HeardControlBytesBreakNoRecordOfTheFile) {
+  s.map.viewRange = 8;
+  station.tnc().feed("K1ABC>ZEKO:>text\nK9FAK     141200 >forged\r\n");
+  station.tnc().feed("K2ABC>ZEKO:!3830.12N/07615.25W>ctrl-Z\x1a and on\x01\x7f\r\n");
+  readPackets(s);
+  ASSERT_EQ(t.latestCount, 2);
+  EXPECT_EQ(t.LatestList[1].trimmedText(), "K1ABC     141200 >text~K9FAK     141200 >forged");
+  EXPECT_EQ(t.PositList[1].trimmedText(),
+            "K2ABC     141200 !******/3830.12N/07615.25W>ctrl-Z~ and on~~");
+  const std::string saved = backupFileText(s);
+  EXPECT_EQ(saved.find_first_of(std::string("\n\x1a\x01\x7f", 4)), saved.find('\n'));
+
+  TestStation restarted;
+  restarted.files.write("BACKUP.BK", saved);
+  loadBackup(restarted.s, "BACKUP.BK");
+  EXPECT_EQ(restarted.s.tables.latestCount, 2);
+  EXPECT_EQ(findLatest(restarted.s.tables, "K9FAK     "), -1);
+  EXPECT_EQ(backupFileText(restarted.s), saved);
+
+  // An older file, its records holding the bytes as heard: each record is read whole and shown
+  // as the station stores it now.
+  const std::string older =
+      " 2 0 0 0 \r\n 38 76 8 \r\nK1ABC     141200 >text\nK9FAK     141200 >forged\r\n"
+      "K2ABC     141200 >a\x1a"
+      "b\r\n";
+  restarted.files.write("OLD.BK", older);
+  loadBackup(restarted.s, "OLD.BK");
+  ASSERT_EQ(restarted.s.tables.latestCount, 2);
+  EXPECT_EQ(restarted.s.tables.LatestList[1].trimmedText(),
+            "K1ABC     141200 >text~K9FAK     141200 >forged");
+  EXPECT_EQ(restarted.s.tables.LatestList[2].trimmedText(), "K2ABC     141200 >a~b");
 }
 
 TEST_F(BackupTest, LargerCountsKeepTheNewestAndStayInStep) {

@@ -75,6 +75,20 @@ TEST_F(TrackLogTest, The198thPointWritesTheFullMemoryBeforeItIsAdded) {
   EXPECT_EQ(t.TrackMemory[3], trackPoint("K1AA", 59));
 }
 
+// The notice of a file written by itself is shown where the cursor happens to be, and is cut at
+// the end of that row rather than wrapping onto row 25 or scrolling the map.
+TEST_F(TrackLogTest, TheNoticeOfAnAutomaticWriteNeverScrollsTheScreen) {
+  s.settings.fileSavingOn = ON;
+  t.TrackMemory[1] = trackPoint("K1A", 1);
+  t.trackCount = 1;
+  printAt(s, 1, 1, "top row");
+  s.platform.screen.locate(24, 70);
+  writeTrackHistory(s);
+  EXPECT_EQ(station.row(1), "top row");
+  EXPECT_EQ(station.row(24), std::string(69, ' ') + " | TRACK-HI");
+  EXPECT_EQ(station.row(25), "");
+}
+
 TEST_F(TrackLogTest, LoggingOffRestartsTheMemoryWithoutAFile) {
   s.settings.fileSavingOn = OFF;
   addPositions(1);
@@ -262,8 +276,17 @@ TEST_F(ReplayTest, PauseAndResumeSkipNothing) {
       }
     }
   };
+  std::string bannerAfterPause;
+  const auto paused = onPoll;
+  onPoll = [&] {
+    paused();
+    if (pausedSeen && bannerAfterPause.empty() && shown.size() == 4)
+      bannerAfterPause = station.row(1).substr(50);
+  };
   EXPECT_TRUE(replayTracks(s));
   EXPECT_TRUE(pausedSeen);
+  // The replay banner covers the whole of the longer pause notice.
+  EXPECT_EQ(bannerAfterPause, " **** REPLAYING TRACKS ***");
   ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[2], trackPoint("K1C", 3).trimmedText());
 }
@@ -322,6 +345,24 @@ TEST_F(ReplayTest, FileReplayPassesOverTheFirstLineAndReadsJoinedFiles) {
   answer("");
   EXPECT_TRUE(replayTracks(s));
   EXPECT_TRUE(shown.empty() || shown.back().find("point") == std::string::npos);
+}
+
+// A file written before heard control bytes were marked: a ctrl-Z or a line feed inside a
+// record once ended the replay there or split the record.
+TEST_F(ReplayTest, ControlBytesInsideRecordsOfAnOlderFileEndNothing) {
+  std::string text = trackPoint("K1A", 1).trimmedText() + "\r\n";
+  text += trackPoint("K1A", 2).trimmedText() + " ctrl-Z\x1a here\r\n";
+  text += trackPoint("K1A", 3).trimmedText() + " line\nfeed\r\n";
+  text += trackPoint("K1B", 4).trimmedText() + "\r\n";
+  station.files.write("OLD.HST", text);
+  station.keyboard.press("F");
+  answer("old");
+  answer("");
+  EXPECT_TRUE(replayTracks(s));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], trackPoint("K1A", 2).trimmedText() + " ctrl-Z~ here");
+  EXPECT_EQ(shown[1], trackPoint("K1A", 3).trimmedText() + " line~feed");
+  EXPECT_EQ(shown[2], trackPoint("K1B", 4).trimmedText());
 }
 
 TEST_F(ReplayTest, MissingOrEmptyFileIsAFileError) {

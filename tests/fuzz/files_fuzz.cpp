@@ -1,7 +1,7 @@
 // Fuzzing the backup and track-history readers: whatever a file holds (cut short, counts larger
 // than the tables, junk numbers, lines of any length, control characters), loading it as a
-// backup leaves sound tables that save and load back to the same file, and replaying it as a
-// track history ends without a crash.
+// backup leaves sound tables; with the same bytes heard on the air on top, they save and load
+// back to the same file; and replaying it as a track history ends without a crash.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "files/backup.h"
 #include "files/track_history.h"
+#include "support/air_input.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 
@@ -37,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   station.s.map.viewRange = 64;
   station.files.write("FUZZ.BK", file);
   zeko::loadBackup(station.s, "FUZZ.BK");
+  checkTables(station.s);
+  // The same bytes heard on the air as well: the tables carry whatever a text from the air can
+  // hold, and still save and load back to the same file.
+  zeko::hearAirInput(station, file);
   checkTables(station.s);
   const std::string saved = zeko::backupFileText(station.s);
   zeko::TestStation again;

@@ -1,7 +1,7 @@
 # The fuzz targets over what the station reads from outside. They need clang's libFuzzer, so the
 # suite builds them in a separate clang build under the build tree (ZEKO_FUZZ=ON) and runs each
 # for a bounded time over its committed corpus; new interesting inputs stay in the build tree.
-set(ZEKO_FUZZ_TARGETS intake config maps kiss files sensors recording)
+set(ZEKO_FUZZ_TARGETS intake config maps kiss files sensors recording records gpsd tcp traffic)
 
 if(ZEKO_FUZZ)
   foreach(target ${ZEKO_FUZZ_TARGETS})

@@ -1,6 +1,6 @@
 # The transmission keys with a TNC that answers: Alt-B sets the beacon text, T sends it at once
-# with the handshake (twice: the second time with the TNC's own beacon text queued by the
-# position), and ctrl-T talks to the TNC with the backspace echo until Esc.
+# with the handshake (twice; the TNC's own beacon text is never queued while the own position
+# is the placeholder), and ctrl-T talks to the TNC with the backspace echo until Esc.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -31,7 +31,9 @@ key t
 run 0.1
 tnc cmd:\rcmd:\rcmd:\rcmd:\r
 run 2
-expect-sent \x03MYCALL N0ZEK\rD\rBT @141200/0000.00N/00000.00W/ZEKO off. TNC only\rconv\r@141200/Net control tonight\r
+# The own position is still the placeholder: the TNC is not left beaconing it.
+expect-sent \x03MYCALL N0ZEK\rD\rconv\r@141200/Net control tonight\r
+expect-not-sent BT 
 # The terminal: the TNC's backslash for the backspace is not shown, the one after B is.
 key ctrl-t
 run 0.1

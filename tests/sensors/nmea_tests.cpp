@@ -112,7 +112,7 @@ TEST_F(NmeaTest, AVtgTooLateOrForAnotherStationIsIgnored) {
 
 TEST_F(NmeaTest, TheNextGgaCommitsThePendingFixFirst) {
   fromPort(GGA);
-  fromPort("$GPGGA,123600,4807.100,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+  fromPort("$GPGGA,123600,4807.100,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*46");
   EXPECT_EQ(ownText(), std::string(OWN_START) + "z141235/4807.03N/01131.00EoGGA/NUL/GGA FIX");
   fromPort(VTG);
   EXPECT_EQ(ownText(), std::string(OWN_START) + "z141236/4807.10N/01131.00Eo054/005/GGA FIX");
@@ -215,10 +215,46 @@ TEST_F(NmeaTest, SentencesWithTooFewCommasLeaveTheErrorTexts) {
   EXPECT_EQ(own().courseText() + "/" + own().speedText(), "VTG/ERR");
 }
 
+// A fix the receiver marks void, a sentence garbled on the way (a checksum that does not match,
+// control bytes in its fields) is never the own position; sentences without a checksum are.
+TEST_F(NmeaTest, VoidGarbledOrMarkedSentencesAreRefused) {
+  const std::string home = ownText();
+  struct Case {
+    std::string sentence;
+    bool used;
+  } cases[] = {
+      {"$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*7D", false},
+      {"$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", false},
+      {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6B", false},
+      {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*74", false},
+      {"$GPRMC,123519,A,48\x03\x03.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6D", false},
+      {"$GPRMC,123519,A,48\x03\x03.038,N,01131.000,E,022.4,084.4,230394,003.1,W", false},
+      {"$GPRMC,123519,A,48~~.038,N,01131.000,E,022.4,084.4,230394,003.1,W", false},
+      {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a", true},
+      {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", true},
+      {"$GPRMC,123519,,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", true},
+  };
+  for (const Case& c : cases) {
+    own() = home;
+    fromPort(c.sentence);
+    EXPECT_EQ(ownText() != home, c.used) << c.sentence;
+  }
+  // From the TNC's GPS in SPM mode, where the control bytes arrive marked.
+  s.sensors.spmOn = ON;
+  own() = home;
+  hearFromTnc("$GPRMC,123519,A,48\x03\x03.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+  hearFromTnc("$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*7D");
+  EXPECT_EQ(ownText(), home);
+}
+
 TEST_F(NmeaTest, AFieldCursorPastTheNinetyNinthCharacterShowsTheCommaError) {
-  s.platform.screen.locate(10, 1);
+  // In the sensor notice on row 1, not at the cursor, where it would overwrite the map or
+  // scroll it.
+  s.platform.screen.locate(24, 1);
   fromPort("$GPGGA," + std::string(100, '1') + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M");
-  EXPECT_EQ(station.row(10), " Can't find comma");
+  EXPECT_EQ(station.row(1).substr(59), " Can't find comma");
+  EXPECT_EQ(station.row(24), "");
+  EXPECT_EQ(station.row(25), "");
   EXPECT_EQ(s.sensors.nmeaFixPendingSince, 0) << "the sentence is dropped";
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/utilities.h"
 #include "sensors/satnav.h"
 #include "support/test_station.h"
 
@@ -26,6 +27,8 @@ TEST_F(SatnavTest, ASpeedLineCompletesTheFixWithTheLastLatitudeAndLongitude) {
   line("\n    LAT    39 05.92 N");
   line("\n\n    LON    76 50.90 W");
   EXPECT_EQ(own(), "N0ZEK     141200 @141200/3858.50N/07629.50W#Home") << "nothing until SPEED";
+  // Row 25 held a longer line before: none of it is left after the fix.
+  printAt(s, 25, 1, std::string(79, 'x'));
   line("\n  SPEED 12.5   HDG 210");
   EXPECT_EQ(own(), "N0ZEK     141200 @141200/3905.92N/07650.90W/210/ 12/SATNAV Fix");
   EXPECT_EQ(station.row(25), "SATNAV POSIT: " + own());
@@ -34,6 +37,16 @@ TEST_F(SatnavTest, ASpeedLineCompletesTheFixWithTheLastLatitudeAndLongitude) {
   line("    LON   107 01.00 W");
   line("  SPEED  5.3");
   EXPECT_EQ(own(), "N0ZEK     141200 @141200/3906.10N/10701.00W/000/5.3/SATNAV Fix");
+}
+
+TEST_F(SatnavTest, AGarbledLineIsRefused) {
+  line("\n    LAT    39 05.92 N");
+  line("\n    LON    76 50.90 W");
+  line("\n    LAT    39 0\x03.92 N");
+  line("\n  SPEED 12.5   HDG 2\x0010");
+  EXPECT_EQ(own(), "N0ZEK     141200 @141200/3858.50N/07629.50W#Home");
+  line("\n  SPEED 12.5   HDG 210");
+  EXPECT_EQ(own(), "N0ZEK     141200 @141200/3905.92N/07650.90W/210/ 12/SATNAV Fix");
 }
 
 TEST_F(SatnavTest, SpeedTextsKeepWholeKnotsFromTenOn) {

@@ -86,6 +86,23 @@ TEST_F(WeatherTest, LinesOfAnotherLengthAreShownRawAndChangeNothing) {
   }
 }
 
+// A line garbled on the wire is refused, not read as zeros into the report that goes on the air;
+// what it held is shown marked and within row 1, however long it is.
+TEST_F(WeatherTest, GarbledOrLongLinesChangeNothingAndStayOnRow1) {
+  const std::string garbled = std::string("00C1\x03\x03") + "A0000002D";
+  station.sensor().feed(garbled + "\r" + garbled + "\r");
+  readWeatherStation(s);
+  EXPECT_EQ(s.tables.PositList[0].trimmedText(), OWN);
+  EXPECT_EQ(station.row(1).substr(16, 15), "00C1~~A0000002D");
+  station.sensor().read(station.sensor().bytesWaiting());
+
+  s.platform.screen.locate(24, 1);
+  station.sensor().feed(std::string(3000, '7') + "\r" + std::string(3000, '7') + "\r");
+  readWeatherStation(s);
+  EXPECT_EQ(station.row(1).substr(16), std::string(64, '7'));
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(station.row(row), "") << row;
+}
+
 TEST_F(WeatherTest, TheMainLoopReadsTheStationOncePerReadPeriod) {
   s.settings.sensorReadPeriod = 20;
   s.sensors.lastWxDfRead = s.timer();

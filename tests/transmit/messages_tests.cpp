@@ -261,8 +261,8 @@ TEST_F(MessageTest, AirBytesInTheAckLeaveNoControlCharacterForTheTnc) {
   hear("W3\x01ZQG>ZEKO:N0ZEK    :hello\x03{\x03");
   EXPECT_EQ(tx.inMsgCount, 1);
   EXPECT_EQ(sentSince(0).find_first_of("\x01\x03"), std::string::npos);
-  // The sender's control character goes too, so its padding is one blank short.
-  EXPECT_EQ(sentSince(0), "W3ZQG   :ack\r");
+  // The control bytes heard are marked where the line came in, the sender's with them.
+  EXPECT_EQ(sentSince(0), "W3~ZQG   :ack~\r");
 }
 
 TEST_F(MessageTest, WindowStacksOutgoingOverIncomingAndSetsItsBase) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 #include "road/heard_lines.h"
@@ -106,6 +107,25 @@ TEST_F(MorseTest, NothingIsShownOrPlayedWithTheSwitchOff) {
   readPackets(s);
   for (const ToneRecord& t : station.speaker.tones()) EXPECT_NE(t.frequencyHz, MORSE_SILENT_TONE);
   EXPECT_EQ(s.transmit.inMsgCount, 1);
+}
+
+// With Morse on, the new-beacon and new-message tones still sound, each ahead of its
+// announcement, even while the announcement before fills the speaker's queue.
+TEST_F(MorseTest, NewBeaconAndMessageTonesSoundBeforeTheirMorse) {
+  s.transmit.cwIdOn = ON;
+  station.tnc().feed(
+      "K3ZQN>ZEKO:Monitoring\r\nW3ZQG>ZEKO:N0ZEK    :Hi{1\r\nK3ZQO>ZEKO:On the air\r\n");
+  readPackets(s);
+  readPackets(s);
+  ASSERT_EQ(s.transmit.inMsgCount, 1);
+  std::vector<double> signals;
+  for (const ToneRecord& t : station.speaker.tones())
+    if (t.frequencyHz != MORSE_TONE && t.frequencyHz != MORSE_SILENT_TONE)
+      signals.push_back(t.frequencyHz);
+  EXPECT_EQ(signals, (std::vector<double>{1200, 1000, 1200}));
+  const std::string all = played();
+  EXPECT_EQ(all.substr(0, 8), "[1200.00");
+  EXPECT_NE(all.find("|[1000.00"), std::string::npos) << "the message tone after the first Morse";
 }
 
 TEST_F(MorseTest, StationWaitsForRoomInTheQueueAndLosesNoTone) {

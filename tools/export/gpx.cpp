@@ -125,7 +125,8 @@ void addTrackHistory(Export& out, std::string_view text, const StampMonth& month
     at = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (trim(line).empty()) continue;
-    const std::optional<Point> p = pointOf(StationRecord(line), month, offsetHours);
+    // An older file may hold control bytes heard on the air: named as the station stores them.
+    const std::optional<Point> p = pointOf(StationRecord(markedControls(line)), month, offsetHours);
     if (!p) continue;
     Track* track = nullptr;
     for (Track& t : out.tracks)
