@@ -13,15 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
-#include "frame/startup.h"
 #include "devices/kiss_tnc.h"
 #include "devices/sim_sensors.h"
 #include "devices/tnc_simulator.h"
+#include "frame/startup.h"
 #include "headless/headless_platform.h"
 #include "headless/real_time.h"
-#include "runner/script_runner.h"
 #include "headless/seeded_random.h"
+#include "headless/unattended.h"
 #include "host/data_directory.h"
 #include "host/disk_files.h"
 #include "host/font.h"
@@ -29,8 +28,12 @@
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
 #include "host/system_random.h"
+#include "runner/script_runner.h"
 #include "sdl/sdl_speaker.h"
 #include "sdl/sdl_window.h"
+#include "state/state.h"
+#include "web/web_files.h"
+#include "web/web_server.h"
 
 namespace zeko {
 namespace {
@@ -71,6 +74,12 @@ display it runs the start-up headless and writes a picture of the screen.
   --snapshot FILE   where the picture of the screen goes: after a headless start-up
                     (default ./zeko-startup.png), after a script, or when the window
                     closes; a FILE ending in .txt gets the text of the screen instead
+  --web [HOST:]PORT serve the situation page, read-only, while the station runs (HOST
+                    127.0.0.1 unless given); at any address but this machine's own, only
+                    with the access token printed at start; with --headless (and no
+                    --script) the station runs in real time without a window until SIGINT
+                    or SIGTERM, and saves its situation as Q does
+  --web-token       ask for the access token even on this machine's own address
   --help            this text
   --version         the version text
 )";
@@ -99,6 +108,8 @@ struct Options {
   bool utc = false;
   std::string snapshot;
   std::string commandLine;
+  std::string web;
+  bool webToken = false;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -141,6 +152,15 @@ Options parseOptions(int argc, char** argv) {
       o.com2 = value();
     } else if (arg == "--snapshot") {
       o.snapshot = value();
+    } else if (arg == "--web") {
+      o.web = value();
+      try {
+        parseWebAddress(o.web);
+      } catch (const std::invalid_argument& e) {
+        throw UsageError(std::string("--web: ") + e.what());
+      }
+    } else if (arg == "--web-token") {
+      o.webToken = true;
     } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
       throw UsageError("no option " + arg);
     } else {
@@ -426,6 +446,60 @@ std::string chooseDefaultData(Options& o) {
   return {};
 }
 
+// The situation page's server when --web asks for it: the address to open goes to stdout.
+std::unique_ptr<WebServer> startWeb(const Options& o) {
+  if (o.web.empty()) return nullptr;
+  WebConfig config;
+  config.address = parseWebAddress(o.web);
+  config.folder = installedWebFolder();
+  if (config.folder.empty()) throw std::runtime_error("the situation page is not installed");
+  if (o.webToken || !isLoopbackHost(config.address.host)) config.token = makeAccessToken();
+  auto server = std::make_unique<WebServer>(std::move(config));
+  std::cout << "zeko: the situation page is at " << server->pageAddress() << std::endl;
+  return server;
+}
+
+// The host's logs and memory figure for a station on the host's devices.
+void attachHostServices(Platform& platform) {
+  platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  platform.deviceLog = DeviceLog();
+  platform.freeMemory = availableMemory;
+}
+
+// Starts the station on the platform and runs it until it ends; its screen then goes to the
+// snapshot, if one was asked for.
+int runStation(Platform& platform, const Options& o) {
+  const auto web = startWeb(o);
+  platform.situation = web.get();
+  const auto state = std::make_unique<State>(platform);
+  int status = 0;
+  try {
+    startUp(*state);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  if (!o.snapshot.empty()) writeSnapshot(platform.screen, o.snapshot);
+  return status;
+}
+
+// --headless --web: the station in real time without a window, until it is told to end.
+int runUnattended(const Options& o) {
+  RealClock clock(o.utc);
+  const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock);
+  Screen screen;
+  prepareScreen(screen, o);
+  NoKeyboard keyboard;
+  SilentSpeaker speaker;
+  UnattendedPump pump(*ports);
+  DiskFiles files = diskFiles(o);
+  SystemRandom random;
+  Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
+  attachHostServices(platform);
+  endOnSignals();
+  std::cout << "zeko: running without a window until SIGINT or SIGTERM" << std::endl;
+  return runStation(platform, o);
+}
+
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   RealClock clock(o.utc);
   const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock);
@@ -448,18 +522,8 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   DiskFiles files = diskFiles(o);
   SystemRandom random;
   Platform platform{screen, *window, *ports, clock, speaker, files, random, *window, o.commandLine};
-  platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
-  platform.deviceLog = DeviceLog();
-  platform.freeMemory = availableMemory;
-  const auto state = std::make_unique<State>(platform);
-  int status = 0;
-  try {
-    startUp(*state);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  }
-  if (!o.snapshot.empty()) writeSnapshot(screen, o.snapshot);
-  return status;
+  attachHostServices(platform);
+  return runStation(platform, o);
 }
 
 }  // namespace
@@ -485,17 +549,19 @@ int main(int argc, char** argv) {
   try {
     if (o.demo) {
       const DemoScratch scratch(setUpDemo(o), o.keep);
-      if (o.headless) return runDemoTour(o);
-      return runWindow(o, [&] { return runDemoTour(o); });
+      const auto withoutWindow = [&] { return o.web.empty() ? runDemoTour(o) : runUnattended(o); };
+      if (o.headless) return withoutWindow();
+      return runWindow(o, withoutWindow);
     }
     const std::string noCatalogue = o.data.empty() ? chooseDefaultData(o) : "";
     int status = 0;
     if (!o.script.empty()) {
       status = runScript(o);
-    } else if (o.headless) {
-      status = runHeadlessStartUp(o);
     } else {
-      status = runWindow(o, [&] { return runHeadlessStartUp(o); });
+      const auto withoutWindow = [&] {
+        return o.web.empty() ? runHeadlessStartUp(o) : runUnattended(o);
+      };
+      status = o.headless ? withoutWindow() : runWindow(o, withoutWindow);
     }
     if (!noCatalogue.empty()) std::cerr << "zeko: " << noCatalogue << "\n";
     return status;

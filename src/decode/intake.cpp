@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/grid.h"
 #include "decode/reports.h"
 #include "platform/error.h"
@@ -359,6 +359,7 @@ void readPackets(State& s) {
       in.statusTag = "Hrd:";
       takeLineEndingAt(in, lineEnd);
     }
+    if (s.platform.situation) s.platform.situation->lineHeard(s.timer(), in.tncLine);
     takeLine(s, connectNotice);
     pollWhileBusy(s);
   }

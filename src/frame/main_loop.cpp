@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "commands/hooking.h"
 #include "console/error_trap.h"
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
-#include "commands/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/direction_finder.h"
@@ -19,6 +19,7 @@
 #include "sensors/satnav.h"
 #include "sensors/sensor_port.h"
 #include "sensors/weather.h"
+#include "situation/situation.h"
 #include "stations/tables.h"
 #include "transmit/path_query.h"
 #include "transmit/scheduler.h"
@@ -132,6 +133,9 @@ double mainLoopNextDue(State& s) {
   double due = intPart(s.timer()) + 1;
   // The fix is committed on the first reading more than a second after it came.
   if (s.frame.nmeaFixPendingSince != 0) due = std::min(due, s.frame.nmeaFixPendingSince + 1.01);
+  // A change the viewer has not seen yet goes once the snapshot before it is old enough.
+  const double situation = situationDue(s);
+  if (situation > 0) due = std::min(due, situation);
   return due;
 }
 

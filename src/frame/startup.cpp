@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/error_trap.h"
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "files/backup.h"
 #include "frame/config.h"
@@ -16,6 +16,7 @@
 #include "map/panel.h"
 #include "map/view.h"
 #include "platform/error.h"
+#include "situation/situation.h"
 #include "stations/tables.h"
 #include "transmit/tnc_control.h"
 
@@ -165,6 +166,7 @@ void runMainLoop(State& s) {
   try {
     for (;;) {
       mainLoopPass(s);
+      publishSituation(s);
       pollPlatformUntil(s, mainLoopNextDue(s));
     }
   } catch (const ProgramExit& e) {

@@ -6,9 +6,9 @@
 #include <bit>
 #include <cmath>
 
-#include "core/text.h"
-#include "console/utilities.h"
 #include "commands/hooking.h"
+#include "console/utilities.h"
+#include "core/text.h"
 #include "map/symbols.h"
 #include "map/view.h"
 
@@ -203,6 +203,10 @@ GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int c
   s.platform.screen.circle(from.x, from.y, 3, colour);
   s.map.courseLineStyle = style;
   return end;
+}
+
+int stationColourNow(const State& s, const StationFields& r) {
+  return stationColour({r, stampHours(r.recReceived), markedStampHours(r.recEntered)}, nowHours(s));
 }
 
 double reportAgeHours(const State& s, std::string_view stamp) {

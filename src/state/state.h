@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "state/intake_state.h"
-#include "state/files_state.h"
-#include "state/map_state.h"
 #include "platform/platform.h"
+#include "state/files_state.h"
+#include "state/intake_state.h"
+#include "state/map_state.h"
 #include "state/sensor_state.h"
-#include "stations/tables.h"
+#include "state/situation_state.h"
 #include "state/transmit_state.h"
+#include "stations/tables.h"
 
 namespace zeko {
 
@@ -150,6 +151,7 @@ struct State {
   TransmitState transmit;
   SensorState sensors;
   FilesState files;
+  SituationState situation;
   Channels channels;
 
   // The clock as the program reads it: seconds since midnight with hundredths.
