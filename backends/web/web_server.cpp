@@ -226,6 +226,8 @@ WebAddress parseWebAddress(const std::string& text) {
   } else if (const std::size_t colon = text.rfind(':'); colon != std::string::npos) {
     a.host = text.substr(0, colon);
     port = text.substr(colon + 1);
+    // An IPv6 address goes in brackets, or its last group would read as the port.
+    if (a.host.find(':') != std::string::npos) a.host.clear();
   }
   if (a.host.empty() || port.empty() || port.size() > 5 ||
       !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
