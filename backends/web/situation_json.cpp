@@ -186,7 +186,10 @@ json tracksGeoJson(const Situation& s) {
 
 json mapsGeoJson(const std::vector<SituationMap>& maps) {
   json features = json::array();
+  json catalogue = json::array();
   for (const SituationMap& map : maps) {
+    catalogue.push_back(
+        {{"map", webText(map.name)}, {"lat", map.lat}, {"lon", map.lon}, {"size", map.size}});
     for (const SituationMapLine& line : map.lines) {
       json coordinates = json::array();
       for (std::size_t i = 0; i + 1 < line.points.size(); i += 2)
@@ -206,7 +209,9 @@ json mapsGeoJson(const std::vector<SituationMap>& maps) {
                                        {"maxRange", label.maxRange}}));
     }
   }
-  return {{"type", "FeatureCollection"}, {"features", std::move(features)}};
+  return {{"type", "FeatureCollection"},
+          {"features", std::move(features)},
+          {"catalogue", std::move(catalogue)}};
 }
 
 json stationHistoryJson(const std::string& call, const SessionHistory& history) {

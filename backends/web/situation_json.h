@@ -57,7 +57,8 @@ nlohmann::json situationJson(long long serial, const Situation& s, const Session
 nlohmann::json stationsGeoJson(const Situation& s);
 // The track memory as one GeoJSON line per station.
 nlohmann::json tracksGeoJson(const Situation& s);
-// The catalogue's maps as GeoJSON lines in their colours, and their place names as points.
+// The catalogue's maps as GeoJSON lines in their colours, and their place names as points;
+// beside the features, the catalogue: each map's centre and size, in the catalogue's order.
 nlohmann::json mapsGeoJson(const std::vector<SituationMap>& maps);
 // One station's page: its reports in order, its track and its weather.
 nlohmann::json stationHistoryJson(const std::string& call, const SessionHistory& history);

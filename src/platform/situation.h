@@ -81,7 +81,8 @@ struct SituationMapLabel {
 };
 struct SituationMap {
   std::string name;
-  double lat = 0, lon = 0, sizeMiles = 0;  // the area the catalogue gives it
+  // The area the catalogue gives it: its centre and half its size in nautical miles.
+  double lat = 0, lon = 0, size = 0;
   std::vector<SituationMapLine> lines;
   std::vector<SituationMapLabel> labels;
 };

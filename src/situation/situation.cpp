@@ -106,7 +106,7 @@ SituationMap mapFrom(const CatalogueEntry& entry, const MapSlot& slot) {
   map.name = entry.mapName;
   map.lat = entry.mapLat;
   map.lon = -entry.mapLon;
-  map.sizeMiles = entry.mapSize * 1.15078;
+  map.size = entry.mapSize;
   SituationMapLine* line = nullptr;
   for (int i = 1; i <= slot.slotPointCount; ++i) {
     const MapPoint& p = slot.points[static_cast<std::size_t>(i)];

@@ -107,9 +107,9 @@ async function startStation(tncPort, extra) {
 }
 
 const STATIONS = [
-  'K1AAA>ZEKO:@010000/3858.00N/07630.00W>090/020/Mobile east',
-  'K1BBB>ZEKO:@010000/3900.00N/07628.00W-Home station',
-  'K1WX>ZEKO:@010000/3856.00N/07632.00W_180/010/T072/R0.5/WXstn(auto)',
+  'K1AAA>ZEKO:@010000/3925.00N/07702.00W>090/020/Mobile east',
+  'K1BBB>ZEKO:@010000/3842.00N/07610.00W-Home station',
+  'K1WX>ZEKO:@010000/3912.00N/07640.00W_180/010/T072/R0.5/WXstn(auto)',
 ];
 const HOSTILE_SCRIPT = '<script>window.__hostile=1</script>';
 const HOSTILE_IMG = '<img src=x onerror=window.__hostile=2>';
@@ -141,7 +141,7 @@ async function mainRun(browser) {
 
     // A station heard after the page opened comes without a reload.
     const heardAt = Date.now();
-    tnc.send('K2NEW>ZEKO:@010000/3902.00N/07626.00W>045/030/Heard later');
+    tnc.send('K2NEW>ZEKO:@010000/3835.00N/07655.00W>045/030/Heard later');
     await page.locator('.station-marker[data-call="K2NEW"]').waitFor({ state: 'attached', timeout: 2000 })
       .catch(async (e) => {
         const now = await (await fetch(new URL('api/situation', station.address))).json();

@@ -88,23 +88,56 @@ const Zeko = (() => {
     return L.map(element, { attributionControl: false, zoomSnap: 1, preferCanvas: false });
   }
 
-  // The catalogue's maps in their colours, and their place names, under everything else.
+  // The statute miles that 200 pixels span at the centre of the view, as the station's range.
+  function viewRange(map) {
+    const centre = map.getCenter();
+    const metresPerPixel = (40075016.686 * Math.cos((centre.lat * Math.PI) / 180)) / (256 * 2 ** map.getZoom());
+    return (metresPerPixel * 200) / 1609.344;
+  }
+
+  // The station's own choice of map for a view: the last map of the catalogue whose area holds
+  // the centre with the range to spare (the range in statute miles against a size in nautical
+  // miles, as the station compares them), else the first.
+  function chooseMap(catalogue, centre, range) {
+    let chosen = catalogue.length > 0 ? catalogue[0].map : null;
+    const cosLat = Math.cos(centre.lat / 57.296);
+    for (const e of catalogue) {
+      if (Math.abs(centre.lng - e.lon) * 60 * cosLat + range < e.size && Math.abs(centre.lat - e.lat) * 60 + range < e.size) chosen = e.map;
+    }
+    return chosen;
+  }
+
+  // The catalogue's maps in their colours under everything else: as on the station, the map
+  // chosen for the view, with the place names whose range reaches the view's.
   async function addBackground(map) {
     const maps = await getJson('api/maps.geojson');
-    const lines = L.geoJSON(maps, {
-      filter: (f) => f.geometry.type === 'LineString',
-      style: (f) => ({ color: f.properties.colour, weight: 1, opacity: 0.9, interactive: false }),
-    });
-    lines.addTo(map);
-    const labels = L.layerGroup();
+    const layers = new Map();
+    const layerOf = (name) => {
+      if (!layers.has(name)) layers.set(name, { lines: [], labels: [] });
+      return layers.get(name);
+    };
     for (const f of maps.features) {
-      if (f.geometry.type !== 'Point') continue;
-      const [lon, lat] = f.geometry.coordinates;
-      const icon = L.divIcon({ className: 'map-label', html: el('span', '', f.properties.label), iconSize: null });
-      labels.addLayer(L.marker([lat, lon], { icon, interactive: false, keyboard: false }));
+      const layer = layerOf(f.properties.map);
+      if (f.geometry.type === 'LineString') {
+        const points = f.geometry.coordinates.map(([lon, lat]) => [lat, lon]);
+        layer.lines.push(L.polyline(points, { color: f.properties.colour, weight: 1, opacity: 0.9, interactive: false }));
+      } else {
+        const [lon, lat] = f.geometry.coordinates;
+        const icon = L.divIcon({ className: 'map-label', html: el('span', '', f.properties.label), iconSize: null });
+        layer.labels.push({ maxRange: f.properties.maxRange, marker: L.marker([lat, lon], { icon, interactive: false, keyboard: false }) });
+      }
     }
-    labels.addTo(map);
-    return lines;
+    const background = L.layerGroup().addTo(map);
+    const show = () => {
+      background.clearLayers();
+      const range = viewRange(map);
+      const chosen = layers.get(chooseMap(maps.catalogue || [], map.getCenter(), range));
+      if (!chosen) return;
+      chosen.lines.forEach((line) => background.addLayer(line));
+      chosen.labels.filter((l) => range <= l.maxRange).forEach((l) => background.addLayer(l.marker));
+    };
+    map.on('moveend', show);
+    show();
   }
 
   // A station as the map shows it: its symbol in its colour and its callsign.
