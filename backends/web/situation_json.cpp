@@ -95,6 +95,7 @@ void SessionHistory::take(long long serial, const Situation& now) {
   for (std::size_t i = kept; i < now.all.size(); ++i) {
     if (beaconLog_.size() == BEACON_LOG_LINES) beaconLog_.pop_front();
     beaconLog_.push_back(now.all[i]);
+    ++logged_;
   }
   lastAll_ = now.all;
 }
@@ -152,11 +153,16 @@ json situationJson(long long serial, const Situation& s, const SessionHistory& h
   for (const std::string& line : s.all) all.push_back(beaconLineJson(line));
   json& messages = j["messages"] = json::array();
   for (const SituationMessage& m : s.messages) messages.push_back(messageJson(m));
-  json& log = j["beaconLog"] = json::array();
-  for (const std::string& line : history.beaconLog()) log.push_back(beaconLineJson(line));
+  j["beaconsLogged"] = history.beaconsLogged();
   json& lines = j["heard"] = json::array();
   for (const HeardLine& h : heard) lines.push_back(heardJson(h));
   return j;
+}
+
+json beaconLogJson(const SessionHistory& history) {
+  json lines = json::array();
+  for (const std::string& line : history.beaconLog()) lines.push_back(beaconLineJson(line));
+  return {{"beaconsLogged", history.beaconsLogged()}, {"lines", std::move(lines)}};
 }
 
 json stationsGeoJson(const Situation& s) {

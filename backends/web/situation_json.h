@@ -38,6 +38,8 @@ class SessionHistory {
   // Takes what is new in this snapshot: changed station records and beacons appended.
   void take(long long serial, const Situation& now);
   const std::deque<std::string>& beaconLog() const { return beaconLog_; }
+  // Beacons logged since the start, those no longer kept included.
+  long long beaconsLogged() const { return logged_; }
   // The reports of a station, oldest first; null when it was never seen.
   const std::deque<StationReport>* reports(const std::string& call) const;
 
@@ -45,14 +47,18 @@ class SessionHistory {
   std::map<std::string, std::deque<StationReport>> reports_;
   std::vector<std::string> lastAll_;
   std::deque<std::string> beaconLog_;
+  long long logged_ = 0;
 };
 
 // Text from the air and the tables, in the station's character set, as UTF-8.
 std::string webText(std::string_view text);
 nlohmann::json stationJson(const SituationStation& st);
-// The whole situation: stations, the three lists, messages, the beacon log, the heard lines.
+// The whole situation: stations, the three lists, messages, the heard lines, and how long the
+// beacon log is (it is fetched on its own: it grows with the session).
 nlohmann::json situationJson(long long serial, const Situation& s, const SessionHistory& history,
                              const std::deque<HeardLine>& heard);
+// The beacon log of the session.
+nlohmann::json beaconLogJson(const SessionHistory& history);
 // The stations with a position as GeoJSON points.
 nlohmann::json stationsGeoJson(const Situation& s);
 // The track memory as one GeoJSON line per station.

@@ -29,6 +29,12 @@ constexpr unsigned IDLE_SECONDS = 30;
 constexpr std::chrono::seconds STREAM_HEARTBEAT{10};
 // The bytes of events one stream may hold back.
 constexpr std::size_t STREAM_BYTES = 4 << 20;
+// The publisher takes what the station handed over in batches this far apart at most.
+constexpr std::chrono::milliseconds HEARD_BATCH_WAIT{20};
+// The lines heard that go to the pages, at most, a second: far more than a radio channel
+// carries; past it (a replay at full speed) lines are left out of the stream, and the situation
+// still shows what they did.
+constexpr double HEARD_EVENTS_PER_SECOND = 500;
 
 constexpr const char* CSP =
     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data: blob:; "
@@ -188,7 +194,7 @@ MHD_Result handleRequest(void* cls, MHD_Connection* connection, const char* url,
   bool api = true;
   if (path == "/api/events") {
     auto* holder = new StreamHolder{server, server->openStream()};
-    response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 32 * 1024, readStream, holder,
+    response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 256 * 1024, readStream, holder,
                                                  freeStream);
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/event-stream");
   } else {
@@ -319,13 +325,61 @@ void WebServer::publish(Situation situation) {
   inboxReady_.notify_one();
 }
 
-void WebServer::lineHeard(double clockSeconds, const std::string& line) {
-  {
-    const std::lock_guard lock(inboxMutex_);
-    if (pendingLines_.size() == INBOX_LINES) pendingLines_.pop_front();
-    pendingLines_.emplace_back(clockSeconds, line);
+// A line is its clock reading, its length and its bytes, one after the other around the ring.
+WebServer::HeardRing::HeardRing() : bytes_(std::make_unique<char[]>(INBOX_BYTES)) {}
+
+void WebServer::HeardRing::put(std::size_t at, const void* from, std::size_t n) {
+  const std::size_t start = at % INBOX_BYTES;
+  const std::size_t first = std::min(n, INBOX_BYTES - start);
+  std::memcpy(bytes_.get() + start, from, first);
+  std::memcpy(bytes_.get(), static_cast<const char*>(from) + first, n - first);
+}
+
+void WebServer::HeardRing::get(std::size_t at, void* to, std::size_t n) const {
+  const std::size_t start = at % INBOX_BYTES;
+  const std::size_t first = std::min(n, INBOX_BYTES - start);
+  std::memcpy(to, bytes_.get() + start, first);
+  std::memcpy(static_cast<char*>(to) + first, bytes_.get(), n - first);
+}
+
+void WebServer::HeardRing::push(double clockSeconds, const std::string& line) {
+  const std::size_t size = std::min(line.size(), INBOX_LINE_BYTES);
+  const std::size_t head = head_.load(std::memory_order_relaxed);
+  if (head + sizeof clockSeconds + sizeof size + size - tail_.load(std::memory_order_acquire) >
+      INBOX_BYTES)
+    return;
+  put(head, &clockSeconds, sizeof clockSeconds);
+  put(head + sizeof clockSeconds, &size, sizeof size);
+  put(head + sizeof clockSeconds + sizeof size, line.data(), size);
+  head_.store(head + sizeof clockSeconds + sizeof size + size, std::memory_order_release);
+}
+
+bool WebServer::HeardRing::waiting() const {
+  return head_.load(std::memory_order_acquire) != tail_.load(std::memory_order_relaxed);
+}
+
+void WebServer::HeardRing::drain(std::vector<std::pair<double, std::string>>& lines) {
+  std::size_t at = tail_.load(std::memory_order_relaxed);
+  const std::size_t head = head_.load(std::memory_order_acquire);
+  while (at != head) {
+    double seconds = 0;
+    std::size_t size = 0;
+    get(at, &seconds, sizeof seconds);
+    get(at + sizeof seconds, &size, sizeof size);
+    std::string text(size, '\0');
+    get(at + sizeof seconds + sizeof size, text.data(), size);
+    lines.emplace_back(seconds, std::move(text));
+    at += sizeof seconds + sizeof size + size;
   }
-  inboxReady_.notify_one();
+  tail_.store(head, std::memory_order_release);
+}
+
+void WebServer::lineHeard(double clockSeconds, const std::string& line) {
+  heardRing_.push(clockSeconds, line);
+  if (publisherIdle_.load()) {
+    { const std::lock_guard lock(inboxMutex_); }
+    inboxReady_.notify_one();
+  }
 }
 
 std::shared_ptr<WebServer::Stream> WebServer::openStream() {
@@ -350,28 +404,46 @@ void WebServer::broadcast(const std::shared_ptr<const std::string>& event) {
 
 void WebServer::publisherLoop() {
   long long heardSerial = 0;
+  std::vector<std::pair<double, std::string>> lines;
+  double allowance = HEARD_EVENTS_PER_SECOND;
+  auto allowedAt = std::chrono::steady_clock::now();
   for (;;) {
     std::unique_ptr<Situation> snapshot;
-    std::deque<std::pair<double, std::string>> lines;
     {
       std::unique_lock lock(inboxMutex_);
-      inboxReady_.wait(lock,
-                       [&] { return stopping_ || pendingSnapshot_ || !pendingLines_.empty(); });
+      const auto ready = [&] { return stopping_ || pendingSnapshot_ || heardRing_.waiting(); };
+      if (!ready()) {
+        publisherIdle_.store(true);
+        inboxReady_.wait(lock, ready);
+        publisherIdle_.store(false);
+      }
       if (stopping_) return;
       snapshot = std::move(pendingSnapshot_);
-      lines.swap(pendingLines_);
     }
+    lines.clear();
+    heardRing_.drain(lines);
+    // The lines of a batch go to each page as one piece.
+    std::string events;
+    const auto now = std::chrono::steady_clock::now();
+    allowance = std::min(HEARD_EVENTS_PER_SECOND,
+                         allowance + HEARD_EVENTS_PER_SECOND *
+                                         std::chrono::duration<double>(now - allowedAt).count());
+    allowedAt = now;
     for (auto& [seconds, text] : lines) {
       HeardLine h{++heardSerial, seconds, std::move(text)};
-      auto event = shared(eventText("heard", dumpJson(heardJson(h))));
-      {
-        const std::lock_guard lock(docsMutex_);
-        if (heard_.size() == HEARD_KEPT) heard_.pop_front();
-        heard_.push_back(std::move(h));
-      }
-      broadcast(event);
+      if (allowance < 1) continue;
+      allowance -= 1;
+      events += eventText("heard", dumpJson(heardJson(h)));
+      const std::lock_guard lock(docsMutex_);
+      if (heard_.size() == HEARD_KEPT) heard_.pop_front();
+      heard_.push_back(std::move(h));
     }
+    if (!events.empty()) broadcast(shared(std::move(events)));
     if (snapshot) takeSnapshot(std::move(*snapshot));
+    // Lines come in bursts: the next batch is taken a moment later, so that the station's lines
+    // are not reached for (nor the station woken) one by one on a busy channel.
+    std::unique_lock lock(inboxMutex_);
+    inboxReady_.wait_for(lock, HEARD_BATCH_WAIT, [&] { return stopping_; });
   }
 }
 
@@ -414,6 +486,7 @@ WebServer::Reply WebServer::answer(const std::string& path, const std::string& c
     if (path == "/api/tracks.geojson") document(tracksJson_, GEOJSON);
     if (path == "/api/maps.geojson") document(mapsJson_, GEOJSON);
     if (path == "/api/screen.png") document(screenPng_, "image/png");
+    if (path == "/api/beacon-log") document(shared(dumpJson(beaconLogJson(history_))), JSON);
     if (path == "/api/station")
       document(shared(dumpJson(stationHistoryJson(call, history_))), JSON);
     // Before the first snapshot there is nothing yet: the page asks again.

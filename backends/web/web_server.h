@@ -5,6 +5,7 @@
 // told so, and fetches the whole situation again when it reads once more.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,7 +48,8 @@ class WebServer : public SituationSink {
   static constexpr unsigned CONNECTION_LIMIT = 256;
   static constexpr std::size_t STREAM_QUEUE = 64;
   static constexpr std::size_t HEARD_KEPT = 100;
-  static constexpr std::size_t INBOX_LINES = 4096;
+  static constexpr std::size_t INBOX_BYTES = 256 * 1024;
+  static constexpr std::size_t INBOX_LINE_BYTES = 1024;
   static constexpr std::uintmax_t FILE_LIMIT = 8 << 20;
 
   // Listens at once; raises std::runtime_error when it cannot.
@@ -72,6 +74,26 @@ class WebServer : public SituationSink {
   void closeStream(const std::shared_ptr<Stream>& stream);
 
  private:
+  // The lines heard on their way from the station to the publisher: a ring of bytes with one
+  // writer (the station) and one reader (the publisher) that takes no lock and no memory from
+  // the heap, written in order so that a busy channel costs the station next to nothing. A full
+  // ring drops the line; the pages still get the situation.
+  class HeardRing {
+   public:
+    HeardRing();
+    void push(double clockSeconds, const std::string& line);
+    bool waiting() const;
+    void drain(std::vector<std::pair<double, std::string>>& lines);
+
+   private:
+    void put(std::size_t at, const void* from, std::size_t n);
+    void get(std::size_t at, void* to, std::size_t n) const;
+    std::unique_ptr<char[]> bytes_;
+    // Each on a cache line of its own: the station writes one, the publisher the other.
+    alignas(64) std::atomic<std::size_t> head_{0};
+    alignas(64) std::atomic<std::size_t> tail_{0};
+  };
+
   void publisherLoop();
   void broadcast(const std::shared_ptr<const std::string>& event);
   void takeSnapshot(Situation situation);
@@ -85,7 +107,10 @@ class WebServer : public SituationSink {
   std::condition_variable inboxReady_;
   bool stopping_ = false;
   std::unique_ptr<Situation> pendingSnapshot_;
-  std::deque<std::pair<double, std::string>> pendingLines_;
+  HeardRing heardRing_;
+  // The publisher sleeps until woken; a line heard wakes it only when it sleeps (between
+  // batches it looks for lines by itself).
+  std::atomic<bool> publisherIdle_{false};
 
   // The documents of the last snapshot, read by the connections' threads.
   mutable std::mutex docsMutex_;

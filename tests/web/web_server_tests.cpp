@@ -160,9 +160,10 @@ TEST_F(WebServerTest, APageThatStopsReadingDropsBehindWithoutHoldingUpTheOthers)
   const std::string request = "GET /api/events HTTP/1.1\r\nHost: x\r\n\r\n";
   ASSERT_GT(send(stuck, request.data(), request.size(), MSG_NOSIGNAL), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  for (int i = 0; i < 300; ++i) {
-    server->publish(situation("K" + std::to_string(i), 20000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Far more than the stream holds back for it, each snapshot taken by the server.
+  for (int i = 0; i < 40; ++i) {
+    server->publish(situation("K" + std::to_string(i), 400000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
   // Another page gets the lines heard at once.
   const auto start = std::chrono::steady_clock::now();

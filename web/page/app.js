@@ -27,6 +27,7 @@
       document.querySelectorAll('.tab').forEach((t) => t.classList.toggle('active', t.id === 'tab-' + button.dataset.tab));
       if (button.dataset.tab === 'map') map.invalidateSize();
       if (button.dataset.tab === 'screen') refreshScreen(true);
+      if (button.dataset.tab === 'log') refreshLog(true);
     });
   });
 
@@ -73,7 +74,7 @@
     tables.latest.set(now.latest.map(withCall));
     tables.posits.set(now.stations.map((s) => Object.assign({}, s)));
     tables.all.set(now.all.map(withCall));
-    tables.log.set(now.beaconLog.map(withCall));
+    refreshLog(false);
     tables.messages.set(now.messages.map((m) => Object.assign({}, m, {
       direction: m.direction === 'out' ? 'OUT' : 'IN',
       cellClass: (key) => (key === 'state' ? 'state-' + m.state : ''),
@@ -81,6 +82,19 @@
     const heard = document.getElementById('heard');
     if (heard.childElementCount === 0) now.heard.forEach(addHeard);
     refreshScreen(false);
+  }
+
+  // The beacon log grows with the session: it is fetched while its tab is open, when it grew.
+  let logShown = -1;
+  let logFetching = false;
+  function refreshLog(force) {
+    if (!situation || logFetching || (!force && !document.getElementById('tab-log').classList.contains('active'))) return;
+    if (situation.beaconsLogged === logShown) return;
+    logFetching = true;
+    Zeko.getJson('api/beacon-log').then((log) => {
+      logShown = log.beaconsLogged;
+      tables.log.set(log.lines.map(withCall));
+    }).catch(() => {}).finally(() => { logFetching = false; });
   }
 
   let lastHeard = 0;
