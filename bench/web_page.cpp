@@ -1,8 +1,9 @@
 // The situation page under a busy channel, in three parts, the station fed from a capture
 // (by default the 200-station one of tools/capturegen, as for bench_intake) one line per read,
 // with the clock following the wall clock so that the snapshots go at their real pace:
-//   intake   monitor lines per second with no page, then with 100 pages on the event stream,
-//            alternating, the best of three each (target: within 5 %);
+//   intake   monitor lines per second with no server at all, then with the server and 100 pages
+//            reading the event stream (and doing nothing with it: a browser works on a machine
+//            of its own), alternating, the best of five each (target: within 5 %);
 //   latency  100 pages on the stream while lines come at 100 a second for 10 s: from just
 //            before the station reads a line to each page receiving its event (target: the
 //            99th percentile under 100 ms);
@@ -40,7 +41,7 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 const int PAGES = std::getenv("PAGES") ? std::atoi(std::getenv("PAGES")) : 100;
-constexpr int RUNS = 3;
+constexpr int RUNS = 5;
 
 class StepPump : public EventPump {
  public:
@@ -129,7 +130,8 @@ int connectTo(int port, int receiveBuffer = 0) {
 // Pages on the event stream, each on a thread of its own, noting when each heard event came.
 class Pages {
  public:
-  Pages(int port, int count) {
+  // `note`: each heard event's serial and arrival noted; else what comes is read and let go.
+  Pages(int port, int count, bool note) : note_(note) {
     for (int i = 0; i < count; ++i) fds_.push_back(connectTo(port));
     arrivals_.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { read(i); });
@@ -156,6 +158,7 @@ class Pages {
     for (;;) {
       const ssize_t n = recv(fds_[static_cast<std::size_t>(i)], buffer, sizeof buffer, 0);
       if (n <= 0) return;
+      if (!note_) continue;
       const auto now = WallClock::now();
       pending.append(buffer, static_cast<std::size_t>(n));
       std::size_t at = 0;
@@ -178,6 +181,7 @@ class Pages {
     }
   }
 
+  bool note_;
   std::vector<int> fds_;
   std::vector<std::thread> threads_;
   std::mutex mutex_;
@@ -196,7 +200,7 @@ std::unique_ptr<WebServer> startServer() {
 double intakeRun(const std::vector<std::string>& capture, bool withPages) {
   std::unique_ptr<WebServer> server = withPages ? startServer() : nullptr;
   std::unique_ptr<Pages> pages =
-      withPages ? std::make_unique<Pages>(server->port(), PAGES) : nullptr;
+      withPages ? std::make_unique<Pages>(server->port(), PAGES, false) : nullptr;
   BenchStation station(server.get());
   const auto start = WallClock::now();
   for (const std::string& line : capture) station.take(line);
@@ -232,7 +236,7 @@ int main(int argc, char** argv) {
   double p50 = 0, p99 = 0, worst = 0;
   {
     auto server = startServer();
-    Pages pages(server->port(), PAGES);
+    Pages pages(server->port(), PAGES, true);
     BenchStation station(server.get());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     constexpr int LINES = 1000;
