@@ -342,16 +342,23 @@ void WebServer::HeardRing::get(std::size_t at, void* to, std::size_t n) const {
   std::memcpy(static_cast<char*>(to) + first, bytes_.get(), n - first);
 }
 
+namespace {
+
+struct HeardHeader {
+  double seconds;
+  std::size_t size;
+};
+
+}  // namespace
+
 void WebServer::HeardRing::push(double clockSeconds, const std::string& line) {
-  const std::size_t size = std::min(line.size(), INBOX_LINE_BYTES);
+  const HeardHeader header{clockSeconds, std::min(line.size(), INBOX_LINE_BYTES)};
   const std::size_t head = head_.load(std::memory_order_relaxed);
-  if (head + sizeof clockSeconds + sizeof size + size - tail_.load(std::memory_order_acquire) >
-      INBOX_BYTES)
-    return;
-  put(head, &clockSeconds, sizeof clockSeconds);
-  put(head + sizeof clockSeconds, &size, sizeof size);
-  put(head + sizeof clockSeconds + sizeof size, line.data(), size);
-  head_.store(head + sizeof clockSeconds + sizeof size + size, std::memory_order_release);
+  const std::size_t next = head + sizeof header + header.size;
+  if (next - tail_.load(std::memory_order_acquire) > INBOX_BYTES) return;
+  put(head, &header, sizeof header);
+  put(head + sizeof header, line.data(), header.size);
+  head_.store(next, std::memory_order_release);
 }
 
 bool WebServer::HeardRing::waiting() const {
@@ -362,14 +369,12 @@ void WebServer::HeardRing::drain(std::vector<std::pair<double, std::string>>& li
   std::size_t at = tail_.load(std::memory_order_relaxed);
   const std::size_t head = head_.load(std::memory_order_acquire);
   while (at != head) {
-    double seconds = 0;
-    std::size_t size = 0;
-    get(at, &seconds, sizeof seconds);
-    get(at + sizeof seconds, &size, sizeof size);
-    std::string text(size, '\0');
-    get(at + sizeof seconds + sizeof size, text.data(), size);
-    lines.emplace_back(seconds, std::move(text));
-    at += sizeof seconds + sizeof size + size;
+    HeardHeader header{};
+    get(at, &header, sizeof header);
+    std::string text(header.size, '\0');
+    get(at + sizeof header, text.data(), header.size);
+    lines.emplace_back(header.seconds, std::move(text));
+    at += sizeof header + header.size;
   }
   tail_.store(head, std::memory_order_release);
 }

@@ -161,6 +161,7 @@ async function mainRun(browser) {
       positsRows.every((cells) => byCall.has(cells[0]) &&
         cells.slice(2).every((c) => byCall.get(cells[0]).positsLine.includes(c.trim()))),
     'the POSITS table holds the POSITS lines');
+    await page.screenshot({ path: path.join(artifactDir, 'posits-tab.png') });
     await page.click('button[data-tab="latest"]');
     const latestRows = await page.locator('#latest tbody tr').evaluateAll((rows) =>
       rows.map((r) => [...r.cells].map((c) => c.textContent)));
