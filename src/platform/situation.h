@@ -29,7 +29,7 @@ struct SituationStation {
   std::string entered;     // ENTERED: the time marker and DDHHMM
   std::string latitudeText;
   std::string longitudeText;
-  std::string courseText;
+  std::string courseText;  // CSE and SPD, empty when the record has none
   std::string speedText;
   std::string comment;
   char flag = ' ';    // "#" marked, "A" alarm, "T" tracked

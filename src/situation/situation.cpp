@@ -41,8 +41,11 @@ SituationStation stationFrom(State& s, int index) {
   st.entered = r.recEntered;
   st.latitudeText = record.latitudeText();
   st.longitudeText = record.longitudeText();
-  st.courseText = record.courseText();
-  st.speedText = record.speedText();
+  // A record without course and speed has its comment from where they would stand.
+  if (r.recCommentCol == StationRecord::COMMENT_COLUMN) {
+    st.courseText = record.courseText();
+    st.speedText = record.speedText();
+  }
   st.comment = rtrim(r.recComment);
   st.flag = positFlag(s, index);
   st.marker = r.recMarker;
