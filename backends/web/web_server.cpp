@@ -6,6 +6,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -301,7 +302,11 @@ WebServer::~WebServer() {
 }
 
 std::string WebServer::pageAddress() const {
-  const std::string& host = config_.address.host;
+  std::string host = config_.address.host;
+  // Listening on every address of the machine: other machines reach it by its name.
+  char name[256] = {};
+  if ((host == "0.0.0.0" || host == "::") && gethostname(name, sizeof name - 1) == 0 && name[0])
+    host = name;
   std::string address = "http://" +
                         (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
                         std::to_string(port_) + "/";
