@@ -167,6 +167,8 @@ Options parseOptions(int argc, char** argv) {
       programArgs.push_back(arg);
     }
   }
+  if (!o.web.empty() && !o.script.empty())
+    throw UsageError("--web serves a station in real time, not a script's run");
   for (const std::string& a : programArgs) {
     o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   }

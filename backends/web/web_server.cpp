@@ -209,10 +209,10 @@ MHD_Result handleRequest(void* cls, MHD_Connection* connection, const char* url,
   }
   addCommonHeaders(response, api);
   // A page opened with its token keeps it as a cookie for what it loads next.
-  const char* token = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "token");
-  if (token) {
+  if (!server->token().empty() &&
+      MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "token")) {
     const std::string cookie =
-        std::string(TOKEN_COOKIE) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict";
+        std::string(TOKEN_COOKIE) + "=" + server->token() + "; Path=/; HttpOnly; SameSite=Strict";
     MHD_add_response_header(response, MHD_HTTP_HEADER_SET_COOKIE, cookie.c_str());
   }
   const MHD_Result result = MHD_queue_response(connection, status, response);

@@ -62,6 +62,8 @@ class WebServer : public SituationSink {
   void lineHeard(double clockSeconds, const std::string& line) override;
 
   int port() const { return port_; }
+  // The access token asked for; empty when none is.
+  const std::string& token() const { return config_.token; }
   // The address to open, with the token when one is asked for.
   std::string pageAddress() const;
 

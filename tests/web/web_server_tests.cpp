@@ -96,6 +96,9 @@ TEST_F(WebServerTest, ServesOnlyTheWebFolderWithItsPolicy) {
   EXPECT_NE(page.find("<p>page</p>"), std::string::npos);
   EXPECT_NE(page.find("script-src 'self'"), std::string::npos);
   EXPECT_EQ(page.find("unsafe-inline"), std::string::npos);
+  // Without a token asked for, none given is echoed into a cookie.
+  EXPECT_EQ(get(server->port(), "/?token=abc%0d%0aX-Evil:%201").find("Set-Cookie"),
+            std::string::npos);
   for (const char* path :
        {"/../secret.txt", "/%2e%2e/secret.txt", "/%2E%2E%2Fsecret.txt", "/lib/..%2f..%2fsecret.txt",
         "/lib%2f..%2f..%2fsecret.txt", "/lib/out", "/..\\secret.txt"}) {
