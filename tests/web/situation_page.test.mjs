@@ -117,13 +117,14 @@ const HOSTILE = [
   'K9EVIL>ZEKO:' + HOSTILE_SCRIPT,
   'K9IMG>ZEKO:' + HOSTILE_IMG,
 ];
+const MESSAGE = 'K1BBB>ZEKO:N0ZEK    :Net at 1900 <b>tonight</b>{1';
 
 async function mainRun(browser) {
   const tnc = await startTnc();
   const station = await startStation(tnc.port, []);
   try {
     await waitFor('the TNC connection', () => tnc.connected(), 20);
-    for (const line of [...STATIONS, ...HOSTILE]) tnc.send(line);
+    for (const line of [...STATIONS, ...HOSTILE, MESSAGE]) tnc.send(line);
     const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
@@ -180,7 +181,15 @@ async function mainRun(browser) {
     check(await page.evaluate(() => window.__hostile === undefined), 'no hostile text ran');
     check(await page.locator('main img:not(#screen)').count() === 0, 'no hostile element was made');
 
+    // The message heard, as text, with its state.
+    await page.click('button[data-tab="messages"]');
+    const messages = await page.locator('#messages tbody tr').evaluateAll((rows) =>
+      rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    check(messages.some((m) => m[0] === 'IN' && m[1] === 'K1BBB' && m[2] === 'Net at 1900 <b>tonight</b>' &&
+      m[3] === '1' && m[4] === 'received'), 'the message heard is listed, literally, with its state');
+
     // Sorting by a column.
+    await page.click('button[data-tab="latest"]');
     await page.click('#latest th[data-key="unit"]');
     await page.click('#latest th[data-key="unit"]');
     const units = await page.locator('#latest tbody tr td:first-child').allTextContents();
