@@ -173,6 +173,10 @@ async function mainRun(browser) {
     const allCount = await page.locator('#all tbody tr').count();
     check(allCount === situation.all.length && allCount >= STATIONS.length, 'the ALL table holds the ALL lines');
 
+    await page.click('button[data-tab="log"]');
+    await waitFor('the beacon log', async () => (await page.locator('#log tbody tr').count()) === allCount, 5);
+    check(true, 'the beacon log holds the beacons of the session');
+
     // Hostile texts show as the characters they are.
     await page.click('button[data-tab="latest"]');
     const texts = await page.locator('#latest tbody td').allTextContents();
