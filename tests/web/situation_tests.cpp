@@ -48,6 +48,10 @@ TEST_F(SituationTest, HoldsWhatTheListScreensShow) {
   for (std::size_t i = 0; i < n.latest.size(); ++i)
     EXPECT_EQ(n.latest[i].substr(0, 80), station.row(6 + static_cast<int>(i)));
   EXPECT_EQ(n.latest[3], "K9EVIL    141200 <script>alert(1)</script>");
+  showAll(station.s);
+  ASSERT_EQ(n.all.size(), 3u);
+  for (std::size_t i = 0; i < n.all.size(); ++i)
+    EXPECT_EQ(n.all[i], station.row(5 + static_cast<int>(i)));
 
   const SituationStation& wx = n.stations[2];
   EXPECT_EQ(wx.call, "K1WX");
