@@ -205,7 +205,10 @@ async function mainRun(browser) {
     check(true, 'the operator\'s screen shows as a 640x350 picture');
 
     // A station's page: reports, track and weather.
-    await page.goto(new URL('station.html?call=K1WX', station.address).href);
+    await page.click('button[data-tab="map"]');
+    await page.locator('.station-marker[data-call="K1WX"]').click();
+    await page.waitForURL(/station\.html\?call=K1WX$/, { timeout: 5000 });
+    check(true, 'a click on a station opens its page');
     await page.locator('#reports tbody tr').first().waitFor({ timeout: 5000 });
     check(!(await page.locator('#weather').evaluate((w) => w.hidden)), 'a weather station\'s page plots its weather');
     await page.screenshot({ path: path.join(artifactDir, 'station-page.png') });
