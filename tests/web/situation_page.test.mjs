@@ -152,6 +152,11 @@ async function mainRun(browser) {
     check(Date.now() - heardAt < 2000, 'a station heard after the page opened appears within 2 s (' +
       (Date.now() - heardAt) + ' ms)');
 
+    // A station that moves leaves its track on the map.
+    tnc.send('K1AAA>ZEKO:@010001/3920.00N/07650.00W>090/020/Mobile east');
+    await waitFor('a track', async () => (await page.locator('#map path.leaflet-interactive').count()) > 0, 5);
+    check(true, 'a station that moved has its track on the map');
+
     // The tables hold what the station's lists hold.
     const situation = await (await page.request.get(new URL('api/situation', station.address).href)).json();
     await page.click('button[data-tab="posits"]');
