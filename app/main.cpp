@@ -29,6 +29,7 @@
 #include "headless/real_time.h"
 #include "headless/replay_pace.h"
 #include "headless/seeded_random.h"
+#include "headless/unattended.h"
 #include "host/data_directory.h"
 #include "host/device_log.h"
 #include "host/disk_files.h"
@@ -42,6 +43,8 @@
 #include "sdl/sdl_speaker.h"
 #include "sdl/sdl_window.h"
 #include "state/state.h"
+#include "web/web_files.h"
+#include "web/web_server.h"
 
 namespace zeko {
 namespace {
@@ -89,6 +92,12 @@ display it runs the start-up headless and writes a picture of the screen.
   --snapshot FILE   where the picture of the screen goes: after a headless start-up
                     (default ./zeko-startup.png), after a script, or when the window
                     closes; a FILE ending in .txt gets the text of the screen instead
+  --web [HOST:]PORT serve the situation page, read-only, while the station runs (HOST
+                    127.0.0.1 unless given); at any address but this machine's own, only
+                    with the access token printed at start; with --headless (and no
+                    --script) the station runs in real time without a window until SIGINT
+                    or SIGTERM, and saves its situation as Q does
+  --web-token       ask for the access token even on this machine's own address
   --help            this text
   --version         the version text
 )";
@@ -118,6 +127,8 @@ struct Options {
   std::string snapshot;
   std::string record;
   std::string commandLine;
+  std::string web;
+  bool webToken = false;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -162,12 +173,23 @@ Options parseOptions(int argc, char** argv) {
       o.snapshot = value();
     } else if (arg == "--record") {
       o.record = value();
+    } else if (arg == "--web") {
+      o.web = value();
+      try {
+        parseWebAddress(o.web);
+      } catch (const std::invalid_argument& e) {
+        throw UsageError(std::string("--web: ") + e.what());
+      }
+    } else if (arg == "--web-token") {
+      o.webToken = true;
     } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
       throw UsageError("no option " + arg);
     } else {
       programArgs.push_back(arg);
     }
   }
+  if (!o.web.empty() && !o.script.empty())
+    throw UsageError("--web serves a station in real time, not a script's run");
   for (const std::string& a : programArgs) {
     o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   }
@@ -690,6 +712,65 @@ class ReplayKeys : public Keyboard {
   ReplayPace& pace_;
 };
 
+// The situation page's server when --web asks for it: the address to open goes to stdout.
+std::unique_ptr<WebServer> startWeb(const Options& o) {
+  if (o.web.empty()) return nullptr;
+  WebConfig config;
+  config.address = parseWebAddress(o.web);
+  config.folder = installedWebFolder();
+  if (config.folder.empty()) throw std::runtime_error("the situation page is not installed");
+  if (o.webToken || !isLoopbackHost(config.address.host)) config.token = makeAccessToken();
+  auto server = std::make_unique<WebServer>(std::move(config));
+  std::cout << "zeko: the situation page is at " << server->pageAddress() << std::endl;
+  return server;
+}
+
+// The host's logs and memory figure for a station on the host's devices.
+void attachHostServices(Platform& platform, Session& session) {
+  platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
+  auto deviceLog = std::make_shared<DeviceLog>([](std::string_view line) { std::cerr << line; });
+  platform.deviceLog = [deviceLog](std::string_view what) { deviceLog->report(what); };
+  platform.freeMemory = availableMemory;
+  platform.sessionNote = [&session] { return session.note(); };
+  platform.sessionMessage = [&session] { return session.message(); };
+}
+
+// Starts the station on the platform and runs it until it ends; its screen then goes to the
+// snapshot, if one was asked for. The session (a recording) learns the station's callsign.
+int runStation(Platform& platform, const Options& o, Session& session) {
+  const auto web = startWeb(o);
+  platform.situation = web.get();
+  const auto state = std::make_unique<State>(platform);
+  session.setStation([&state] { return state->settings.myCall; });
+  int status = 0;
+  try {
+    startUp(*state);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  if (!o.snapshot.empty()) writeSnapshot(platform.screen, o.snapshot);
+  return status;
+}
+
+// --headless --web: the station in real time without a window, until it is told to end.
+int runUnattended(const Options& o) {
+  Session session(o);
+  RealClock clock(o.utc);
+  const auto ports = openPorts(o, DEFAULT_COM1, DEFAULT_COM2, clock, session);
+  Screen screen;
+  prepareScreen(screen, o);
+  NoKeyboard keyboard;
+  SilentSpeaker speaker;
+  UnattendedPump pump(*ports);
+  DiskFiles files = diskFiles(o);
+  SystemRandom random;
+  Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
+  attachHostServices(platform, session);
+  endOnSignals();
+  std::cout << "zeko: running without a window until SIGINT or SIGTERM" << std::endl;
+  return runStation(platform, o, session);
+}
+
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   Session session(o);
   Replay* replay = session.replay();
@@ -730,22 +811,8 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   Keyboard& keyboard = replayKeys ? static_cast<Keyboard&>(*replayKeys) : *window;
   EventPump& pump = replayPump ? static_cast<EventPump&>(*replayPump) : *window;
   Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
-  platform.fatalLog = [](std::string_view dump) { std::cerr << dump; };
-  auto deviceLog = std::make_shared<DeviceLog>([](std::string_view line) { std::cerr << line; });
-  platform.deviceLog = [deviceLog](std::string_view what) { deviceLog->report(what); };
-  platform.freeMemory = availableMemory;
-  platform.sessionNote = [&session] { return session.note(); };
-  platform.sessionMessage = [&session] { return session.message(); };
-  const auto state = std::make_unique<State>(platform);
-  session.setStation([&state] { return state->settings.myCall; });
-  int status = 0;
-  try {
-    startUp(*state);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  }
-  if (!o.snapshot.empty()) writeSnapshot(screen, o.snapshot);
-  return status;
+  attachHostServices(platform, session);
+  return runStation(platform, o, session);
 }
 
 }  // namespace
@@ -771,17 +838,19 @@ int main(int argc, char** argv) {
   try {
     if (o.demo) {
       const DemoScratch scratch(setUpDemo(o), o.keep);
-      if (o.headless) return runDemoTour(o);
-      return runWindow(o, [&] { return runDemoTour(o); });
+      const auto withoutWindow = [&] { return o.web.empty() ? runDemoTour(o) : runUnattended(o); };
+      if (o.headless) return withoutWindow();
+      return runWindow(o, withoutWindow);
     }
     const std::string noCatalogue = o.data.empty() ? chooseDefaultData(o) : "";
     int status = 0;
     if (!o.script.empty()) {
       status = runScript(o);
-    } else if (o.headless) {
-      status = runHeadlessStartUp(o);
     } else {
-      status = runWindow(o, [&] { return runHeadlessStartUp(o); });
+      const auto withoutWindow = [&] {
+        return o.web.empty() ? runHeadlessStartUp(o) : runUnattended(o);
+      };
+      status = o.headless ? withoutWindow() : runWindow(o, withoutWindow);
     }
     if (!noCatalogue.empty()) std::cerr << "zeko: " << noCatalogue << "\n";
     return status;

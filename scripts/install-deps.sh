@@ -9,6 +9,8 @@ PACKAGES=(
   xvfb xdotool xauth
   gpsd gpsd-clients
   gpsbabel
+  libmicrohttpd-dev nlohmann-json3-dev
+  nodejs chromium
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,3 +22,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
+
+# npm comes with some builds of nodejs and as a package of its own with Debian's.
+if ! command -v npm >/dev/null; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm </dev/null
+fi
+# The situation page's libraries and its browser tests' driver, as web/package-lock.json pins them.
+(cd "$(dirname "$0")/../web" && npm ci --no-audit --no-fund)

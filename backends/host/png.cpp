@@ -27,6 +27,24 @@ void writePng(const Screen& screen, const std::string& path) {
   }
 }
 
+std::string pngBytes(const std::uint8_t* colours, int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = EGA_PALETTE.size();
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, colours, width, EGA_PALETTE.data()))
+    throw std::runtime_error(std::string("cannot make a picture: ") + image.message);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, colours, width,
+                                 EGA_PALETTE.data()))
+    throw std::runtime_error(std::string("cannot make a picture: ") + image.message);
+  bytes.resize(size);
+  return bytes;
+}
+
 PngPicture readPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

@@ -19,6 +19,8 @@ struct PngPicture {
 
 // Raises std::runtime_error naming the file when it cannot be written.
 void writePng(const Screen& screen, const std::string& path);
+// The picture of colour numbers (width x height, row by row) as the bytes of a PNG file.
+std::string pngBytes(const std::uint8_t* colours, int width, int height);
 // Raises std::runtime_error when the file cannot be read or holds a colour outside the palette.
 PngPicture readPng(const std::string& path);
 

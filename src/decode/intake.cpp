@@ -53,15 +53,15 @@ bool charIs(std::string_view text, int position, char c) {
 }
 
 // Sentences from a GPS wired to the TNC, or none.
-HeardLine tncSentence(State& s) {
+LineKind tncSentence(State& s) {
   IntakeState& in = s.intake;
   if (isOn(s.sensors.spmOn) && startsWith(in.tncLine, "$") && charIs(in.tncLine, 7, ','))
-    return HeardLine::OwnSentence;
+    return LineKind::OwnSentence;
   if (startsWith(in.tncLine, "$GPVTG")) {
     in.statusTag = "LN2:";
-    return HeardLine::OwnCourse;
+    return LineKind::OwnCourse;
   }
-  return HeardLine::Done;
+  return LineKind::Done;
 }
 
 // The source before the first ">" at or after position 4; false when the packet goes no
@@ -121,31 +121,31 @@ void countStation(State& s) {
 }
 
 // A "$" packet carries a sentence; anything else is information for the report decoders.
-HeardLine informationKind(State& s) {
+LineKind informationKind(State& s) {
   IntakeState& in = s.intake;
   if (in.infoType != "$" && charIs(in.tncLine, in.headerEnd + 7, ','))
     if (restoreGgaName(in.tncLine, in.headerEnd)) in.infoType = "$";
-  if (in.infoType == "$") return HeardLine::Sentence;
+  if (in.infoType == "$") return LineKind::Sentence;
   in.statusTag = "ZEK:";
   in.infoText.assign(midView(in.tncLine, in.headerEnd + 1));
-  return HeardLine::Information;
+  return LineKind::Information;
 }
 
 }  // namespace
 
-HeardLine examineLine(State& s) {
+LineKind examineLine(State& s) {
   IntakeState& in = s.intake;
   if (in.lineLength() > LONGEST_LINE) {
     in.statusTag = "Long";
-    return HeardLine::Done;
+    return LineKind::Done;
   }
   if (in.lineLength() >= SHORTEST_SHOWN_LINE) showStatus(s, 5, in.tncLine);
-  if (const HeardLine sentence = tncSentence(s); sentence != HeardLine::Done) return sentence;
-  if (!takeSource(s) || !destinationAccepted(s) || !headerEndFound(s)) return HeardLine::Done;
+  if (const LineKind sentence = tncSentence(s); sentence != LineKind::Done) return sentence;
+  if (!takeSource(s) || !destinationAccepted(s) || !headerEndFound(s)) return LineKind::Done;
   countStation(s);
   if (charIs(in.tncLine, in.headerEnd + 10, ':')) {
     in.statusTag = "Msg:";
-    return HeardLine::Message;
+    return LineKind::Message;
   }
   if (charIs(in.tncLine, in.headerEnd + 10, '*')) rewriteObject(s);
   in.infoType.assign(midView(in.tncLine, in.headerEnd + 1, 1));

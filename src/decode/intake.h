@@ -11,7 +11,7 @@ namespace zeko {
 constexpr int SHORTEST_SHOWN_LINE = 13;
 
 // What a line heard is, once examined.
-enum class HeardLine {
+enum class LineKind {
   Done,         // nothing more to do: its tag says why
   OwnSentence,  // an NMEA sentence from a GPS wired to the TNC (SPM on)
   OwnCourse,    // a course-and-speed sentence from the TNC's GPS
@@ -24,6 +24,6 @@ enum class HeardLine {
 // the destination filter, the heard count of its station (added to LatestList when new) and
 // the rewrite of an object's line under the object's own name. Each check that fails leaves
 // its tag.
-HeardLine examineLine(State& s);
+LineKind examineLine(State& s);
 
 }  // namespace zeko

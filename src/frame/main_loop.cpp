@@ -20,6 +20,7 @@
 #include "sensors/satnav.h"
 #include "sensors/sensor_port.h"
 #include "sensors/weather.h"
+#include "situation/situation.h"
 #include "stations/tables.h"
 #include "transmit/path_query.h"
 #include "transmit/scheduler.h"
@@ -147,6 +148,9 @@ double mainLoopNextDue(State& s) {
   double due = intPart(s.timer()) + 1;
   // The fix is committed on the first reading more than a second after it came.
   if (s.sensors.nmeaFixPendingSince != 0) due = std::min(due, s.sensors.nmeaFixPendingSince + 1.01);
+  // A change the viewer has not seen yet goes once the snapshot before it is old enough.
+  const double situation = situationDue(s);
+  if (situation > 0) due = std::min(due, situation);
   return due;
 }
 

@@ -16,6 +16,7 @@
 #include "map/panel.h"
 #include "map/view.h"
 #include "platform/error.h"
+#include "situation/situation.h"
 #include "stations/tables.h"
 #include "transmit/tnc_control.h"
 
@@ -166,6 +167,7 @@ void runMainLoop(State& s) {
   try {
     for (;;) {
       mainLoopPass(s);
+      publishSituation(s);
       pollPlatformUntil(s, mainLoopNextDue(s));
     }
   } catch (const ProgramExit& e) {

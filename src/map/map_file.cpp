@@ -18,13 +18,11 @@ namespace zeko {
 
 namespace {
 
-constexpr int HEADER_LINES = 8;
 // Lines 1-3: origin latitude and longitude, vector units per degree.
 constexpr int HEADER_ORIGIN_LINES = 3;
 constexpr double END_OF_VECTORS = -1;
 // The most a map file may hold: its header, every point and label a slot takes, at lines
 // several times as long as the map maker writes.
-constexpr std::size_t MAP_FILE_BYTES_MOST = (HEADER_LINES + MAX_MAP_POINTS + MAX_MAP_LABELS) * 256;
 
 std::string nextLine(TextFileReader& file) {
   return file.atEnd() ? std::string() : file.lineInput();

@@ -9,6 +9,11 @@
 
 namespace zeko {
 
+// The lines before a map's points.
+constexpr int HEADER_LINES = 8;
+// The most a map file can be: its header, points and labels at a generous line length each.
+constexpr std::size_t MAP_FILE_BYTES_MOST = (HEADER_LINES + MAX_MAP_POINTS + MAX_MAP_LABELS) * 256;
+
 // The slot holding the map of that name exactly (the last one when several do), or -1.
 int findSlot(const State& s, std::string_view name);
 // Reads the file of currentMapIndex into a slot and makes it displaySlot. A file that cannot

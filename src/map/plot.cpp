@@ -206,6 +206,10 @@ GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int c
   return end;
 }
 
+int stationColourNow(const State& s, const StationFields& r) {
+  return stationColour({r, stampHours(r.recReceived), markedStampHours(r.recEntered)}, nowHours(s));
+}
+
 double reportAgeHours(const State& s, std::string_view stamp) {
   return hoursBetween(zuluStampHours(s, stamp, markedStampHours(stamp)), nowHours(s));
 }

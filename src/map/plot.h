@@ -27,6 +27,8 @@ GeoPoint drawCourseLine(State& s, const StationFields& r, double distance, int c
 // Hours since a time stamp (a marker and DDHHMM; "z" for zulu): a day of the month after
 // today is last month's, a stamp up to 0.1 hours ahead counts as that old, 48 at most.
 double reportAgeHours(const State& s, std::string_view stamp);
+// The colour a station's symbol is drawn in now: what kind of report it is and how old.
+int stationColourNow(const State& s, const StationFields& r);
 // "Displaying Just" and the chosen symbol on row 1.
 void showJustBanner(State& s);
 

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/serial.h"
+#include "platform/situation.h"
 #include "platform/speaker.h"
 
 namespace zeko {
@@ -61,6 +62,8 @@ struct Platform {
   std::function<std::string_view()> sessionMessage = [] { return std::string_view(); };
   // Memory the process can still have, in bytes, for the help page.
   std::function<double()> freeMemory = [] { return 0.0; };
+  // Where the situation goes for a viewer outside the station (the web page); none without.
+  SituationSink* situation = nullptr;
 };
 
 }  // namespace zeko

@@ -71,24 +71,24 @@ void takeText(State& s) {
 void takeExaminedLine(State& s) {
   IntakeState& in = s.intake;
   switch (examineLine(s)) {
-    case HeardLine::Done:
+    case LineKind::Done:
       return;
-    case HeardLine::OwnSentence:
+    case LineKind::OwnSentence:
       takeSentence(s, in.tncLine, 0, ownKey(s));
       in.statusTag = "SPM:";
       return;
-    case HeardLine::OwnCourse:
+    case LineKind::OwnCourse:
       takeCourse(s, in.tncLine, 0, ownKey(s));
       return;
-    case HeardLine::Message:
+    case LineKind::Message:
       receiveMessage(s, in.tncLine, in.headerEnd, in.srcCall9);
       return;
-    case HeardLine::Sentence:
+    case LineKind::Sentence:
       takeSentence(s, in.tncLine, in.headerEnd, in.srcKey);
       in.statusTag.assign(midView(in.tncLine, in.headerEnd + 4, 3)).append(":");
       drawViewMark(s);
       return;
-    case HeardLine::Information:
+    case LineKind::Information:
       takeReports(s);
       if (!in.newPositRecord.empty()) {
         drawViewMark(s);
@@ -114,6 +114,8 @@ void takeLine(State& s, std::string& connectNotice) {
   // A control byte heard is marked here, where the line enters the station, so that no record
   // of any file or list carries one.
   markControls(in.tncLine);
+  // Whoever watches the station (the situation page) sees every line heard, as the station does.
+  if (s.platform.situation) s.platform.situation->lineHeard(s.timer(), in.tncLine);
   if (isOn(in.viewOn)) printAt(s, 24, 1, in.tncLine);
   dropPrompt(in.tncLine);
   // The notice is taken from the line as the TNC printed it, before an object report is

@@ -10,6 +10,7 @@
 #include "state/intake_state.h"
 #include "state/map_state.h"
 #include "state/sensor_state.h"
+#include "state/situation_state.h"
 #include "state/tables_state.h"
 #include "state/transmit_state.h"
 
@@ -94,6 +95,12 @@ struct Settings {
 
 // Which screen is up: the keys and the lists act on it.
 enum class ScreenKind { Other, Map, Latest, Posits, When, All, Via, Help1, Help2, Help3, Info };
+// The screen's name, as the program has always called it (a viewer of the station shows it).
+constexpr const char* screenKindName(ScreenKind screen) {
+  constexpr const char* NAMES[] = {"OTHR",  "MAP",   "LATEST", "POSITS", "WHEN", "ALL",
+                                   "VIA",   "HELP1", "HELP2",  "HELP3",  "INFO"};
+  return NAMES[static_cast<int>(screen)];
+}
 
 // Working values of the start-up, the main loop, the key handler and the error trap. Every
 // screen that clears the picture names itself in currentScreen.
@@ -144,6 +151,7 @@ struct State {
   TransmitState transmit;
   SensorState sensors;
   FilesState files;
+  SituationState situation;
   Channels channels;
 
   // The clock as the program reads it: seconds since midnight with hundredths.

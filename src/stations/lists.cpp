@@ -67,6 +67,8 @@ void placeListCursor(State& s) {
   drawListCursor(s, LIST_CURSOR_COLOUR);
 }
 
+}  // namespace
+
 // The flag between callsign and RECVED: T tracked wins over A alarm, A over # marked.
 char positFlag(const State& s, int index) {
   const Tables& t = s.tables;
@@ -74,6 +76,13 @@ char positFlag(const State& s, int index) {
   if (index == t.alarmIndex) return 'A';
   return isOn(t.positMarked[static_cast<std::size_t>(index)]) ? '#' : ' ';
 }
+
+std::string positsLine(const State& s, int index) {
+  const StationRecord& entry = s.tables.PositList[static_cast<std::size_t>(index)];
+  return entry.callsign() + positFlag(s, index) + entry.textFrom(11);
+}
+
+namespace {
 
 void showPositsLegend(State& s) {
   printAt(s, 23, 1,
@@ -192,8 +201,7 @@ void showPosits(State& s) {
   const PageWindow page = listPage(s, s.tables.positPageStart, t.positCount);
   screen.locate(FIRST_ENTRY_ROW, 1);
   for (int i = page.start; i <= page.end; ++i) {
-    const StationRecord& entry = t.PositList[static_cast<std::size_t>(i)];
-    screen.printLine(entry.callsign() + positFlag(s, i) + entry.textFrom(11));
+    screen.printLine(positsLine(s, i));
   }
   showPageNumber(s, page, t.positCount);
   // 200 slots: half the count is the percentage.

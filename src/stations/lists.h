@@ -58,4 +58,9 @@ void moveListCursor(State& s, int rows);
 // row); it may lie outside the table.
 int listCursorLine(const State& s);
 
+// The POSITS screen's flag of PositList entry `index`: "T" tracked, "A" alarm, "#" marked.
+char positFlag(const State& s, int index);
+// PositList entry `index` as its line on the POSITS screen: callsign, flag, columns 11-80.
+std::string positsLine(const State& s, int index);
+
 }  // namespace zeko

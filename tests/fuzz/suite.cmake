@@ -1,7 +1,7 @@
 # The fuzz targets over what the station reads from outside. They need clang's libFuzzer, so the
 # suite builds them in a separate clang build under the build tree (ZEKO_FUZZ=ON) and runs each
 # for a bounded time over its committed corpus; new interesting inputs stay in the build tree.
-set(ZEKO_FUZZ_TARGETS intake config maps kiss files sensors recording records gpsd tcp traffic)
+set(ZEKO_FUZZ_TARGETS intake config maps kiss files sensors recording records gpsd tcp traffic webpaths)
 
 if(ZEKO_FUZZ)
   foreach(target ${ZEKO_FUZZ_TARGETS})
@@ -10,6 +10,7 @@ if(ZEKO_FUZZ)
     target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
     set_target_properties(fuzz_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endforeach()
+  target_link_libraries(fuzz_webpaths PRIVATE zeko_web)
 else()
   set(ZEKO_FUZZ_SECONDS 45 CACHE STRING "How long the suite runs each fuzz target")
   foreach(target ${ZEKO_FUZZ_TARGETS})
