@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
-#include "frame/startup.h"
+#include "app/stop_signals.h"
 #include "devices/kiss_tnc.h"
 #include "devices/sim_sensors.h"
 #include "devices/tnc_simulator.h"
+#include "frame/startup.h"
 #include "headless/headless_platform.h"
 #include "headless/real_time.h"
-#include "runner/script_runner.h"
 #include "headless/seeded_random.h"
 #include "host/data_directory.h"
 #include "host/disk_files.h"
@@ -29,8 +28,10 @@
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
 #include "host/system_random.h"
+#include "runner/script_runner.h"
 #include "sdl/sdl_speaker.h"
 #include "sdl/sdl_window.h"
+#include "state/state.h"
 
 namespace zeko {
 namespace {
@@ -433,6 +434,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   prepareScreen(screen, o);
   SdlSpeaker speaker;
   std::unique_ptr<SdlWindow> window;
+  catchStopSignals();
   try {
     window = std::make_unique<SdlWindow>(
         screen,
@@ -440,7 +442,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
           speaker.closeWhenSilent();
           sleepUntilDue(*ports, seconds, displayFd);
         },
-        [&ports] { return ports->inputWakes(); });
+        [&ports] { return ports->inputWakes(); }, [] { return stopSignal() != 0; });
   } catch (const std::runtime_error& e) {
     std::cerr << "zeko: " << e.what() << "; running headless instead\n";
     return withoutDisplay();
@@ -457,6 +459,13 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
     startUp(*state);
   } catch (const ProgramExit& e) {
     status = e.status;
+  }
+  if (window->displayLost()) {
+    std::cerr << "zeko: the display " << window->displayName()
+              << " went away; the station ended as on closing its window\n";
+  } else if (stopSignal() != 0) {
+    std::cerr << "zeko: " << stopSignalName(stopSignal())
+              << " came; the station ended as on closing its window\n";
   }
   if (!o.snapshot.empty()) writeSnapshot(screen, o.snapshot);
   return status;

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "console/error_trap.h"
+#include "console/utilities.h"
 #include "core/text.h"
 #include "core/text_file.h"
-#include "console/utilities.h"
 #include "files/beacon_log.h"
 #include "files/file_lines.h"
 #include "files/listing.h"
@@ -19,6 +19,7 @@
 #include "platform/error.h"
 #include "stations/lists.h"
 #include "transmit/scheduler.h"
+#include "transmit/tnc_control.h"
 
 namespace zeko {
 
@@ -256,6 +257,14 @@ void saveOnClose(State& s) {
   } catch (const ZekoError& e) {
     s.platform.fatalLog(std::string("zeko: ") + DEFAULT_BACKUP_NAME + " not saved: " + e.what() +
                         "\n");
+  }
+  // Nobody is there to answer the beacon question: the TNC gets the interval Enter gives.
+  if (!isOn(s.settings.xmtOn)) return;
+  try {
+    sendControlC(s);
+    handOverTnc(s, HAND_OVER_BEACON_EVERY);
+  } catch (const ZekoError& e) {
+    s.platform.fatalLog(std::string("zeko: the TNC was not handed over: ") + e.what() + "\n");
   }
 }
 

@@ -40,8 +40,9 @@ bool saveBackup(State& s, const std::string& defaultName);
 void saveBackupNamed(State& s);
 // Q: the quit page; "Q" there saves to BACKUP.BK and ends the program, any other key goes on.
 void quitDialogue(State& s);
-// The window closed or the process told to end: BACKUP.BK written without questions, so that
-// closing never loses the situation. A failure goes to the fatal log.
+// The window closed, its display gone or the process told to end: BACKUP.BK written without
+// questions, so that closing never loses the situation, then the TNC handed over as Q does
+// with the beacon interval Enter gives. A failure goes to the fatal log.
 void saveOnClose(State& s);
 
 // Ctrl-L: the listing of *.BK, the name question and its rules, then loadBackup.

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "stations/tables.h"
 #include "transmit/morse.h"
@@ -223,9 +223,9 @@ void sendMessage(State& s) {
   s.frame.msgWindowShown = OFF;
   frameOutgoing(s, 11);
   s.platform.speaker.beep();
-  // The text may run on over the control panel's row, which is drawn again afterwards.
+  // The text fills its row to the last column and no further: the control panel stays.
   screen.locate(row, 14);
-  const std::string text = inputLine(s, 2);
+  const std::string text = inputLine(s, 1, MSG_TEXT_MAX);
   s.frame.panelDirty = ON;
   if (text.empty()) {
     deleteOutgoing(s, tx.outMsgCount);

@@ -20,9 +20,14 @@ add_test(NAME window.idle_key
           ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-idle-key)
 set_tests_properties(window.idle_key PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
+# The four ways a station is ended from outside: its display lost, SIGHUP, SIGINT, SIGTERM.
+add_test(NAME window.endings
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/endings.sh $<TARGET_FILE:zeko> ${CMAKE_CURRENT_BINARY_DIR}/window-endings)
+set_tests_properties(window.endings PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+
 # In the sanitizer build the GL driver that SDL loads at run time leaks at exit, and
 # LeakSanitizer cannot name its frames for a suppression: leak checking is off for these
 # tests there; address and undefined-behaviour errors still fail them.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-  set_tests_properties(window.smoke window.flood window.idle_key PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(window.smoke window.flood window.idle_key window.endings PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
