@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "commands/hooking.h"
 #include "console/error_trap.h"
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "decode/intake.h"
 #include "decode/reports.h"
 #include "frame/keys.h"
-#include "commands/hooking.h"
 #include "map/panel.h"
 #include "map/plot.h"
 #include "sensors/direction_finder.h"
@@ -43,15 +43,6 @@ void soundAlarm(State& s) {
     s.tables.positIndex = s.tables.alarmIndex;
     showStationOnMap(s);
   }
-}
-
-// A TNC whose line came back after a loss (a restart, a re-plug, a serial server restarting) is
-// in its default state: not monitoring, out of converse mode. It is initialised again as ctrl-I
-// does, with the same notice on row 1.
-void initReturnedTnc(State& s) {
-  Channels& c = s.channels;
-  if (c.tnc && c.tncUpCountAtInit >= 0 && c.tnc->upCount() != c.tncUpCountAtInit)
-    initTnc(s, s.settings.viaPath);
 }
 
 // The hour label of the current heard-count column is not the clock's hour.
@@ -119,7 +110,7 @@ void mainLoopPass(State& s) {
   if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
   if (s.frame.nmeaFixPendingSince != 0 && s.timer() - s.frame.nmeaFixPendingSince > 1)
     underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
-  underTrap(s, COMM_FILE_NAME, [&] { initReturnedTnc(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { initNewTnc(s); });
   underTrap(s, COMM_FILE_NAME, [&] {
     if (isOn(s.settings.tncPresent) && tncBytesWaiting(s) > 9 && s.settings.linkKind == "TNC")
       readPackets(s);

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "state/intake_state.h"
-#include "state/files_state.h"
-#include "state/map_state.h"
 #include "platform/platform.h"
+#include "state/files_state.h"
+#include "state/intake_state.h"
+#include "state/map_state.h"
 #include "state/sensor_state.h"
-#include "stations/tables.h"
 #include "state/transmit_state.h"
+#include "stations/tables.h"
 
 namespace zeko {
 
@@ -133,6 +133,8 @@ struct Channels {
   std::unique_ptr<SerialChannel> sensor;  // channel 2
   // The up count of channel 1 when the TNC was last initialised; -1 before the first time.
   int tncUpCountAtInit = -1;
+  // The initialisation is being sent: its own lines need no initialisation first.
+  bool tncInitialising = false;
 };
 
 struct State {

@@ -2,8 +2,8 @@
 // lines every part of the station writes, the WIDE alias and the notes on other TNCs.
 #include "transmit/tnc_control.h"
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 #include "map/view.h"
 #include "stations/tables.h"
 
@@ -86,21 +86,48 @@ std::string tncSafe(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Whatever goes to the TNC: on a line that has come up since the TNC was last set up (a TNC
+// that answered late, or came back), the initialisation goes first.
+void writeTnc(State& s, const std::string& bytes) {
+  Channels& c = s.channels;
+  if (!c.tnc) return;
+  if (!c.tncInitialising) initNewTnc(s);
+  c.tnc->write(bytes);
+}
+
+}  // namespace
+
 void sendTncCommand(State& s, std::string_view line, bool pause) {
-  if (s.channels.tnc) s.channels.tnc->write(tncSafe(line) + "\r");
+  writeTnc(s, tncSafe(line) + "\r");
   if (pause) delaySeconds(s, TNC_CMD_PAUSE);
 }
 
 void sendPacket(State& s, std::string_view text) {
-  if (s.channels.tnc) s.channels.tnc->write(tncSafe(text) + "\r");
+  writeTnc(s, tncSafe(text) + "\r");
 }
 
 void sendControlC(State& s) {
-  if (s.channels.tnc) s.channels.tnc->write(std::string(1, CONTROL_C));
+  writeTnc(s, std::string(1, CONTROL_C));
+}
+
+void initNewTnc(State& s) {
+  Channels& c = s.channels;
+  if (c.tnc && !c.tncInitialising && c.tnc->upCount() > 0 && c.tnc->upCount() != c.tncUpCountAtInit)
+    initTnc(s, s.settings.viaPath);
 }
 
 void initTnc(State& s, const std::string& path) {
-  if (s.channels.tnc) s.channels.tncUpCountAtInit = s.channels.tnc->upCount();
+  Channels& c = s.channels;
+  // The sequence counts as sent once its last line is: a line that fails on the way leaves
+  // the TNC to be set up again when it answers.
+  struct Initialising {
+    explicit Initialising(Channels& c) : c(c) { c.tncInitialising = true; }
+    ~Initialising() { c.tncInitialising = false; }
+    Channels& c;
+  } initialising(c);
+  const int upCount = c.tnc ? c.tnc->upCount() : -1;
   printAt(s, 1, NOTICE_COLUMN, " * Initializing TNC *");
   noticeBox(s);
   sendControlC(s);
@@ -114,6 +141,7 @@ void initTnc(State& s, const std::string& path) {
     sendTncCommand(s, "MYA RELAY");
   }
   sendTncCommand(s, "conv");
+  c.tncUpCountAtInit = upCount;
   printAt(s, 1, NOTICE_COLUMN, spaces(NOTICE_WIDTH));
   noticeBox(s);
   // The TNC no longer answers to WIDE, so the own record loses its wide-area mark.

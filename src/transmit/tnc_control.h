@@ -20,16 +20,23 @@ constexpr char CONTROL_C = 3;
 std::string tncSafe(std::string_view text);
 
 // One command line in command mode: the text made safe, a carriage return, and
-// TNC_CMD_PAUSE unless `pause` is false. Nothing is written while channel 1 is closed.
+// TNC_CMD_PAUSE unless `pause` is false. Nothing is written while channel 1 is closed; on a TNC
+// not yet set up, the initialisation goes first (initNewTnc), as for a packet and a control-C.
 void sendTncCommand(State& s, std::string_view line, bool pause = true);
 // One packet in converse mode: the text made safe and a carriage return.
 void sendPacket(State& s, std::string_view text);
 // Control-C alone, without a carriage return.
 void sendControlC(State& s);
 
-// Sends the TNC initialisation sequence with `path` as the unproto path, noting the up count of
-// channel 1 it was sent on.
+// Sends the TNC initialisation sequence with `path` as the unproto path, noting, once its last
+// line went out, the up count of channel 1 it was sent on.
 void initTnc(State& s, const std::string& path);
+// A TNC whose line is up and came up since it was last set up (it answered late, or came back
+// after a loss: a restart, a re-plug, a serial server restarting) is in its default state, not
+// monitoring, out of converse mode: it is initialised again as ctrl-I does, with the notice on
+// row 1. Every command and packet written to it checks first, so nothing reaches a TNC before
+// its initialisation has finished.
+void initNewTnc(State& s);
 
 // N: notes on TNCs with other command sets.
 void showNonStdTncs(State& s);

@@ -99,6 +99,43 @@ class LoopbackServer {
   int port_ = 0;
 };
 
+// A TCP server on a free loopback port that is not there until told to listen: until then the
+// port is held but refuses every connection, as a TNC not yet switched on does.
+class LateServer {
+ public:
+  LateServer() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+  }
+  ~LateServer() {
+    closePeer();
+    ::close(socket_);
+  }
+  std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  void listen() { ::listen(socket_, 1); }
+  // The connection that came, or -1 when none came within the time.
+  int acceptWithin(int timeoutMs) {
+    pollfd ready{socket_, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) <= 0) return -1;
+    return peer_ = ::accept(socket_, nullptr, nullptr);
+  }
+  void closePeer() {
+    if (peer_ >= 0) ::close(peer_);
+    peer_ = -1;
+  }
+
+ private:
+  int socket_ = -1;
+  int peer_ = -1;
+  int port_ = 0;
+};
+
 // A TCP server on a free loopback port that answers no connection until told to: the queue of
 // connections waiting for it is full (it made one itself), so the host drops every further
 // connection request unanswered, as a TNC that has hung does.
