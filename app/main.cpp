@@ -430,22 +430,19 @@ int runDemoTour(const Options& o) {
   return status;
 }
 
-// The device failures the error trap reports, on stderr: each once, and again only when it is
-// still failing a minute later, so a TNC that stays away does not fill the terminal.
+// The device failures the error trap reports, on stderr: each once, however often the step
+// that meets it fails again, so a TNC that stays away does not fill the terminal; after a
+// different report (the TNC answering again), the same failure is said again.
 class DeviceLog {
  public:
   void operator()(std::string_view what) {
-    const auto now = std::chrono::steady_clock::now();
-    if (what == last_ && now - lastAt_ < REPEAT_AFTER) return;
+    if (what == last_) return;
     last_ = what;
-    lastAt_ = now;
     std::cerr << "zeko: " << what << "\n";
   }
 
  private:
-  static constexpr std::chrono::minutes REPEAT_AFTER{1};
   std::string last_;
-  std::chrono::steady_clock::time_point lastAt_;
 };
 
 // Without --data: the working directory when it holds the map catalogue, else the operator's
@@ -479,7 +476,16 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
         },
         [&ports] { return ports->inputWakes(); }, [] { return stopSignal() != 0; });
   } catch (const std::runtime_error& e) {
-    std::cerr << "zeko: " << e.what() << "; running headless instead\n";
+    // A display named but not there is a mistake to say, not a reason to run without one.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* display = std::getenv(variable);
+      if (display == nullptr || display[0] == '\0') continue;
+      std::cerr << "zeko: the display " << display << " (" << variable << ") cannot be opened ("
+                << e.what() << "); the station ends (--headless runs its start-up without a "
+                << "window)\n";
+      return 1;
+    }
+    std::cerr << "zeko: no display (DISPLAY is not set); the station runs headless instead\n";
     return withoutDisplay();
   }
   DiskFiles files = diskFiles(o);
@@ -491,7 +497,13 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   const auto state = std::make_unique<State>(platform);
   int status = 0;
   try {
-    startUp(*state);
+    startUpSequence(*state);
+    if (!o.com2.empty() && !ports->opened(2)) {
+      std::cerr << "zeko: COM2: " << o.com2 << " is not opened: the configuration has no sensor "
+                << "on COM2: (Alt-C, D deletes it, and the next start asks the questions "
+                << "again, the sensor among them); the station runs without it\n";
+    }
+    runMainLoop(*state);
   } catch (const ProgramExit& e) {
     status = e.status;
   }

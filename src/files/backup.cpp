@@ -263,8 +263,9 @@ void saveOnClose(State& s) {
   try {
     sendControlC(s);
     handOverTnc(s, HAND_OVER_BEACON_EVERY);
-  } catch (const ZekoError& e) {
-    s.platform.fatalLog(std::string("zeko: the TNC was not handed over: ") + e.what() + "\n");
+  } catch (const ZekoError&) {
+    // Its failure was said when it began; this is the last word on it.
+    s.platform.fatalLog("zeko: COM1: the TNC was away at the end: it was not handed over\n");
   }
 }
 

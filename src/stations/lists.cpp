@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "core/text.h"
 #include "console/utilities.h"
+#include "core/text.h"
 
 namespace zeko {
 
@@ -237,6 +237,11 @@ void showAll(State& s) {
     if (++examined < ALL_PAUSE_EVERY) continue;
     examined = 0;
     if (pauseListing(s)) break;
+    // The next page under the head again, rows 5 to 22, so the head never scrolls away.
+    if (i < t.allCount) {
+      drawAllFrame(s);
+      screen.locate(5, 1);
+    }
   }
 }
 

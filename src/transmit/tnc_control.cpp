@@ -114,8 +114,11 @@ void sendControlC(State& s) {
 
 void initNewTnc(State& s) {
   Channels& c = s.channels;
-  if (c.tnc && !c.tncInitialising && c.tnc->upCount() > 0 && c.tnc->upCount() != c.tncUpCountAtInit)
-    initTnc(s, s.settings.viaPath);
+  if (!c.tnc || c.tncInitialising || c.tnc->upCount() == 0 ||
+      c.tnc->upCount() == c.tncUpCountAtInit)
+    return;
+  s.platform.deviceLog("COM1: the TNC answers; the station sets it up again");
+  initTnc(s, s.settings.viaPath);
 }
 
 void initTnc(State& s, const std::string& path) {
