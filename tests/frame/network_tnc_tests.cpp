@@ -116,7 +116,7 @@ TEST_F(NetworkTncTest, TncThatComesBackIsInitialisedAgain) {
 // whole initialisation, even where the beacon falling due is what finds the line up; the same
 // when it restarts.
 TEST(LateTncTest, NothingGoesOutBeforeTheInitialisationFinished) {
-  testing::LateServer server;
+  testing::LoopbackServer server(true);
   HostSerialPorts ports("tcp:" + server.address(), "none");
   ports.setReconnectInterval(std::chrono::milliseconds(50));
   TestStation station;

@@ -118,7 +118,7 @@ TEST(HostSerialPorts, UnknownPortOrSpeedIsBadNameAndMissingDeviceIsDeviceError) 
 // What a failing line reports says once what failed, on which device as the command line named
 // it (a KISS TNC's line as kiss-tcp:, not as the tcp: under it), and what the station does.
 TEST(HostSerialPorts, AFailureSaysWhatFailedWhereAndWhatTheStationDoes) {
-  testing::LateServer refusing;
+  testing::LoopbackServer refusing(true);
   const std::string kiss = "kiss-tcp:" + refusing.address();
   const std::string goesOn = "; the station goes on without it, trying again every 5 s";
   HostSerialPorts ports(kiss, "/dev/ttyZEKO-none");
