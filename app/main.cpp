@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/stop_signals.h"
 #include "devices/kiss_tnc.h"
 #include "devices/session_recording.h"
 #include "devices/session_replay.h"
@@ -32,6 +34,7 @@
 #include "headless/unattended.h"
 #include "host/data_directory.h"
 #include "host/device_log.h"
+#include "host/diagnostic_log.h"
 #include "host/disk_files.h"
 #include "host/font.h"
 #include "host/png.h"
@@ -39,6 +42,7 @@
 #include "host/serial_ports.h"
 #include "host/session_recorder.h"
 #include "host/system_random.h"
+#include "platform/plain_text.h"
 #include "runner/script_runner.h"
 #include "sdl/sdl_speaker.h"
 #include "sdl/sdl_window.h"
@@ -569,6 +573,16 @@ int runHeadlessStartUp(const Options& o) {
   return status;
 }
 
+// The local date and time, for the log's heading.
+std::string startTimeText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+  return text;
+}
+
 // A new folder under $TMPDIR (or /tmp) whose name starts with `prefix`.
 std::filesystem::path makeTemporaryFolder(const std::string& prefix, const char* purpose) {
   const char* tmp = std::getenv("TMPDIR");
@@ -581,20 +595,27 @@ std::filesystem::path makeTemporaryFolder(const std::string& prefix, const char*
 // demo quit with Q or closed, and started again, gets its stations back with Alt-L:
 // $XDG_STATE_HOME/zeko/demo, or ~/.local/state/zeko/demo.
 std::filesystem::path demoStateDirectory() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state != nullptr && state[0] == '/') return std::filesystem::path(state) / "zeko" / "demo";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" /
-         "state" / "zeko" / "demo";
+  return defaultStateDirectory() / "demo";
 }
 
 constexpr const char* DEMO_BACKUP = "BACKUP.BK";
 
-// The demo's scratch copy, removed when the demo ends unless --keep asked to keep it; its
-// BACKUP.BK is kept for the next demo either way.
+// Whether a file of the data directory is one the station saves: a backup (.BK), a track
+// history (.HST) or a beacon log (.LOG).
+bool isSavedFile(const std::filesystem::path& file) {
+  const std::string extension = upper(file.extension().string());
+  return extension == ".BK" || extension == ".HST" || extension == ".LOG";
+}
+
+// The demo's scratch copy, removed when the demo ends unless --keep asked to keep it; the
+// files it saved (BACKUP.BK, the backups, track histories and beacon logs of ctrl-S) are kept
+// for the next demo either way, and stdout says where.
 class DemoScratch {
  public:
-  DemoScratch(std::filesystem::path folder, bool keep) : folder_(std::move(folder)), keep_(keep) {
+  DemoScratch(std::filesystem::path folder, bool keep)
+      : folder_(std::move(folder)),
+        keep_(keep),
+        startedAt_(std::filesystem::file_time_type::clock::now()) {
     std::cout << "zeko: the demo runs in " << folder_.string()
               << (keep_ ? ", kept when it ends\n" : ", removed when it ends (--keep keeps it)\n");
   }
@@ -613,19 +634,31 @@ class DemoScratch {
  private:
   void keepSituation() const {
     namespace fs = std::filesystem;
-    const fs::path backup = folder_ / "data" / DEMO_BACKUP;
-    std::error_code error;
-    if (!fs::exists(backup, error)) return;
     const fs::path kept = demoStateDirectory();
-    fs::create_directories(kept, error);
-    fs::copy_file(backup, kept / DEMO_BACKUP, fs::copy_options::overwrite_existing, error);
-    if (error)
-      std::cerr << "zeko: the demo's " << DEMO_BACKUP << " could not be kept in " << kept.string()
-                << ": " << error.message() << "\n";
+    std::error_code error;
+    std::string saved;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_ / "data", error)) {
+      if (!entry.is_regular_file(error) || !isSavedFile(entry.path())) continue;
+      const std::string name = entry.path().filename().string();
+      const bool new_ = entry.last_write_time(error) >= startedAt_;
+      if (!new_ && name != DEMO_BACKUP) continue;
+      fs::create_directories(kept, error);
+      fs::copy_file(entry.path(), kept / name, fs::copy_options::overwrite_existing, error);
+      if (error) {
+        std::cerr << "zeko: the demo's " << name << " could not be kept in " << kept.string()
+                  << ": " << error.message() << "\n";
+      } else if (name != DEMO_BACKUP) {
+        saved += (saved.empty() ? "" : ", ") + name;
+      }
+    }
+    if (!saved.empty())
+      std::cout << "zeko: the demo's saved files (" << saved << ") are kept in " << kept.string()
+                << ", and ctrl-L offers them in the next demo\n";
   }
 
   std::filesystem::path folder_;
   bool keep_;
+  std::filesystem::file_time_type startedAt_;
 };
 
 // A scratch copy for the demo, so that nothing it writes lands in the source tree: the
@@ -643,10 +676,13 @@ std::filesystem::path setUpDemo(Options& o) {
   const bool sensor = o.com2 == "sim-gps" || o.com2 == "sim-wx" || o.com2 == "sim-df";
   fs::copy_file(bundled / "demo" / (sensor ? o.com2 : ".") / "CFIG214.ZEK",
                 scratch / "root" / "CFIG214.ZEK");
-  // The last demo's situation, for Alt-L.
+  // The last demo's situation, for Alt-L, and the files it saved, for ctrl-L.
   std::error_code error;
-  const fs::path kept = demoStateDirectory() / DEMO_BACKUP;
-  if (fs::exists(kept, error)) fs::copy_file(kept, scratch / "data" / DEMO_BACKUP, error);
+  for (const fs::directory_entry& entry : fs::directory_iterator(demoStateDirectory(), error)) {
+    if (entry.is_regular_file(error) && isSavedFile(entry.path()))
+      fs::copy_file(entry.path(), scratch / "data" / entry.path().filename(),
+                    fs::copy_options::skip_existing, error);
+  }
   o.data = (scratch / "data").string();
   o.root = (scratch / "root").string();
   if (o.com1.empty()) o.com1 = "sim";
@@ -737,14 +773,20 @@ void attachHostServices(Platform& platform, Session& session) {
 
 // Starts the station on the platform and runs it until it ends; its screen then goes to the
 // snapshot, if one was asked for. The session (a recording) learns the station's callsign.
-int runStation(Platform& platform, const Options& o, Session& session) {
+int runStation(Platform& platform, const Options& o, Session& session, HostSerialPorts& ports) {
   const auto web = startWeb(o);
   platform.situation = web.get();
   const auto state = std::make_unique<State>(platform);
   session.setStation([&state] { return state->settings.myCall; });
   int status = 0;
   try {
-    startUp(*state);
+    startUpSequence(*state);
+    if (!o.com2.empty() && !ports.opened(2)) {
+      std::cerr << "zeko: COM2: " << o.com2 << " is not opened: the configuration has no sensor "
+                << "on COM2: (Alt-C, D deletes it, and the next start asks the questions "
+                << "again, the sensor among them); the station runs without it\n";
+    }
+    runMainLoop(*state);
   } catch (const ProgramExit& e) {
     status = e.status;
   }
@@ -768,7 +810,7 @@ int runUnattended(const Options& o) {
   attachHostServices(platform, session);
   endOnSignals();
   std::cout << "zeko: running without a window until SIGINT or SIGTERM" << std::endl;
-  return runStation(platform, o, session);
+  return runStation(platform, o, session, *ports);
 }
 
 int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
@@ -784,6 +826,7 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   prepareScreen(screen, o);
   SdlSpeaker speaker;
   std::unique_ptr<SdlWindow> window;
+  catchStopSignals();
   try {
     window = std::make_unique<SdlWindow>(
         screen,
@@ -795,9 +838,18 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
             sleepUntilDue(*ports, static_cast<double>(wait) / 1e6, displayFd);
           }
         },
-        [&ports] { return ports->inputWakes(); });
+        [&ports] { return ports->inputWakes(); }, [] { return stopSignal() != 0; });
   } catch (const std::runtime_error& e) {
-    std::cerr << "zeko: " << e.what() << "; running headless instead\n";
+    // A display named but not there is a mistake to say, not a reason to run without one.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* display = std::getenv(variable);
+      if (display == nullptr || display[0] == '\0') continue;
+      std::cerr << "zeko: the display " << display << " (" << variable << ") cannot be opened ("
+                << e.what() << "); the station ends (--headless runs its start-up without a "
+                << "window)\n";
+      return 1;
+    }
+    std::cerr << "zeko: no display (DISPLAY is not set); the station runs headless instead\n";
     return withoutDisplay();
   }
   DiskFiles files = diskFiles(o);
@@ -812,7 +864,15 @@ int runWindow(const Options& o, const std::function<int()>& withoutDisplay) {
   EventPump& pump = replayPump ? static_cast<EventPump&>(*replayPump) : *window;
   Platform platform{screen, keyboard, *ports, clock, speaker, files, random, pump, o.commandLine};
   attachHostServices(platform, session);
-  return runStation(platform, o, session);
+  const int status = runStation(platform, o, session, *ports);
+  if (window->displayLost()) {
+    std::cerr << "zeko: the display " << window->displayName()
+              << " went away; the station ended as on closing its window\n";
+  } else if (stopSignal() != 0) {
+    std::cerr << "zeko: " << stopSignalName(stopSignal())
+              << " came; the station ended as on closing its window\n";
+  }
+  return status;
 }
 
 }  // namespace
@@ -834,6 +894,16 @@ int main(int argc, char** argv) {
   if (o.version) {
     std::cout << VERSION_TEXT << "\n";
     return 0;
+  }
+  // What the station says on stderr and stdout, kept in its state folder too, except for a
+  // script's run (a test's, which says all it has to say where it was started).
+  std::unique_ptr<DiagnosticLog> log;
+  if (o.script.empty()) {
+    std::string heading =
+        std::string("zeko ") + VERSION_TEXT + ", started " + startTimeText() + ":";
+    for (int i = 0; i < argc; ++i) heading += std::string(" ") + argv[i];
+    log = std::make_unique<DiagnosticLog>(defaultStateDirectory(), std::cerr, heading);
+    log->alsoCopy(std::cout);
   }
   try {
     if (o.demo) {

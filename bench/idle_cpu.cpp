@@ -32,9 +32,11 @@
 #include "host/font.h"
 #include "host/real_clock.h"
 #include "host/serial_ports.h"
+#include "processes.h"
 #include "state/state.h"
 
 using namespace zeko;
+using namespace zeko::bench;
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,29 +83,6 @@ class IdlePump : public EventPump {
 constexpr double WINDOW_START_SECONDS = 5;
 constexpr double WINDOW_IDLE_SECONDS = 30;
 
-// Starts a program with its arguments and the environment changed by `env` ("NAME=value").
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const fs::path& output) {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-  std::FILE* out = std::fopen(output.c_str(), "w");
-  if (out) {
-    dup2(fileno(out), STDOUT_FILENO);
-    dup2(fileno(out), STDERR_FILENO);
-  }
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
-}
-
-void stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-}
-
 // User and system CPU seconds of a process so far.
 double processCpuSeconds(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -128,10 +107,6 @@ long statusValue(pid_t pid, const std::string& name) {
   return -1;
 }
 
-bool hasXvfb() {
-  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
-
 void benchWindow(const fs::path& work) {
   std::vector<std::string> env;
   pid_t xvfb = 0;
@@ -141,17 +116,8 @@ void benchWindow(const fs::path& work) {
       std::printf("window idle: skipped (no DISPLAY and no Xvfb)\n");
       return;
     }
-    int number = 200;
-    while (number < 300 && (fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) ||
-                            fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))) {
-      ++number;
-    }
-    const std::string name = ":" + std::to_string(number);
-    xvfb = spawn({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
-                 work / "xvfb.log");
-    for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    std::string name;
+    xvfb = startXvfb(work / "xvfb.log", name);
     env.push_back("DISPLAY=" + name);
   }
   fs::copy_file(fs::path(ZEKO_SOURCE_DIR) / "data" / "demo" / "CFIG214.ZEK",

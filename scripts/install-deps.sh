@@ -1,26 +1,74 @@
 #!/usr/bin/env bash
-# Installs every Debian package the station needs to build, run and test.
+# Installs the Debian packages the station needs: `run` what building and running it takes
+# (scripts/run.sh), `test` that and the test tool chain (scripts/test.sh; the default).
+# Packages already installed are left alone; apt says what it installs.
+#   scripts/install-deps.sh [run|test]
 set -euo pipefail
-PACKAGES=(
-  build-essential cmake pkg-config clang clang-format libclang-rt-14-dev
-  libsdl2-dev libpng-dev zlib1g-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+SET=${1:-test}
+RUN_PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux
+)
+TEST_PACKAGES=(
+  clang clang-format
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool xauth
   gpsd gpsd-clients
   gpsbabel
   libmicrohttpd-dev nlohmann-json3-dev
   nodejs chromium
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+# The fuzzer runtime of the default clang: one name on every current release, or the one of
+# clang's own version where there is no such name yet. The first the archive has is taken.
+FUZZER_RUNTIME=(libclang-rt-dev "libclang-rt-\$CLANG-dev")
+
+case $SET in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+updated=false
+apt_install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  if ! $updated; then
+    echo "zeko: updating the package lists"
+    $SUDO apt-get update -q
+    updated=true
+  fi
+  echo "zeko: installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends \
+    "${missing[@]}" </dev/null
+}
+# The first of the names the archive knows.
+available() {
+  local name
+  for name in "$@"; do
+    if apt-cache show --no-all-versions "$name" >/dev/null 2>&1; then
+      echo "$name"
+      return 0
+    fi
+  done
+  return 1
+}
+
+apt_install "${PACKAGES[@]}"
+if [ "$SET" = test ]; then
+  CLANG=$(clang -dumpversion | cut -d. -f1)
+  names=()
+  for name in "${FUZZER_RUNTIME[@]}"; do names+=("${name//\$CLANG/$CLANG}"); done
+  runtime=$(available "${names[@]}") || {
+    echo "zeko: the archive has none of ${names[*]} (the fuzzer runtime)" >&2
+    exit 1
+  }
+  apt_install "$runtime"
 fi
 
 # npm comes with some builds of nodejs and as a package of its own with Debian's.

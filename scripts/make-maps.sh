@@ -11,16 +11,18 @@ installed=$(dpkg-query -W -f='${db:Status-Abbrev}\n' "${GMT_PACKAGES[@]}" 2>/dev
 if [ "$installed" -ne ${#GMT_PACKAGES[@]} ]; then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq \
+  echo "zeko: installing ${GMT_PACKAGES[*]}"
+  $SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q \
     --no-install-recommends "${GMT_PACKAGES[@]}" </dev/null
 fi
 
 # ZEKO_MAPMAKER names a map maker already built; otherwise it is built here.
 MAKER=${ZEKO_MAPMAKER:-}
 if [ -z "$MAKER" ]; then
-  scripts/install-deps.sh
+  scripts/install-deps.sh run
   BUILD=${ZEKO_BUILD_DIR:-build}
-  cmake -S . -B "$BUILD" >/dev/null
+  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEKO_TESTS=OFF -DZEKO_BENCH=OFF \
+    >/dev/null
   cmake --build "$BUILD" --target zeko-mapmaker -j4 >/dev/null
   MAKER=$(pwd)/$BUILD/tools/mapmaker/zeko-mapmaker
 fi

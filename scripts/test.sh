@@ -3,11 +3,12 @@
 # built for use (warnings are errors), then once more built with the address and
 # undefined-behaviour sanitizers, where any memory fault, leak or undefined behaviour fails
 # the test that caused it. The fuzz targets run only in the first pass: they have their own
-# sanitizer build.
+# sanitizer build. It builds in build-test/ and build-test-asan/ (ZEKO_BUILD_DIR), apart from
+# the run command's build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-BUILD=${ZEKO_BUILD_DIR:-build}
+scripts/install-deps.sh test
+BUILD=${ZEKO_BUILD_DIR:-build-test}
 JOBS=${ZEKO_JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEKO_WERROR=ON >/dev/null
 cmake --build "$BUILD" -j"$JOBS"

@@ -31,6 +31,14 @@ int copyMissingFiles(const fs::path& from, const fs::path& to) {
   return copied;
 }
 
+// $VARIABLE/zeko when it names an absolute path, else ~/.local/FALLBACK/zeko.
+fs::path xdgDirectory(const char* variable, const char* fallback) {
+  const char* set = std::getenv(variable);
+  if (set != nullptr && set[0] == '/') return fs::path(set) / "zeko";
+  const char* home = std::getenv("HOME");
+  return fs::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" / fallback / "zeko";
+}
+
 }  // namespace
 
 fs::path bundledDataBeside(const fs::path& executable) {
@@ -48,10 +56,11 @@ fs::path bundledDataDirectory() {
 }
 
 fs::path defaultUserDataDirectory() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data != nullptr && data[0] == '/') return fs::path(data) / "zeko";
-  const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" / "share" / "zeko";
+  return xdgDirectory("XDG_DATA_HOME", "share");
+}
+
+fs::path defaultStateDirectory() {
+  return xdgDirectory("XDG_STATE_HOME", "state");
 }
 
 bool holdsCatalogue(const fs::path& directory) {

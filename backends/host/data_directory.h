@@ -22,6 +22,8 @@ std::filesystem::path bundledDataDirectory();
 
 // $XDG_DATA_HOME/zeko, or ~/.local/share/zeko.
 std::filesystem::path defaultUserDataDirectory();
+// $XDG_STATE_HOME/zeko, or ~/.local/state/zeko: the log, the demo's kept situation.
+std::filesystem::path defaultStateDirectory();
 
 struct DataDirectory {
   std::filesystem::path directory;

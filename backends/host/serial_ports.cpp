@@ -45,8 +45,14 @@ class SharedChannel : public SerialChannel {
 class ReconnectingChannel : public SerialChannel {
  public:
   using Opener = std::function<std::shared_ptr<SerialChannel>()>;
-  ReconnectingChannel(Opener open, std::chrono::milliseconds retry)
-      : open_(std::move(open)), retry_(retry) {
+  // The line's failures name it `line` ("tcp:HOST:PORT"); they say `shown` instead, the back
+  // end the operator gave ("kiss-tcp:HOST:PORT"), when not empty.
+  ReconnectingChannel(Opener open, std::chrono::milliseconds retry, std::string line = {},
+                      std::string shown = {})
+      : open_(std::move(open)),
+        retry_(retry),
+        lineName_(std::move(line)),
+        shown_(std::move(shown)) {
     reconnect();
   }
   int bytesWaiting() override {
@@ -107,9 +113,13 @@ class ReconnectingChannel : public SerialChannel {
   void attemptFailed(const std::string& why) {
     line_.reset();
     lastTry_ = Clock::now();
-    away_ = why + "; opened again " +
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) +
-            " s after each failed attempt";
+    away_ = shownAs(why) + "; the station goes on without it, trying again every " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(retry_).count()) + " s";
+  }
+  std::string shownAs(std::string why) const {
+    const std::size_t at = shown_.empty() ? std::string::npos : why.find(lineName_);
+    if (at != std::string::npos) why.replace(at, lineName_.size(), shown_);
+    return why;
   }
   template <typename Operation>
   std::invoke_result_t<Operation> guarded(Operation operation) {
@@ -117,10 +127,11 @@ class ReconnectingChannel : public SerialChannel {
       return operation();
     } catch (const ZekoError& e) {
       if (e.number() == ERR_DEVICE_IO) {
-        // This error is the one report of the loss.
+        // This error is the one report of the loss, saying what the station does about it.
         up_ = false;
         reportPending_ = false;
         attemptFailed(e.what());
+        throw ZekoError(ERR_DEVICE_IO, away_);
       }
       throw;
     }
@@ -128,6 +139,7 @@ class ReconnectingChannel : public SerialChannel {
 
   Opener open_;
   std::chrono::milliseconds retry_;
+  std::string lineName_, shown_;
   std::shared_ptr<SerialChannel> line_;
   bool up_ = false;
   int ups_ = 0;
@@ -183,6 +195,7 @@ struct HostSerialPorts::Port {
   std::shared_ptr<TaprTnc> kissTnc;
   std::vector<std::weak_ptr<HostChannel>> opened;
   bool servedInside = false;  // a memory line, the built-in TNC or a simulated sensor was opened
+  bool everOpened = false;    // the program opened the port
 };
 
 DeviceText parseDeviceText(std::string_view deviceText) {
@@ -225,6 +238,7 @@ std::unique_ptr<SerialChannel> HostSerialPorts::open(std::string_view deviceText
   for (std::size_t i = 0; i < ports_.size(); ++i) {
     Port& port = *ports_[i];
     if (port.name != device.port) continue;
+    port.everOpened = true;
     if (!isSerialSpeed(device.speed)) {
       throw ZekoError(ERR_BAD_FILE_NAME,
                       port.name + " has no speed \"" + std::string(deviceText) + "\"");
@@ -263,7 +277,7 @@ std::unique_ptr<SerialChannel> HostSerialPorts::openPort(Port& port, int number,
     port.kissTnc->setBufferBytes(receiveBufferBytes);
   } else {
     port.kissTnc =
-        kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES), receiveBufferBytes);
+        kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES, true), receiveBufferBytes);
   }
   return std::make_unique<SharedChannel>(port.kissTnc);
 }
@@ -283,12 +297,13 @@ std::shared_ptr<SerialChannel> HostSerialPorts::openBackEnd(Port& port, const De
 
 std::unique_ptr<SerialChannel> HostSerialPorts::reconnecting(Port& port, std::string backEnd,
                                                              const DeviceText& device,
-                                                             int receiveBufferBytes) {
+                                                             int receiveBufferBytes, bool kiss) {
+  const std::string line = backEnd;
   return std::make_unique<ReconnectingChannel>(
       [this, &port, backEnd, device, receiveBufferBytes] {
         return openHostLine(port, backEnd, device, receiveBufferBytes);
       },
-      reconnectEvery_);
+      reconnectEvery_, kiss ? line : std::string(), kiss ? port.backEnd : std::string());
 }
 
 // A pseudo-terminal, TCP line or serial device, which the front end then fills and sleeps on.
@@ -335,6 +350,10 @@ std::vector<int> HostSerialPorts::waitFds() const {
     }
   }
   return fds;
+}
+
+bool HostSerialPorts::opened(int port) const {
+  return ports_.at(static_cast<std::size_t>(port - 1))->everOpened;
 }
 
 bool HostSerialPorts::inputWakes() const {

@@ -93,6 +93,8 @@ class HostSerialPorts : public SerialPorts {
   // line, the built-in TNC and the simulated sensors make their bytes by the clock (or as a
   // test feeds them): once one was opened, a sleep must end at the next hundredth to see them.
   bool inputWakes() const;
+  // Whether the program opened port 1 or 2 (whatever came of it).
+  bool opened(int port) const;
   // Whether a device of the host (a serial device, a TCP line, a pseudo-terminal) is open.
   bool hostLineOpen() const;
 
@@ -104,8 +106,10 @@ class HostSerialPorts : public SerialPorts {
                                              int receiveBufferBytes);
   std::shared_ptr<HostChannel> openHostLine(Port& port, std::string_view backEnd,
                                             const DeviceText& device, int receiveBufferBytes);
+  // A KISS port's line is named in its failures as the port's back end (kiss-tcp:HOST:PORT).
   std::unique_ptr<SerialChannel> reconnecting(Port& port, std::string backEnd,
-                                              const DeviceText& device, int receiveBufferBytes);
+                                              const DeviceText& device, int receiveBufferBytes,
+                                              bool kiss = false);
 
   std::vector<std::unique_ptr<Port>> ports_;
   SimulatorFactory simulator_;

@@ -19,8 +19,8 @@ constexpr int PICTURE_WIDTH = 4, PICTURE_HEIGHT = 3;
 constexpr int START_WIDTH = 960, START_HEIGHT = 720;
 // A screen that keeps changing is shown at most this often.
 constexpr std::uint32_t PRESENT_INTERVAL_MS = 16;
-// The window's events are fetched this often, not at every hundredth the loop wakes for: a key
-// waits at most this long, and an idle station reads its display connection far less.
+// The window's events are fetched at least this often, besides whenever its display has one:
+// an input method answering a key over a connection of its own is heard within this time.
 constexpr std::uint32_t EVENT_INTERVAL_MS = 25;
 // For this long after an event the window keeps to that interval: an input method answers a
 // key over its own connection, which an idle sleep does not wait on.
@@ -66,8 +66,14 @@ SDL_Rect pictureRect(int windowWidth, int windowHeight) {
   return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
-SdlWindow::SdlWindow(Screen& screen, Sleep sleep, InputWakes inputWakes)
-    : screen_(screen), sleep_(std::move(sleep)), inputWakes_(std::move(inputWakes)) {
+SdlWindow::SdlWindow(Screen& screen, Sleep sleep, InputWakes inputWakes,
+                     StopRequested stopRequested)
+    : screen_(screen),
+      sleep_(std::move(sleep)),
+      inputWakes_(std::move(inputWakes)),
+      stopRequested_(std::move(stopRequested)) {
+  // The front end takes SIGTERM, SIGINT and SIGHUP itself, each the same way.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!displayNamed()) throw std::runtime_error("no display");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("no display");
   if (showsNothing(SDL_GetCurrentVideoDriver())) {
@@ -92,72 +98,107 @@ SdlWindow::SdlWindow(Screen& screen, Sleep sleep, InputWakes inputWakes)
     throw sdlError("cannot draw in the window");
   }
   SDL_StartTextInput();
-  displayFd_ = displayConnectionFd(window_);
+  display_ = std::make_unique<DisplayConnection>(window_);
 }
 
 SdlWindow::~SdlWindow() {
+  // A lost display is not spoken to again: the process is on its way out.
+  if (displayLost()) return;
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlWindow::displayLost() const {
+  return display_->lost();
+}
+
+std::string SdlWindow::displayName() const {
+  return display_->name();
+}
+
+bool SdlWindow::presentDue(std::uint32_t now) const {
+  return exposed_ || (screen_.changes() != presentedChanges_ &&
+                      (keyTaken_ || now - presentedAt_ >= PRESENT_INTERVAL_MS));
+}
+
+int SdlWindow::liveFd() const {
+  return displayLost() ? -1 : display_->fd();
+}
+
+void SdlWindow::endWhenAsked() {
+  if (ended_) return;
+  if (displayLost() || stopRequested_()) {
+    ended_ = true;
+    throw ProgramExit{0, true};
+  }
+}
+
 void SdlWindow::poll() {
-  const std::uint32_t now = SDL_GetTicks();
-  if (exposed_ ||
-      (screen_.changes() != presentedChanges_ && now - presentedAt_ >= PRESENT_INTERVAL_MS)) {
-    present();
+  endWhenAsked();
+  if (!displayLost()) {
+    const std::uint32_t now = SDL_GetTicks();
+    if (presentDue(now)) present();
+    if (now - pumpedAt_ >= EVENT_INTERVAL_MS || display_->hasInput()) {
+      pumpedAt_ = now;
+      pumpEvents();
+    }
+    endWhenAsked();
   }
-  if (now - pumpedAt_ >= EVENT_INTERVAL_MS) {
-    pumpedAt_ = now;
-    pumpEvents();
-  }
-  if (keys_.empty()) sleep_(0, -1);
+  if (keys_.empty()) sleep_(0, liveFd());
 }
 
 void SdlWindow::pollIdle(double seconds) {
-  if (!inputWakes_()) {
+  if (!inputWakes_() || displayLost()) {
     poll();
     return;
   }
+  endWhenAsked();
   const std::uint32_t now = SDL_GetTicks();
-  if (exposed_ ||
-      (screen_.changes() != presentedChanges_ && now - presentedAt_ >= PRESENT_INTERVAL_MS)) {
-    present();
-  }
+  if (presentDue(now)) present();
   // Presenting may have read events off the connection: they are fetched after it, so that
   // a sleep on the connection is woken only by what comes later.
   const bool onDisplay =
-      displayFd_ >= 0 && seconds * 1000 > EVENT_INTERVAL_MS && now - eventAt_ >= LIVELY_MS;
-  if (onDisplay || now - pumpedAt_ >= EVENT_INTERVAL_MS) {
+      liveFd() >= 0 && seconds * 1000 > EVENT_INTERVAL_MS && now - eventAt_ >= LIVELY_MS;
+  if (onDisplay || now - pumpedAt_ >= EVENT_INTERVAL_MS || display_->hasInput()) {
     pumpedAt_ = now;
     pumpEvents();
   }
+  endWhenAsked();
   if (!keys_.empty()) return;
   double wait = seconds;
   const std::uint32_t after = SDL_GetTicks();
   if (exposed_ || screen_.changes() != presentedChanges_)
     wait = std::min(wait, secondsLeft(after - presentedAt_, PRESENT_INTERVAL_MS));
   if (!onDisplay) wait = std::min(wait, secondsLeft(after - pumpedAt_, EVENT_INTERVAL_MS));
-  sleep_(wait, onDisplay ? displayFd_ : -1);
+  sleep_(wait, liveFd());
 }
 
 void SdlWindow::busy() {
+  endWhenAsked();
+  if (displayLost()) return;
   const std::uint32_t now = SDL_GetTicks();
-  if (now - pumpedAt_ < EVENT_INTERVAL_MS) return;
+  if (now - pumpedAt_ < EVENT_INTERVAL_MS && !display_->hasInput()) return;
   pumpedAt_ = now;
   if (exposed_ || screen_.changes() != presentedChanges_) present();
   pumpEvents();
+  endWhenAsked();
 }
 
 std::string SdlWindow::inkey() {
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());
   keys_.pop_front();
+  keyTaken_ = true;
   return key;
 }
 
 void SdlWindow::present() {
+  if (displayLost()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) throw sdlError("cannot draw in the window");
+  if (!surface) {
+    if (displayLost()) return;
+    throw sdlError("cannot draw in the window");
+  }
   const SDL_Rect picture = pictureRect(surface->w, surface->h);
   const int height = screen_.height();
   const std::size_t count = static_cast<std::size_t>(Screen::WIDTH) * height;
@@ -194,6 +235,7 @@ void SdlWindow::present() {
   presentedChanges_ = screen_.changes();
   presentedAt_ = SDL_GetTicks();
   exposed_ = false;
+  keyTaken_ = false;
 }
 
 void SdlWindow::drawRows(SDL_Surface& surface, const SDL_Rect& picture, int firstRow, int endRow) {
@@ -225,8 +267,10 @@ void SdlWindow::pumpEvents() {
   while (SDL_PollEvent(&e)) {
     eventAt_ = SDL_GetTicks();
     switch (e.type) {
-      // The close button, and SIGTERM or SIGINT, which SDL turns into the same event.
+      // The close button.
       case SDL_QUIT:
+        if (ended_) break;
+        ended_ = true;
         throw ProgramExit{0, true};
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||

@@ -4,6 +4,7 @@
 #include "console/utilities.h"
 #include "core/text.h"
 #include "files/backup.h"
+#include "link/tnc_link.h"
 #include "platform/error.h"
 #include "transmit/scheduler.h"
 
@@ -41,6 +42,19 @@ void quitDialogue(State& s) {
   if (isOn(s.settings.xmtOn)) tncShutdown(s);
   // A save that failed keeps the station running, so the situation is not lost with it.
   if (saveBackup(s, DEFAULT_BACKUP_NAME)) throw ProgramExit{0};
+}
+
+void endOnClose(State& s) {
+  saveOnClose(s);
+  // Nobody is there to answer the beacon question: the TNC gets the interval Enter gives.
+  if (!isOn(s.settings.xmtOn)) return;
+  try {
+    sendControlC(s);
+    handOverTnc(s, HAND_OVER_BEACON_EVERY);
+  } catch (const ZekoError&) {
+    // Its failure was said when it began; this is the last word on it.
+    s.platform.fatalLog("zeko: COM1: the TNC was away at the end: it was not handed over\n");
+  }
 }
 
 }  // namespace zeko

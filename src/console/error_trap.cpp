@@ -85,11 +85,8 @@ bool underTrap(State& s, std::string_view fileName, const std::function<void()>&
       fileFailure = e.what();
     } catch (const ZekoError& e) {
       number = e.number();
-      if (number == ERR_DEVICE_IO && attempt == 0) {
-        s.platform.deviceLog(std::string(e.what()) + " (I/O-glitch; the step is tried " +
-                             std::to_string(SERIAL_RETRY_LIMIT) +
-                             " times more, then the station goes on)");
-      }
+      // The device's own text says what failed, where, and what the station does about it.
+      if (number == ERR_DEVICE_IO && attempt == 0) s.platform.deviceLog(e.what());
     } catch (const std::bad_alloc&) {
       number = ERR_OUT_OF_MEMORY;
     } catch (const std::out_of_range&) {

@@ -11,6 +11,7 @@ namespace zeko {
 namespace {
 
 constexpr double KEY_WAIT_SECONDS = 15;
+constexpr char ESC = 27;
 
 void promptBox(State& s, int colour) {
   const Geometry& g = s.geometry;
@@ -98,7 +99,7 @@ std::string waitKey(State& s) {
   const double start = s.timer();
   for (;;) {
     std::string key = s.platform.keyboard.inkey();
-    if (!key.empty()) return key == "\r" ? std::string() : upper(key);
+    if (!key.empty()) return key == "\r" || key[0] == ESC ? std::string() : upper(key);
     // Past midnight the reading lies below the start: then only a key ends the wait.
     const double now = s.timer();
     if (now >= start && now - start > KEY_WAIT_SECONDS) return {};
@@ -106,14 +107,17 @@ std::string waitKey(State& s) {
   }
 }
 
-std::string inputLine(State& s, int rows) {
+std::string inputLine(State& s, int rows, int maxLength) {
   Screen& screen = s.platform.screen;
   // Characters are placed by their place in the line, counted from where it started, so a
   // line given more than one row runs on at the start of the next.
   const int start = (screen.cursorRow() - 1) * Screen::COLS + screen.cursorCol() - 1;
   const int lastRow = std::min(screen.cursorRow() + rows - 1, Screen::ROWS);
-  // The line ends before the last column of its last row, so the cursor stays on that row.
-  const int room = lastRow * Screen::COLS - 1 - start;
+  // The line ends before the last column of its last row, so the cursor stays on that row;
+  // a line as long as its answer may use that column too, the cursor gone once it is full.
+  const int rowsRoom = lastRow * Screen::COLS - start;
+  const int room = maxLength < 0 ? rowsRoom - 1 : std::min(maxLength, rowsRoom);
+  const auto full = [&](std::size_t length) { return static_cast<int>(length) >= room; };
   const auto cursorAt = [&](std::size_t length) {
     const int place = start + static_cast<int>(length);
     screen.locate(place / Screen::COLS + 1, place % Screen::COLS + 1);
@@ -129,6 +133,7 @@ std::string inputLine(State& s, int rows) {
     if (key.size() != 1) continue;
     const char c = key[0];
     if (c == '\r') return line;
+    if (c == ESC) return {};
     if (c == '\b') {
       if (line.empty()) continue;
       line.pop_back();
@@ -139,13 +144,14 @@ std::string inputLine(State& s, int rows) {
       cursor.show();
       continue;
     }
-    // Only printable characters: a typed line may be sent to the TNC.
-    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
-    if (static_cast<int>(line.size()) >= room) continue;
+    // Only printable ASCII: a typed line may be sent to the TNC, which knows no other.
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) continue;
+    if (full(line.size())) continue;
     cursorAt(line.size());
     line += c;
     cursor.hide();
     screen.print(key);
+    if (full(line.size())) continue;
     cursorAt(line.size());
     cursor.show();
   }

@@ -13,14 +13,16 @@ namespace zeko {
 void openPrompt(State& s);
 // Blanks row 23 and erases the box in the map background colour.
 void closePrompt(State& s);
-// One line typed by the operator at the cursor, echoed as typed, ended by Enter; Backspace
-// takes back the last character; only printable characters are taken. The line stays within
-// the row it started on, or runs on over `rows` rows, and ends before the last column of the
-// last. Waits as long as it takes.
-std::string inputLine(State& s, int rows = 1);
+// One line typed by the operator at the cursor, echoed as typed, ended by Enter; Esc gives the
+// empty line, as Enter on nothing does; Backspace takes back the last character; only printable
+// ASCII characters are taken (a typed line may go on the air). The line stays within the row
+// it started on, or runs on over `rows` rows, and ends before the last column of the last; it
+// takes at most `maxLength` characters (when not -1), the most its answer uses, and may then
+// fill its row to the last column. Waits as long as it takes.
+std::string inputLine(State& s, int rows = 1, int maxLength = -1);
 // One key as typed, waiting as long as it takes.
 std::string waitAnyKey(State& s);
-// One key, upper-cased, within 15 seconds; Enter and a time-out give the empty text.
+// One key, upper-cased, within 15 seconds; Enter, Esc and a time-out give the empty text.
 std::string waitKey(State& s);
 // 80 blanks on row 25.
 void clearStatusLine(State& s);

@@ -48,9 +48,9 @@ BackupContents readBackupText(std::string text);
 bool saveBackup(State& s, const std::string& defaultName);
 // Ctrl-S: saveBackup with the last FREQ/HF name loaded, or the dated BKddhhmm.BK.
 void saveBackupNamed(State& s);
-// The window closed or the process told to end: BACKUP.BK written without questions, so that
-// closing never loses the situation (an unloaded one kept aside first, as by saveBackup). A
-// failure goes to the fatal log.
+// The window closed, its display gone or the process told to end: BACKUP.BK written without
+// questions, so that closing never loses the situation (an unloaded one kept aside first, as by
+// saveBackup). A failure goes to the fatal log.
 void saveOnClose(State& s);
 
 // Ctrl-L: the listing of *.BK, the name question and its rules, then loadBackup.

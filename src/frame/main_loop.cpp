@@ -47,15 +47,6 @@ void soundAlarm(State& s) {
   }
 }
 
-// A TNC whose line came back after a loss (a restart, a re-plug, a serial server restarting) is
-// in its default state: not monitoring, out of converse mode. It is initialised again as ctrl-I
-// does, with the same notice on row 1.
-void initReturnedTnc(State& s) {
-  Channels& c = s.channels;
-  if (c.tnc && c.tncUpCountAtInit >= 0 && c.tnc->upCount() != c.tncUpCountAtInit)
-    initTnc(s, s.settings.viaPath);
-}
-
 // The hour label of the current heard-count column is not the clock's hour.
 bool hourChanged(State& s) {
   const Tables& t = s.tables;
@@ -132,7 +123,7 @@ void mainLoopPass(State& s) {
   if (now == intPart(now)) underTrap(s, COMM_FILE_NAME, [&] { housekeeping(s); });
   if (s.sensors.nmeaFixPendingSince != 0 && s.timer() - s.sensors.nmeaFixPendingSince > 1)
     underTrap(s, COMM_FILE_NAME, [&] { commitPendingFix(s); });
-  underTrap(s, COMM_FILE_NAME, [&] { initReturnedTnc(s); });
+  underTrap(s, COMM_FILE_NAME, [&] { initNewTnc(s); });
   underTrap(s, COMM_FILE_NAME, [&] {
     takeCutLine(s);
     if (isOn(s.settings.tncPresent) && tncBytesWaiting(s) > 9 && s.settings.linkKind == "TNC")

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "commands/quit.h"
 #include "console/error_trap.h"
 #include "console/utilities.h"
 #include "core/text.h"
@@ -171,7 +172,7 @@ void runMainLoop(State& s) {
       pollPlatformUntil(s, mainLoopNextDue(s));
     }
   } catch (const ProgramExit& e) {
-    if (e.closed) saveOnClose(s);
+    if (e.closed) endOnClose(s);
     throw;
   }
 }

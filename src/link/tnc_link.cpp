@@ -6,6 +6,7 @@
 
 #include "console/utilities.h"
 #include "core/text.h"
+#include "link/tnc_setup.h"
 
 namespace zeko {
 
@@ -86,17 +87,30 @@ std::string tncSafe(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Whatever goes to the TNC: on a line that has come up since the TNC was last set up (a TNC
+// that answered late, or came back), the initialisation goes first.
+void writeTnc(State& s, const std::string& bytes) {
+  Channels& c = s.channels;
+  if (!c.tnc) return;
+  if (!c.tncInitialising) initNewTnc(s);
+  c.tnc->write(bytes);
+}
+
+}  // namespace
+
 void sendTncCommand(State& s, std::string_view line, bool pause) {
-  if (s.channels.tnc) s.channels.tnc->write(tncSafe(line) + "\r");
+  writeTnc(s, tncSafe(line) + "\r");
   if (pause) delaySeconds(s, TNC_CMD_PAUSE);
 }
 
 void sendPacket(State& s, std::string_view text) {
-  if (s.channels.tnc) s.channels.tnc->write(tncSafe(text) + "\r");
+  writeTnc(s, tncSafe(text) + "\r");
 }
 
 void sendControlC(State& s) {
-  if (s.channels.tnc) s.channels.tnc->write(std::string(1, CONTROL_C));
+  writeTnc(s, std::string(1, CONTROL_C));
 }
 
 }  // namespace zeko

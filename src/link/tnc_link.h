@@ -82,7 +82,8 @@ inline int bytesOnTnc(State& s) {
 // carriage return would end the line early, so nothing typed or heard may carry them.
 std::string tncSafe(std::string_view text);
 // One command line in command mode: the text made safe, a carriage return, and
-// TNC_CMD_PAUSE unless `pause` is false. Nothing is written while channel 1 is closed.
+// TNC_CMD_PAUSE unless `pause` is false. Nothing is written while channel 1 is closed; on a TNC
+// not yet set up, the initialisation goes first (initNewTnc), as for a packet and a control-C.
 void sendTncCommand(State& s, std::string_view line, bool pause = true);
 // One packet in converse mode: the text made safe and a carriage return.
 void sendPacket(State& s, std::string_view text);

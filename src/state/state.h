@@ -134,6 +134,8 @@ struct Channels {
   std::unique_ptr<SerialChannel> sensor;  // channel 2
   // The up count of channel 1 when the TNC was last initialised; -1 before the first time.
   int tncUpCountAtInit = -1;
+  // The initialisation is being sent: its own lines need no initialisation first.
+  bool tncInitialising = false;
 };
 
 struct State {

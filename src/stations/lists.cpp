@@ -246,6 +246,11 @@ void showAll(State& s) {
     if (++examined < ALL_PAUSE_EVERY) continue;
     examined = 0;
     if (pauseListing(s)) break;
+    // The next page under the head again, rows 5 to 22, so the head never scrolls away.
+    if (i < t.allCount) {
+      drawAllFrame(s);
+      screen.locate(5, 1);
+    }
   }
 }
 

@@ -25,7 +25,7 @@ void editBeaconText(State& s) {
   openPrompt(s);
   s.platform.screen.print("Enter new Beacon Text... ");
   // The text may run on over row 24: the record holds 103 characters of it.
-  const std::string text = inputLine(s, 2);
+  const std::string text = inputLine(s, 2, BEACON_TEXT_MAX);
   if (text.empty()) return;
   t.LatestList[0] = BeaconRecord(padTo(s.settings.myCall, 9) + " " + f.dayTimeStamp + " " +
                                  f.entryTimeStamp + "/" + text);

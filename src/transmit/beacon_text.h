@@ -5,6 +5,9 @@
 
 namespace zeko {
 
+// The characters of beacon text the own LATEST record holds after its time stamps.
+constexpr int BEACON_TEXT_MAX = 103;
+
 // Rows 24 and 25: the beacon text as it goes out, with its time stamp.
 void showBeaconText(State& s);
 // Alt-B: a new beacon text, sent at the next transmit cycle and then on the decaying periods.

@@ -217,18 +217,19 @@ void sendMessage(State& s) {
   frameOutgoing(s, 11);
   s.platform.speaker.beep();
   screen.locate(row, 4);
-  std::string to = inputLine(s);
+  // The addressee is cut to 9 characters after one leading blank: no more is taken.
+  std::string to = inputLine(s, 1, ADDRESSEE_WIDTH + 1);
   if (!to.empty() && to[0] == ' ') to.erase(0, 1);
   if (to.empty()) to = previous;
-  const std::string addressee = upper(padTo(to, 9));
+  const std::string addressee = upper(padTo(to, ADDRESSEE_WIDTH));
 
   printAt(s, row, 1, "Entr MsgText:           ");
   s.frame.msgWindowShown = OFF;
   frameOutgoing(s, 11);
   s.platform.speaker.beep();
-  // The text may run on over the control panel's row, which is drawn again afterwards.
+  // The text fills its row to the last column and no further: the control panel stays.
   screen.locate(row, 14);
-  const std::string text = inputLine(s, 2);
+  const std::string text = inputLine(s, 1, MSG_TEXT_MAX);
   s.frame.panelDirty = ON;
   if (text.empty()) {
     deleteOutgoing(s, tx.outMsgCount);

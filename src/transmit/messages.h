@@ -10,6 +10,8 @@ namespace zeko {
 
 // The text of a message, at most.
 constexpr int MSG_TEXT_MAX = 67;
+// The addressee of a message: a callsign with its SSID, blank-padded.
+constexpr int ADDRESSEE_WIDTH = 9;
 // With this many outgoing messages or more, a finished one makes room for a new one.
 constexpr int OUT_MSG_PURGE_AT = 9;
 constexpr int OUT_MSG_CAPACITY = 10;

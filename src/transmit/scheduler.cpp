@@ -253,6 +253,12 @@ void showNetconCaution(State& s) {
   s.platform.screen.box(0, s.geometry.ROW24_TOP, 639, s.geometry.ROW24_BOTTOM, 12);
 }
 
+void handOverTnc(State& s, const std::string& beaconEvery) {
+  sendTncCommand(s, "B E " + beaconEvery);
+  for (const char* command : SHUTDOWN_LINES) sendTncCommand(s, command);
+  if (instr(s.settings.viaPath, "GATE") > 0) sendTncCommand(s, "UN ZEKO VIA RELAY", false);
+}
+
 void tncShutdown(State& s) {
   if (!isOn(s.settings.xmtOn)) return;
   Screen& screen = s.platform.screen;
@@ -265,11 +271,8 @@ void tncShutdown(State& s) {
   printAt(s, 11, 3,
           "To SILENCE your BEACON, enter 0.  Or enter a new value (if not 120)          ");
   screen.locate(11, 74);
-  std::string every = inputLine(s);
-  if (every.empty()) every = "120";
-  sendTncCommand(s, "B E " + every);
-  for (const char* command : SHUTDOWN_LINES) sendTncCommand(s, command);
-  if (instr(s.settings.viaPath, "GATE") > 0) sendTncCommand(s, "UN ZEKO VIA RELAY", false);
+  const std::string every = inputLine(s, 1, 3);
+  handOverTnc(s, every.empty() ? HAND_OVER_BEACON_EVERY : every);
   screen.locate(16, 1);
   screen.printLine("   ZEKO may have modified a few of your TNC parameters as follows:");
   screen.printLine();

@@ -49,8 +49,14 @@ void toggleXmt(State& s);
 void toggleUplink(State& s);
 // After every command while NETCON is on: the caution line on row 24.
 void showNetconCaution(State& s);
-// On quitting with transmission on: the TNC keeps beaconing the last position on its own.
+// The TNC's own beacon interval left behind when nobody answers (B E units of 10 s: 20 min).
+constexpr const char* HAND_OVER_BEACON_EVERY = "120";
+// On quitting with transmission on: the TNC keeps beaconing the last position on its own,
+// at the interval the operator answers.
 void tncShutdown(State& s);
+// The commands of that hand-over, the TNC already in command mode: its beacon every
+// `beaconEvery`, and the settings it had before the station.
+void handOverTnc(State& s, const std::string& beaconEvery);
 
 // Every report due at `due` (a heard net query): the status text, the own position, each
 // object and each outgoing message.

@@ -2,6 +2,7 @@
 #include "transmit/tnc_control.h"
 
 #include "console/utilities.h"
+#include "link/tnc_setup.h"
 #include "core/text.h"
 #include "map/view.h"
 #include "stations/tables.h"
@@ -9,20 +10,6 @@
 namespace zeko {
 
 namespace {
-
-// The settings the station needs: monitor lines without digipeater lists, no screen paging,
-// no added line feeds; the TAPR-2 names with the AEA names beside them.
-const char* const INIT_LINES[] = {
-    "Echo off",   "MRPT off", "FLow off", "MCOM off", "PACLen 128",
-    "MSTamp off", "SCR 0",    "ACRD 0",   "HEA off",
-};
-const char* const INIT_LINES_AFTER_PATH[] = {
-    "DIGi on", "LFadd off", "ALFP off", "AUTOLF off", "ALFD off", "B E 0", "MON ON",
-};
-const char* const HF_LINES[] = {"MAX 1", "AX25 off", "TXD 50", "MYA echo"};
-
-constexpr int NOTICE_COLUMN = 60;
-constexpr int NOTICE_WIDTH = 21;
 
 const char* const WIDE_CAUTION[] = {
     " CAUTION:  ZEKO can set the ALIAS of this station's TNC to WIDE now.  The alias",
@@ -58,10 +45,6 @@ const char* const NON_STD_PAGE[] = {
     " **  Make it work with any dumb-terminal program and it will work with ZEKO! **",
 };
 
-void noticeBox(State& s) {
-  s.platform.screen.box(404, 0, 639, s.geometry.rowHeight, 14);
-}
-
 // A full page of text after two empty lines.
 template <std::size_t N>
 void showPage(State& s, const char* const (&lines)[N]) {
@@ -74,31 +57,6 @@ void showPage(State& s, const char* const (&lines)[N]) {
 }
 
 }  // namespace
-
-void initTnc(State& s, const std::string& path) {
-  if (s.channels.tnc) s.channels.tncUpCountAtInit = s.channels.tnc->upCount();
-  printAt(s, 1, NOTICE_COLUMN, " * Initializing TNC *");
-  noticeBox(s);
-  sendControlC(s);
-  sendTncCommand(s, "");
-  for (const char* line : INIT_LINES) sendTncCommand(s, line);
-  sendTncCommand(s, "UN ZEKO via " + path);
-  // The own callsign before anything goes out: a TNC that starts as NOCALL (one in front of a
-  // KISS modem) would send the first packets unidentified.
-  if (!s.settings.myCall.empty()) sendTncCommand(s, "MYcall " + s.settings.myCall);
-  for (const char* line : INIT_LINES_AFTER_PATH) sendTncCommand(s, line);
-  if (isOn(s.settings.hfBand)) {
-    for (const char* line : HF_LINES) sendTncCommand(s, line);
-  } else {
-    sendTncCommand(s, "MYA RELAY");
-  }
-  sendTncCommand(s, "conv");
-  printAt(s, 1, NOTICE_COLUMN, spaces(NOTICE_WIDTH));
-  noticeBox(s);
-  // The TNC no longer answers to WIDE, so the own record loses its wide-area mark.
-  StationRecord& own = s.tables.PositList[0];
-  if (upper(own.wideText()) == "WIDE") own.setWideText("....");
-}
 
 void showNonStdTncs(State& s) {
   showPage(s, NON_STD_PAGE);
@@ -120,7 +78,7 @@ void setWideAlias(State& s) {
     sendTncCommand(s, "");
     sendTncCommand(s, "MYA WIDE");
     sendTncCommand(s, "conv");
-    printAt(s, 1, NOTICE_COLUMN, spaces(NOTICE_WIDTH));
+    clearTncNotice(s);
     s.tables.PositList[0].setFromCourse(padTo("WIDE area ZEKO digi (manually set) ", 36));
   }
   screen.box(0, 0, 639, frameBottom, 14);

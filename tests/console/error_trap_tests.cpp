@@ -75,12 +75,11 @@ TEST(ErrorTrap, ADeviceThatNeverRecoversIsGivenUpOnAfterTheBound) {
   }));
   EXPECT_EQ(calls, SERIAL_RETRY_LIMIT + 1);
   EXPECT_EQ(t.s.frame.lastErrorNumber, ERR_DEVICE_IO);
-  // Row 1 keeps its short glitch; the log names the device, the error and the retry, once.
+  // Row 1 keeps its short glitch; the log has the device's own text, once: the retries of
+  // the step are no news for the operator.
   EXPECT_EQ(t.row(1).substr(59), "  I/O-glitch-");
   ASSERT_EQ(logged.size(), 1u);
-  EXPECT_EQ(logged[0],
-            "COM1: /dev/ttyUSB0: cannot open: No such file or directory (I/O-glitch; the step is "
-            "tried 5 times more, then the station goes on)");
+  EXPECT_EQ(logged[0], "COM1: /dev/ttyUSB0: cannot open: No such file or directory");
 }
 
 TEST(ErrorTrap, AnOverflowIsRetriedSilentlyWhileAGpsIsConfigured) {

@@ -7,12 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "console/error_trap.h"
 #include "core/text.h"
 #include "frame/main_loop.h"
 #include "host/peer.h"
 #include "host/serial_ports.h"
+#include "platform/error.h"
 #include "road/heard_lines.h"
 #include "support/test_station.h"
+#include "transmit/scheduler.h"
 #include "transmit/tnc_control.h"
 
 namespace zeko {
@@ -106,6 +109,69 @@ TEST_F(NetworkTncTest, TncThatComesBackIsInitialisedAgain) {
   const ssize_t got = ::recv(back, more.data(), more.size(), MSG_DONTWAIT);
   more.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   EXPECT_EQ(more.find("UN ZEKO via"), std::string::npos) << more;
+}
+
+// A TNC that starts listening only after the station started, as one switched on late: the
+// initialisation at start-up fails, and when the TNC answers at last, the first it hears is the
+// whole initialisation, even where the beacon falling due is what finds the line up; the same
+// when it restarts.
+TEST(LateTncTest, NothingGoesOutBeforeTheInitialisationFinished) {
+  testing::LoopbackServer server(true);
+  HostSerialPorts ports("tcp:" + server.address(), "none");
+  ports.setReconnectInterval(std::chrono::milliseconds(50));
+  TestStation station;
+  State& s = station.s;
+  s.channels.tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", TNC_BUFFER_BYTES);
+  s.channels.tncUpCountAtInit = -1;
+  s.settings.xmtOn = ON;
+  underTrap(s, COMM_FILE_NAME, [&] { initTnc(s, s.settings.viaPath); });
+  TestStation other;
+  initTnc(other.s, s.settings.viaPath);
+  const std::string init = other.tnc().sent();
+  server.listen();
+
+  // Main-loop passes a millisecond apart for `ms` milliseconds; what `peer` got meanwhile.
+  const auto run = [&](int ms, int peer) {
+    std::string got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+      mainLoopPass(s);
+      station.pump.poll();
+      ::usleep(1000);
+      char buffer[4096];
+      const ssize_t n = peer < 0 ? 0 : ::recv(peer, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  };
+  for (int connection = 1; connection <= 2; ++connection) {
+    // The next attempt is due, and made: the line comes up while no pass runs; then the
+    // transmit cycle of a whole second, with the beacon due, is the first to write.
+    ::usleep(100 * 1000);
+    s.channels.tnc->bytesWaiting();
+    ::usleep(100 * 1000);
+    s.transmit.bcnNextDue = s.timer() - 1;
+    underTrap(s, COMM_FILE_NAME, [&] { runTransmitCycle(s); });
+    const int peer = server.acceptWithin(2000);
+    ASSERT_GE(peer, 0) << "connection " << connection;
+    const std::string got = run(2500, peer);
+    EXPECT_EQ(got.substr(0, init.size()), init) << "connection " << connection << ":\n" << got;
+    EXPECT_NE(got.find("MYCALL N0ZEK", init.size()), std::string::npos)
+        << "connection " << connection << ": no beacon after the initialisation:\n"
+        << got;
+    server.closePeer();
+    // The loss is seen; nothing else touches the line.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    bool lost = false;
+    while (!lost && std::chrono::steady_clock::now() < end) {
+      try {
+        s.channels.tnc->bytesWaiting();
+      } catch (const ZekoError&) {
+        lost = true;
+      }
+    }
+    ASSERT_TRUE(lost);
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ if(NOT signature STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "the snapshot is not a PNG")
 endif()
 # Without a display stderr says so and nothing else: no word from the window system's probing.
-if(MODE STREQUAL "window" AND NOT errors STREQUAL "zeko: no display; running headless instead\n")
+if(MODE STREQUAL "window" AND NOT errors STREQUAL "zeko: no display (DISPLAY is not set); the station runs headless instead\n")
   message(FATAL_ERROR "stderr holds more than the missing display: ${errors}")
 endif()
 string(FIND "${output}" "${WORK}/start.png" said)

@@ -53,28 +53,31 @@ inline void writeFd(int fd, const std::string& text) {
   ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-// A socket listening on a free loopback port, with `backlog` as listen(2) takes it; the address
-// it listens on goes to `address`.
+// A socket listening on a free loopback port, with `backlog` as listen(2) takes it (-1: bound
+// but not listening yet, refusing every connection); the address goes to `address`.
 inline int listenOnLoopback(int backlog, sockaddr_in& address) {
   const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   address = {};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::listen(listener, backlog);
+  if (backlog >= 0) ::listen(listener, backlog);
   socklen_t size = sizeof address;
   ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
   return listener;
 }
 
-// A TCP server on a free loopback port that takes one connection.
+// A TCP server on a free loopback port that takes one connection. A late one is not there
+// until listen(): until then the port is held but refuses every connection, as a TNC not yet
+// switched on does.
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  explicit LoopbackServer(bool late = false) {
     sockaddr_in address;
-    listener_ = listenOnLoopback(1, address);
+    listener_ = listenOnLoopback(late ? -1 : 1, address);
     port_ = ntohs(address.sin_port);
   }
+  void listen() { ::listen(listener_, 1); }
   ~LoopbackServer() {
     closePeer();
     ::close(listener_);

@@ -117,6 +117,37 @@ TEST(HostSerialPorts, UnknownPortOrSpeedIsBadNameAndMissingDeviceIsDeviceError) 
   EXPECT_EQ(errorOf(simulated, TNC_PORT), ERR_DEVICE_IO);
 }
 
+// What a failing line reports says once what failed, on which device as the command line named
+// it (a KISS TNC's line as kiss-tcp:, not as the tcp: under it), and what the station does.
+TEST(HostSerialPorts, AFailureSaysWhatFailedWhereAndWhatTheStationDoes) {
+  testing::LoopbackServer refusing(true);
+  const std::string kiss = "kiss-tcp:" + refusing.address();
+  const std::string goesOn = "; the station goes on without it, trying again every 5 s";
+  HostSerialPorts ports(kiss, "/dev/ttyZEKO-none");
+  std::unique_ptr<SerialChannel> link;
+  ports.setKissTnc([&link](std::unique_ptr<SerialChannel> line, int) {
+    link = std::move(line);
+    return std::shared_ptr<TaprTnc>();
+  });
+  ports.open(TNC_PORT, 2048);
+  auto sensor = ports.open("COM2:4800,N,8,1,CS0,DS0,CD0", 1024);
+  const auto reported = [](SerialChannel& line) {
+    for (int i = 0; i < 2000; ++i) {
+      try {
+        line.write("x");
+      } catch (const ZekoError& e) {
+        return std::string(e.what());
+      }
+      ::usleep(1000);
+    }
+    return std::string();
+  };
+  ASSERT_TRUE(link);
+  EXPECT_EQ(reported(*link), "COM1: " + kiss + ": cannot connect: Connection refused" + goesOn);
+  EXPECT_EQ(reported(*sensor),
+            "COM2: /dev/ttyZEKO-none: cannot open: No such file or directory" + goesOn);
+}
+
 TEST(HostSerialPorts, ALineThatGoesAwayIsReportedOnceAndPickedUpAgain) {
   auto server = std::make_unique<testing::LoopbackServer>();
   HostSerialPorts ports("tcp:" + server->address(), "none");

@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/pre
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${errors}")
 endif()
-foreach(file bin/zeko bin/zeko-mapmaker share/zeko/maps/MAPLIST.map share/zeko/maps/WORLD.map
+foreach(file bin/zeko bin/zeko-export bin/zeko-mapmaker share/zeko/maps/MAPLIST.map share/zeko/maps/WORLD.map
         share/zeko/demo/traffic.txt share/zeko/demo/CFIG214.ZEK share/zeko/demo/tour.zs
         share/applications/zeko.desktop share/icons/hicolor/scalable/apps/zeko.svg)
   if(NOT EXISTS ${WORK}/prefix/${file})
@@ -18,7 +18,7 @@ endforeach()
 function(start zeko)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/xdg XDG_CONFIG_HOME=${WORK}/config
-            ${zeko} --headless --snapshot ${WORK}/screen.txt
+            XDG_STATE_HOME=${WORK}/state ${zeko} --headless --snapshot ${WORK}/screen.txt
     WORKING_DIRECTORY ${WORK}/cwd
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   file(READ ${WORK}/screen.txt screen)
@@ -49,4 +49,26 @@ string(FIND "${errors}" "see the README's section \"Making maps for another area
 if(result EQUAL 0 OR shown EQUAL -1 OR said EQUAL -1)
   message(FATAL_ERROR "without maps it did not end with the catalogue's message (${result}): "
                       "${errors}\n${screen}")
+endif()
+
+# Started as the desktop entry starts it, with no terminal to read: what it said is in the log
+# file of its state folder.
+file(STRINGS ${WORK}/prefix/share/applications/zeko.desktop exec REGEX "^Exec=")
+string(REGEX REPLACE "^Exec=" "" exec "${exec}")
+separate_arguments(exec UNIX_COMMAND "${exec}")
+list(POP_FRONT exec program)
+file(REMOVE_RECURSE ${WORK}/state)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY XDG_DATA_HOME=${WORK}/xdg
+          XDG_CONFIG_HOME=${WORK}/config XDG_STATE_HOME=${WORK}/state
+          ${WORK}/prefix/bin/${program} ${exec}
+  WORKING_DIRECTORY ${WORK}/cwd
+  RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+if(NOT EXISTS ${WORK}/state/zeko/zeko.log)
+  message(FATAL_ERROR "the desktop entry's run (${result}) left no ${WORK}/state/zeko/zeko.log")
+endif()
+file(READ ${WORK}/state/zeko/zeko.log log)
+string(FIND "${log}" "zeko: data directory ${WORK}/xdg/zeko" said)
+if(said EQUAL -1)
+  message(FATAL_ERROR "the log does not hold what the station said on stderr:\n${log}")
 endif()

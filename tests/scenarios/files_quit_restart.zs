@@ -1,5 +1,6 @@
 # The situation survives a restart: Q, Q and Enter save it to BACKUP.BK and end the station;
-# started again, Alt-L brings the stations back. Closing the window saves it the same way.
+# started again, Alt-L brings the stations back. Closing the window saves it the same way, and
+# with transmission on hands the beacon to the TNC as quitting does, without asking.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -58,6 +59,11 @@ run 0.5
 expect-contains 7 "K3ZQN     141200 @141130/3905.92N/07650.90W>210/049/Commuting on I-95"
 tnc K1ABC>ZEKO:>Just arrived\r\n
 run 0.5
+key ctrl-x
+run 0.5
 close
+run 1
+expect-sent "\x03B E 120\r"
+expect-sent "Echo on\r"
 expect-file BACKUP.BK "K1ABC     141300 >Just arrived"
 expect-file BACKUP.BK "W3ZQG     141200 >Net tonight at 8"

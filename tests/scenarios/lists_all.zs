@@ -1,5 +1,5 @@
 # ALL: every new beacon text in order of receipt, pausing after every 18 entries for a key;
-# Q ends the listing, any other key goes on.
+# Q ends the listing, any other key goes on with the next page under the list's head.
 clock 1996-09-14 12:00:00.00
 boot
 type n0zek
@@ -63,10 +63,14 @@ expect-row 25 "***  any key to continue, (Q) to QUIT  ***"
 expect-pixel 639 17 12
 expect-pixel 639 18 0
 screen all-paused.txt
+# The next page comes under the head again: nothing of it scrolls away.
 key space
 run 0.1
-expect-row 22 "K19AB     141200 Beacon number 19"
-expect-row 23 "K20AB     141200 Beacon number 20"
+expect-row 1 "    ALL BEACONS, SHOWN AT TIME OF FIRST RECEIPT"
+expect-row 3 "STATION   RECVED BEACON TEXT"
+expect-row 5 "K19AB     141200 Beacon number 19"
+expect-row 6 "K20AB     141200 Beacon number 20"
+expect-row 7 ""
 expect-row 25 ""
 expect-contains 24 "| xmt"
 screen all.txt

@@ -360,9 +360,10 @@ TEST_F(AllListTest, HookedStationPausesOnEntriesExaminedNotShown) {
   ASSERT_EQ(pauses.size(), 1u);
   // After 18 entries examined the page holds the one of the hooked station.
   EXPECT_EQ(pauses[0].rows, (std::vector<std::string>{"K2AB      141200 t1"}));
-  EXPECT_EQ(station.row(5), "K2AB      141200 t1");
-  EXPECT_EQ(station.row(6), "K2AB      141200 t19");
-  EXPECT_EQ(station.row(7), "");
+  // The next page, under the head again, holds the other.
+  EXPECT_EQ(station.row(3), "STATION   RECVED BEACON TEXT");
+  EXPECT_EQ(station.row(5), "K2AB      141200 t19");
+  EXPECT_EQ(station.row(6), "");
 }
 
 TEST_F(AllListTest, PauseGoesOnWhenNoKeyComes) {
@@ -370,9 +371,10 @@ TEST_F(AllListTest, PauseGoesOnWhenNoKeyComes) {
   const double start = s.timer();
   showAll(s);
   EXPECT_GE(s.timer() - start, 15);
-  // The prompt was blanked and the listing went on.
-  EXPECT_EQ(station.row(22), "K1AB      141200 t19");
-  EXPECT_EQ(station.row(23), "K1AB      141200 t20");
+  // The prompt was blanked and the listing went on, its next page under the head.
+  EXPECT_EQ(station.row(1), "    ALL BEACONS, SHOWN AT TIME OF FIRST RECEIPT");
+  EXPECT_EQ(station.row(5), "K1AB      141200 t19");
+  EXPECT_EQ(station.row(6), "K1AB      141200 t20");
   EXPECT_EQ(station.row(25), "");
 }
 

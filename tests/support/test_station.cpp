@@ -106,6 +106,8 @@ TestStation::TestStation() {
   s.transmit.lastSchedulerTime = s.timer();
   s.channels.tnc = ports.open("COM1:9600,N,8,1,CS0,DS0,CD0", 2048);
   s.channels.sensor = ports.open("COM2:4800,N,8,1,CS0,DS0,CD0", 1024);
+  // The TNC on its in-memory line counts as set up at start-up.
+  s.channels.tncUpCountAtInit = s.channels.tnc->upCount();
 }
 
 std::string TestStation::row(int row) const {

@@ -73,8 +73,8 @@ class TestPump : public EventPump {
 };
 
 // The station "N0ZEK" on 14 September 1996 at 12:00:00, its TNC channel open on COM1 (2048
-// bytes) and its sensor channel on COM2 (1024 bytes), time stamps "141200"; the first beacon
-// and position are due at 12:00:02, as after start-up.
+// bytes) and set up, its sensor channel on COM2 (1024 bytes), time stamps "141200"; the first
+// beacon and position are due at 12:00:02, as after start-up.
 class TestStation {
  public:
   static constexpr const char* CALLSIGN = "N0ZEK";

@@ -155,7 +155,7 @@ TEST_F(BeaconTextTest, ALongTextIsCutToTheRecordAndItsEndShowsOnRowTwentyFive) {
 }
 
 TEST_F(BeaconTextTest, ControlCharactersCannotBeTypedIntoTheText) {
-  type("Net\x03 control\x7f tonight\x1b\r");
+  type("Net\x03 control\x7f tonight\x02\r");
   editBeaconText(s);
   EXPECT_EQ(s.tables.LatestList[0].trimmedText(), "N0ZEK     211530 @211530/Net control tonight");
 }

@@ -25,10 +25,14 @@ add_test(NAME window.record
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/record.sh $<TARGET_FILE:zeko> ${CMAKE_SOURCE_DIR}/data/maps
           ${CMAKE_SOURCE_DIR}/data/demo/CFIG214.ZEK ${CMAKE_CURRENT_BINARY_DIR}/window-record)
 set_tests_properties(window.record PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The four ways a station is ended from outside: its display lost, SIGHUP, SIGINT, SIGTERM.
+add_test(NAME window.endings
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/endings.sh $<TARGET_FILE:zeko> ${CMAKE_CURRENT_BINARY_DIR}/window-endings)
+set_tests_properties(window.endings PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 
 # In the sanitizer build the GL driver that SDL loads at run time leaks at exit, and
 # LeakSanitizer cannot name its frames for a suppression: leak checking is off for these
 # tests there; address and undefined-behaviour errors still fail them.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-  set_tests_properties(window.smoke window.flood window.idle_key window.record PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(window.smoke window.flood window.idle_key window.record window.endings PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endif()
