@@ -29,6 +29,8 @@ void endOnSignals() {
   // No SA_RESTART: the signal wakes the sleep between passes at once.
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // The terminal or ssh session that started it closing ends it the same way.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 bool endRequested() {
