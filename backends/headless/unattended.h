@@ -1,5 +1,5 @@
 // The station running in real time without a window, until the process is told to end
-// (SIGINT or SIGTERM): no keys come, no sound is made, the serial lines and the clock are the
+// (SIGINT, SIGTERM or SIGHUP): no keys come, no sound is made, the serial lines and the clock are the
 // host's. The end is a closed station: it saves its situation on the way out.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace zeko {
 
-// From now on SIGINT and SIGTERM ask the station to end instead of killing it.
+// From now on SIGINT, SIGTERM and SIGHUP ask the station to end instead of killing it.
 void endOnSignals();
 // Whether one of them came.
 bool endRequested();
