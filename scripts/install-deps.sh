@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the station needs: `run` what building and running it takes
-# (scripts/run.sh), `test` that and the test tool chain (scripts/test.sh; the default).
+# (scripts/run.sh) and the situation page's npm libraries, `test` that and the test tool chain
+# (scripts/test.sh; the default).
 # Packages already installed are left alone; apt says what it installs.
 #   scripts/install-deps.sh [run|test]
 set -euo pipefail
@@ -9,6 +10,7 @@ RUN_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux
+  libmicrohttpd-dev nlohmann-json3-dev nodejs
 )
 TEST_PACKAGES=(
   clang clang-format
@@ -16,8 +18,7 @@ TEST_PACKAGES=(
   xvfb xdotool xauth
   gpsd gpsd-clients
   gpsbabel
-  libmicrohttpd-dev nlohmann-json3-dev
-  nodejs chromium
+  chromium
 )
 # The fuzzer runtime of the default clang: one name on every current release, or the one of
 # clang's own version where there is no such name yet. The first the archive has is taken.
@@ -72,10 +73,8 @@ if [ "$SET" = test ]; then
 fi
 
 # npm comes with some builds of nodejs and as a package of its own with Debian's.
-if ! command -v npm >/dev/null; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm </dev/null
-fi
-# The situation page's libraries and its browser tests' driver, as web/package-lock.json pins them.
+command -v npm >/dev/null || apt_install npm
+# The situation page's libraries (and its browser tests' driver), as web/package-lock.json pins
+# them.
+echo "zeko: installing the situation page's libraries"
 (cd "$(dirname "$0")/../web" && npm ci --no-audit --no-fund)
