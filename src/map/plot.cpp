@@ -156,7 +156,7 @@ void plotEntry(State& s, int index, double now) {
   if (!entry.read ||
       std::bit_cast<std::uint64_t>(entry.marked) != std::bit_cast<std::uint64_t>(marked) ||
       !(entry.record == record)) {
-    entry.fields = unpackStationRecord(s.tables, index);
+    unpackFieldsInto(entry.fields, record, marked);
     entry.record = record;
     entry.marked = marked;
     entry.receivedHours = stampHours(entry.fields.recReceived);

@@ -178,21 +178,22 @@ void addPosit(State& s, std::string_view key) {
   t.positIndex = index;
 }
 
-StationFields unpackFields(const StationRecord& record, double markedValue) {
-  StationFields f;
+void unpackFieldsInto(StationFields& f, const StationRecord& record, double markedValue) {
   f.workRecord = record;
-  f.recCall = record.callsign();
-  f.recReceived = record.receivedText();
+  f.recCall.assign(midView(record.view(), 1, 9));
+  f.recReceived.assign(record.receivedText());
   f.recMarker = record.marker();
-  f.recEntered = record.enteredField();
+  f.recEntered.assign(record.enteredField());
   f.recSymbol = record.symbol();
-  f.recCourseText = record.courseText();
-  f.recSpeedText = record.speedText();
+  const std::string_view courseText = midView(record.view(), 45, 3);
+  const std::string_view speedText = midView(record.view(), 49, 3);
   f.recMarkedValue = markedValue;
   f.recIsWide = upper(record.wideText()) == "WIDE" ? ON : OFF;
 
   // Without N or S in column 33 the record has no valid position: both coordinates stay 0, so
   // the station is neither plotted nor hooked.
+  f.stationLat = 0;
+  f.stationLon = 0;
   const char north = record.latitudeHemisphere();
   if (isLetter(north, 'N') || isLetter(north, 'S')) {
     const double lat =
@@ -203,20 +204,25 @@ StationFields unpackFields(const StationRecord& record, double markedValue) {
     f.stationLon = isLetter(record.longitudeHemisphere(), 'E') ? -lon : lon;
   }
 
-  const auto reportedNumber = [](const std::string& text) {
-    return text.find('%') != std::string::npos ? 0.0 : readNumber(text);
+  const auto reportedNumber = [](std::string_view text) {
+    return text.find('%') != std::string_view::npos ? 0.0 : readNumber(text);
   };
-  f.recCourse = reportedNumber(f.recCourseText);
-  f.recSpeed = reportedNumber(f.recSpeedText);
+  f.recCourse = reportedNumber(courseText);
+  f.recSpeed = reportedNumber(speedText);
   // Course and speed of "000"/"000" still hold their columns; other texts there (an object's
   // "object", a digipeater's "WIDE") are part of the comment.
-  const bool zeroPair = f.recCourseText == "000" && f.recSpeedText == "000";
+  const bool zeroPair = courseText == "000" && speedText == "000";
   f.recCommentCol = f.recCourse != 0 || f.recSpeed != 0 || zeroPair
                         ? StationRecord::COMMENT_COLUMN
                         : StationRecord::SHORT_COMMENT_COLUMN;
-  if (f.recCourse == 0) f.recCourseText = "000";
-  if (f.recSpeed == 0) f.recSpeedText = "000";
-  f.recComment = record.textFrom(f.recCommentCol);
+  f.recCourseText.assign(f.recCourse == 0 ? std::string_view("000") : courseText);
+  f.recSpeedText.assign(f.recSpeed == 0 ? std::string_view("000") : speedText);
+  f.recComment.assign(record.viewFrom(f.recCommentCol));
+}
+
+StationFields unpackFields(const StationRecord& record, double markedValue) {
+  StationFields f;
+  unpackFieldsInto(f, record, markedValue);
   return f;
 }
 

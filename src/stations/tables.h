@@ -29,6 +29,9 @@ void addPosit(State& s, std::string_view key);
 
 // The fields of a record (a PositList entry or a track line) and its mark value.
 StationFields unpackFields(const StationRecord& record, double markedValue);
+// The same into fields already there, every one overwritten: their texts keep their room, so
+// a record read again over the last one's fields needs no new memory.
+void unpackFieldsInto(StationFields& fields, const StationRecord& record, double markedValue);
 // The fields of PositList entry `index` (empty fields for an index outside the table).
 StationFields unpackStationRecord(const Tables& t, int index);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 
 #include "files/beacon_log.h"
 #include "files/track_history.h"
@@ -166,6 +168,49 @@ TEST(UnpackTest, FieldRules) {
     EXPECT_EQ(f.recMarkedValue, -1);
     EXPECT_EQ(f.recCall, "W3ABC    ");
     EXPECT_EQ(f.recReceived, "141200");
+  }
+}
+
+// Fields unpacked over the fields of the record before must be those of a fresh unpack: long
+// comments after short ones and back, positions and none, course texts and percent signs.
+TEST(UnpackTest, IntoFieldsAlreadyThereAgreesWithAFreshUnpack) {
+  std::mt19937 random(7);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const std::string alphabet = " 0123456789./%*@!z+NnSsEeWwXxIiDd>#;-abcdefghij";
+  StationFields reused;
+  for (int round = 0; round < 3000; ++round) {
+    std::string fromColumn18 = pick(0, 1) ? "@141155/3830.12N/07615.25W>090/045 going home"
+                                          : "!******/3830.00S/07615.00E#WIDE digi";
+    fromColumn18.resize(static_cast<std::size_t>(pick(0, 63)), ' ');
+    for (int changes = pick(0, 8); changes > 0; --changes) {
+      if (fromColumn18.empty()) break;
+      fromColumn18[static_cast<std::size_t>(pick(0, static_cast<int>(fromColumn18.size()) - 1))] =
+          alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
+    }
+    const StationRecord record = positRecord(pick(0, 1) ? "W3ABC" : "KB1ZZZ-15", fromColumn18);
+    const double marked = pick(0, 1) ? -1 : 0;
+    const StationFields fresh = unpackFields(record, marked);
+    unpackFieldsInto(reused, record, marked);
+    SCOPED_TRACE(fromColumn18);
+    EXPECT_EQ(reused.workRecord, fresh.workRecord);
+    EXPECT_EQ(reused.recCall, fresh.recCall);
+    EXPECT_EQ(reused.recReceived, fresh.recReceived);
+    EXPECT_EQ(reused.recMarker, fresh.recMarker);
+    EXPECT_EQ(reused.recEntered, fresh.recEntered);
+    EXPECT_EQ(reused.recSymbol, fresh.recSymbol);
+    EXPECT_EQ(reused.recCourseText, fresh.recCourseText);
+    EXPECT_EQ(reused.recSpeedText, fresh.recSpeedText);
+    EXPECT_EQ(reused.recMarkedValue, fresh.recMarkedValue);
+    EXPECT_EQ(reused.recIsWide, fresh.recIsWide);
+    EXPECT_EQ(reused.stationLat, fresh.stationLat);
+    EXPECT_EQ(reused.stationLon, fresh.stationLon);
+    EXPECT_EQ(reused.recCourse, fresh.recCourse);
+    EXPECT_EQ(reused.recSpeed, fresh.recSpeed);
+    EXPECT_EQ(reused.recCommentCol, fresh.recCommentCol);
+    EXPECT_EQ(reused.recComment, fresh.recComment);
+    if (::testing::Test::HasFailure()) break;
   }
 }
 
