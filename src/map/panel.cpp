@@ -1,6 +1,10 @@
 // The control panel, the timers line and the time stamps.
 #include "map/panel.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "console/utilities.h"
 #include "core/text.h"
 #include "map/view.h"
@@ -81,12 +85,32 @@ void drawTimersLine(State& s) {
     printAt(s, 1, TIMERS_COLUMN + 1, note.substr(0, width));
     if (tnc) clockColumn = CLOCK_COLUMN_WITH_TNC;
   } else if (isOn(s.settings.tncPresent)) {
-    printAt(s, 1, TIMERS_COLUMN, " ToGo:" + spaces(15));
-    std::string times = "B" + toGo(tx.bcnNextDue) + " P" + toGo(tx.posNextDue);
-    times += isOn(tx.anyUplinked) ? " O" + toGo(tx.objNextDueAny) : spaces(4);
-    times +=
-        tx.outMsgCount > 0 && isOn(tx.anyMsgPending) ? " M" + toGo(tx.msgNextDueAny) : spaces(4);
-    printAt(s, 1, TIMES_COLUMN, times);
+    // Put together in place: this runs every second of the station's life.
+    printAt(s, 1, TIMERS_COLUMN, " ToGo:               ");
+    std::array<char, 32> times{};
+    std::size_t used = 0;
+    const auto put = [&](std::string_view part) {
+      part = part.substr(0, times.size() - used);
+      std::copy(part.begin(), part.end(), times.begin() + static_cast<std::ptrdiff_t>(used));
+      used += part.size();
+    };
+    const auto putTimer = [&](std::string_view letter, double due) {
+      put(letter);
+      put(toGo(due));
+    };
+    putTimer("B", tx.bcnNextDue);
+    putTimer(" P", tx.posNextDue);
+    if (isOn(tx.anyUplinked)) {
+      putTimer(" O", tx.objNextDueAny);
+    } else {
+      put("    ");
+    }
+    if (tx.outMsgCount > 0 && isOn(tx.anyMsgPending)) {
+      putTimer(" M", tx.msgNextDueAny);
+    } else {
+      put("    ");
+    }
+    printAt(s, 1, TIMES_COLUMN, std::string_view(times.data(), used));
     clockColumn = CLOCK_COLUMN_WITH_TNC;
   }
   printAt(s, 1, clockColumn,
