@@ -2,9 +2,13 @@
 // coordinates are, circles that look round, arcs in the monitor's sense of angle, flood fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/screen.h"
@@ -310,6 +314,69 @@ TEST(Paint, StartOnTheBorderDoesNothingAndAnEmptyScreenFillsWhole) {
   EXPECT_EQ(lit(screen, 9).size(), 640u * 350u);
   screen.paint(0, 0, 2, 15);  // and again over what the first fill left
   EXPECT_EQ(lit(screen, 2).size(), 640u * 350u);
+}
+
+// The plain fill: every pixel 4-connected to the start through pixels not of the border
+// colour takes the fill colour.
+void referencePaint(std::vector<std::uint8_t>& pixels, int height, int x, int y, int fill,
+                    int border) {
+  const auto at = [&](int px, int py) { return static_cast<std::size_t>(py) * 640 + px; };
+  if (pixels[at(x, y)] == border) return;
+  std::vector<bool> reached(pixels.size());
+  std::vector<std::pair<int, int>> waiting{{x, y}};
+  reached[at(x, y)] = true;
+  while (!waiting.empty()) {
+    const auto [px, py] = waiting.back();
+    waiting.pop_back();
+    pixels[at(px, py)] = static_cast<std::uint8_t>(fill);
+    for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+      if (nx < 0 || nx >= 640 || ny < 0 || ny >= height || reached[at(nx, ny)] ||
+          pixels[at(nx, ny)] == border)
+        continue;
+      reached[at(nx, ny)] = true;
+      waiting.emplace_back(nx, ny);
+    }
+  }
+}
+
+// Outlines of a few colours, small and large, open and closed, then fills from anywhere: each
+// fill must leave the picture of the plain fill, fill after fill on the same screen.
+TEST(Paint, AgreesWithThePlainFillOverRandomFigures) {
+  for (VideoMode mode : {VideoMode::EGA_640X350, VideoMode::CGA_640X200_16}) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+      Screen screen;
+      screen.setMode(mode);
+      const int h = screen.height();
+      std::mt19937 random(seed);
+      const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+      };
+      for (int step = 0; step < 120; ++step) {
+        const int colour = pick(1, 4);
+        const int x = pick(0, 639), y = pick(0, h - 1);
+        switch (pick(0, 3)) {
+          case 0:
+            screen.box(x, y, x + pick(2, 80), y + pick(2, 60), colour);
+            break;
+          case 1:
+            screen.circle(x, y, pick(1, 40), colour);
+            break;
+          case 2:
+            screen.line(x, y, pick(-20, 660), pick(-20, h + 20), colour);
+            break;
+          case 3: {
+            std::vector<std::uint8_t> expected(screen.pixels(), screen.pixels() + 640 * h);
+            const int fill = pick(0, 4);
+            referencePaint(expected, h, x, y, fill, colour);
+            screen.paint(x, y, fill, colour);
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), screen.pixels()))
+                << "mode " << static_cast<int>(mode) << " seed " << seed << " step " << step;
+            break;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(Paint, FillsAMazeOfNarrowCorridors) {
