@@ -37,6 +37,7 @@
 #include "host/font.h"
 #include "quiet_station.h"
 #include "road/heard_lines.h"
+#include "step_pump.h"
 #include "transmit/messages.h"
 
 namespace zeko {
@@ -47,15 +48,6 @@ constexpr std::size_t WARM_UP_LINES = 20000;
 // The demo capture is short: it is replayed until at least this many lines have gone through.
 constexpr std::size_t DEMO_LINES = 200000;
 constexpr int RUNS = 3;
-
-class StepPump : public EventPump {
- public:
-  explicit StepPump(SimulatedClock& clock) : clock_(clock) {}
-  void poll() override { clock_.advance(1); }
-
- private:
-  SimulatedClock& clock_;
-};
 
 struct Capture {
   std::string name;

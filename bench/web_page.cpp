@@ -28,12 +28,13 @@
 #include <thread>
 #include <vector>
 
-#include "road/heard_lines.h"
 #include "headless/headless_platform.h"
 #include "headless/seeded_random.h"
 #include "host/disk_files.h"
 #include "host/font.h"
+#include "road/heard_lines.h"
 #include "situation/situation.h"
+#include "step_pump.h"
 #include "web/web_server.h"
 
 namespace zeko {
@@ -42,15 +43,6 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 const int PAGES = std::getenv("PAGES") ? std::atoi(std::getenv("PAGES")) : 100;
 constexpr int RUNS = 5;
-
-class StepPump : public EventPump {
- public:
-  explicit StepPump(SimulatedClock& clock) : clock_(clock) {}
-  void poll() override { clock_.advance(1); }
-
- private:
-  SimulatedClock& clock_;
-};
 
 std::vector<std::string> readCapture(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
