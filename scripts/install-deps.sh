@@ -76,5 +76,10 @@ fi
 command -v npm >/dev/null || apt_install npm
 # The situation page's libraries (and its browser tests' driver), as web/package-lock.json pins
 # them.
-echo "zeko: installing the situation page's libraries"
-(cd "$(dirname "$0")/../web" && npm ci --no-audit --no-fund)
+# Installed once for each lock: a second run (the run command inside the test suite) leaves the
+# installed tree alone while other tests use it.
+WEB="$(dirname "$0")/../web"
+if ! cmp -s "$WEB/package-lock.json" "$WEB/node_modules/.installed-lock.json"; then
+  echo "zeko: installing the situation page's libraries"
+  (cd "$WEB" && npm ci --no-audit --no-fund && cp package-lock.json node_modules/.installed-lock.json)
+fi

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "decode/intake.h"
+#include "road/heard_lines.h"
 #include "files/backup.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
