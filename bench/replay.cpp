@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "counting_allocator.h"
-#include "road/heard_lines.h"
 #include "devices/session_recording.h"
 #include "host/session_recorder.h"
 #include "quiet_station.h"
+#include "road/heard_lines.h"
 #include "runner/replay_station.h"
 #include "state/state.h"
 

@@ -1,6 +1,6 @@
 // The station running in real time without a window, until the process is told to end
-// (SIGINT, SIGTERM or SIGHUP): no keys come, no sound is made, the serial lines and the clock are the
-// host's. The end is a closed station: it saves its situation on the way out.
+// (SIGINT, SIGTERM or SIGHUP): no keys come, no sound is made, the serial lines and the clock are
+// the host's. The end is a closed station: it saves its situation on the way out.
 #pragma once
 
 #include "host/serial_ports.h"

@@ -276,8 +276,8 @@ std::unique_ptr<SerialChannel> HostSerialPorts::openPort(Port& port, int number,
   if (port.kissTnc) {
     port.kissTnc->setBufferBytes(receiveBufferBytes);
   } else {
-    port.kissTnc =
-        kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES, true), receiveBufferBytes);
+    port.kissTnc = kissTnc_(reconnecting(port, line, device, KISS_LINK_BUFFER_BYTES, true),
+                            receiveBufferBytes);
   }
   return std::make_unique<SharedChannel>(port.kissTnc);
 }

@@ -97,8 +97,8 @@ struct Settings {
 enum class ScreenKind { Other, Map, Latest, Posits, When, All, Via, Help1, Help2, Help3, Info };
 // The screen's name, as the program has always called it (a viewer of the station shows it).
 constexpr const char* screenKindName(ScreenKind screen) {
-  constexpr const char* NAMES[] = {"OTHR",  "MAP",   "LATEST", "POSITS", "WHEN", "ALL",
-                                   "VIA",   "HELP1", "HELP2",  "HELP3",  "INFO"};
+  constexpr const char* NAMES[] = {"OTHR", "MAP",   "LATEST", "POSITS", "WHEN", "ALL",
+                                   "VIA",  "HELP1", "HELP2",  "HELP3",  "INFO"};
   return NAMES[static_cast<int>(screen)];
 }
 

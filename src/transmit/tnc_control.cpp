@@ -2,8 +2,8 @@
 #include "transmit/tnc_control.h"
 
 #include "console/utilities.h"
-#include "link/tnc_setup.h"
 #include "core/text.h"
+#include "link/tnc_setup.h"
 #include "map/view.h"
 #include "stations/tables.h"
 

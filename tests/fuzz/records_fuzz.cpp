@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "road/heard_lines.h"
 #include "files/backup.h"
 #include "files/beacon_log.h"
 #include "files/track_history.h"
+#include "road/heard_lines.h"
 #include "support/table_invariants.h"
 #include "support/test_station.h"
 
